@@ -1,0 +1,117 @@
+// Start-up, the main loop and shutdown.
+#include "app/frame_loop.h"
+
+#include "app/headless_runner.h"
+#include "app/input.h"
+#include "app/scene.h"
+#include "app/settings.h"
+#include "app/texts.h"
+#include "battle/battle_flow.h"
+#include "battle/bgm_loader.h"
+#include "battle/disp_loader.h"
+#include "battle/effect_loader.h"
+#include "battle/enemy_loader.h"
+#include "fighters/jiki_loader.h"
+#include "fighters/shot_loader.h"
+#include "maker/sample_loader.h"
+#include "platform/platform.h"
+#include "screens/design_loader.h"
+
+static int frame_ring[60];  // ms between successive measurements, by frame counter mod 60
+static int previous_measurement;
+static int frame_time_average;
+
+int FrameTimeAverage() { return frame_time_average; }
+
+static void DrawFrameRate() {
+    const int frame = FrameCounter();
+    const int now = GetNowCount();
+    frame_ring[frame % 60] = now - previous_measurement;
+    previous_measurement = GetNowCount();
+    if (frame % 60 == 59) {
+        int sum = 0;
+        for (int ms : frame_ring) sum += ms;
+        frame_time_average = sum / 60;
+    }
+    if (frame_time_average != 0) {
+        const unsigned int white = GetColor(255, 255, 255);
+        DrawFormatString(0, 0, white, "%.1fFPS", 1000.0 / frame_time_average);
+        DrawFormatString(0, 20, white, "%dms", frame_time_average);
+    }
+}
+
+// Fighters, enemies with their patterns and rankings, shot graphics, layouts, effects and music,
+// then the battle's start-up hook. false when the fighter list is missing.
+static bool LoadGameData() {
+    if (!LoadFighters()) return false;
+    LoadEnemies();
+    LoadShotGraphics();
+    LoadLayouts();
+    LoadEffects();
+    LoadPlusEffects();
+    LoadBgm();
+    StartupBattle();
+    return true;
+}
+
+static bool LoadMenusAndMaker() {
+    if (!LoadDesigns()) return false;
+    if (!LoadSamples()) return false;
+    return true;
+}
+
+static void ShutDown() {
+    InitGraph();
+    InitSoundMem();
+    DxLib_End();
+}
+
+static void RunMainLoop() {
+    previous_measurement = GetNowCount();
+    bool first_pass = true;
+    int frame_stamp = 0;
+    while (!RunnerFramesDone(FrameCounter())) {
+        if (ProcessMessage() != 0) break;
+        const int pass = FrameCounter();
+        RunnerBeginPass(pass);
+        if (ClearDrawScreen() != 0) break;
+        UpdateKeyboard();
+        if (QuitFlag() == 1) break;
+        RunSceneRoutines();
+        DrawFrameRate();
+        ScreenFlip();
+        RunnerAfterPresent(pass);
+        AdvanceFrameCounter();
+        RunnerAfterPass(pass);
+        if (!first_pass) {
+            const int wait = FrameBudget() - (GetNowCount() - frame_stamp);
+            if (wait > 0) Sleep(wait);
+        }
+        first_pass = false;
+        frame_stamp = GetNowCount();
+    }
+}
+
+int RunGame() {
+    ConvertBuiltinTexts();
+    SetMainWindowText(BuiltinText(kTextCaption));
+    if (RunSettingsStep() == -1) return 1;
+    // the settings step started the platform; this only confirms it
+    if (DxLib_Init() == -1 || SetDrawScreen(-2) != 0) return -1;
+
+    DrawFormatString(500, 440, GetColor(255, 255, 255), "%s", BuiltinText(kTextNowLoading));
+    ScreenFlip();
+    RunnerAfterLoadingScreen();
+
+    SetFrameBudget(kDefaultFrameBudget);
+    SetScene(kSceneTitle);
+    if (!LoadGameData() || !LoadMenusAndMaker()) {
+        ShutDown();
+        return 1;
+    }
+    ApplyDisplaySettings(DesignCount(), LayoutCount());
+
+    RunMainLoop();
+    ShutDown();
+    return 0;
+}

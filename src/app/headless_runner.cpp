@@ -1,0 +1,196 @@
+// Scripted input, recording, screenshots, state dumps and the pass limit.
+#include "app/headless_runner.h"
+
+#include <cstdio>
+#include <deque>
+#include <vector>
+
+#include "app/state_dump.h"
+#include "platform/platform.h"
+
+namespace {
+
+struct PendingEntry {
+    long long pass;
+    bool accepted;
+    std::string text;
+};
+
+RunOptions options;
+std::vector<ScriptEvent> events;
+size_t next_event = 0;
+bool script_given = false;
+std::deque<PendingEntry> pending_entries;
+long long current_pass = 0;
+
+// The virtual joypad of the script.
+int script_pad_bits = 0;
+
+// Recording: the input last written, to write only changes.
+FILE* record_file = nullptr;
+char recorded_keys[256];
+bool recorded_pad_connected = false;
+int recorded_pad_bits = 0;
+
+void RecordLine(long long pass, const std::string& what) {
+    if (record_file == nullptr) return;
+    std::fprintf(record_file, "%lld %s\n", pass, what.c_str());
+}
+
+void RecordTextEntry(const std::string& text, bool accepted) {
+    RecordLine(current_pass, accepted ? "type " + text : std::string("cancel"));
+    if (record_file != nullptr) std::fflush(record_file);
+}
+
+// Text entries in scripted or headless runs are answered from the script, in order; an entry
+// that finds nothing queued is cancelled. A live run without a script types for real.
+bool AnswerTextEntry(std::string* text, bool* accepted) {
+    if (!script_given && !platform::IsHeadless()) return false;
+    *accepted = false;
+    if (!pending_entries.empty() && pending_entries.front().pass <= current_pass) {
+        *accepted = pending_entries.front().accepted;
+        *text = pending_entries.front().text;
+        pending_entries.pop_front();
+    }
+    RecordTextEntry(*accepted ? *text : std::string(), *accepted);
+    return true;
+}
+
+void ObserveLiveTextEntry(const std::string& text, bool accepted) {
+    RecordTextEntry(text, accepted);
+}
+
+void ApplyEvent(const ScriptEvent& event) {
+    switch (event.kind) {
+        case ScriptEventKind::kKeyDown:
+            platform::SetScriptKey(event.code, true);
+            break;
+        case ScriptEventKind::kKeyUp:
+            platform::SetScriptKey(event.code, false);
+            break;
+        case ScriptEventKind::kPadConnect:
+            platform::SetScriptPadConnected(true);
+            break;
+        case ScriptEventKind::kPadDisconnect:
+            platform::SetScriptPadConnected(false);
+            break;
+        case ScriptEventKind::kPadDown:
+            script_pad_bits |= event.code;
+            platform::SetScriptPadBits(script_pad_bits);
+            break;
+        case ScriptEventKind::kPadUp:
+            script_pad_bits &= ~event.code;
+            platform::SetScriptPadBits(script_pad_bits);
+            break;
+        case ScriptEventKind::kType:
+            pending_entries.push_back({event.pass, true, event.text});
+            break;
+        case ScriptEventKind::kCancel:
+            pending_entries.push_back({event.pass, false, ""});
+            break;
+    }
+}
+
+// Writes the changes of this pass's input (the script's and the live devices' together), so the
+// recording replays the same run.
+void RecordInput(long long pass) {
+    if (record_file == nullptr) return;
+    char keys[256] = {};
+    GetHitKeyStateAll(keys);
+    for (int k = 0; k < 256; k++) {
+        const bool down = keys[k] == 1;
+        if (down != (recorded_keys[k] == 1)) {
+            RecordLine(pass, std::string(down ? "down " : "up ") + KeyNameFromCode(k));
+            recorded_keys[k] = down ? 1 : 0;
+        }
+    }
+    const bool connected = GetJoypadNum() >= 1;
+    if (connected != recorded_pad_connected) {
+        RecordLine(pass, connected ? "pad connect" : "pad disconnect");
+        recorded_pad_connected = connected;
+    }
+    const int bits = connected ? GetJoypadInputState(1) : recorded_pad_bits;
+    for (int bit = 1; bit <= 0x2000; bit <<= 1) {
+        if ((bits & bit) != (recorded_pad_bits & bit)) {
+            RecordLine(pass, std::string((bits & bit) ? "down " : "up ") + PadNameFromBit(bit));
+        }
+    }
+    recorded_pad_bits = bits;
+    std::fflush(record_file);
+}
+
+void WriteDumpOrComplain(const std::string& path) {
+    if (!WriteStateDump(path.c_str())) {
+        std::fprintf(stderr, "telum: cannot write the state dump %s\n", path.c_str());
+    }
+}
+
+void SaveScreenshotsOf(long long pass) {
+    for (const auto& [shot_pass, path] : options.screenshots) {
+        if (shot_pass == pass && !platform::SaveScreenshot(path.c_str())) {
+            std::fprintf(stderr, "telum: cannot save the screenshot %s\n", path.c_str());
+        }
+    }
+}
+
+}  // namespace
+
+bool StartRunner(const RunOptions& run_options, const InputScript* script, unsigned int seed,
+                 std::string* error) {
+    options = run_options;
+    script_given = script != nullptr;
+    events = script != nullptr ? script->events : std::vector<ScriptEvent>{};
+    next_event = 0;
+    pending_entries.clear();
+    script_pad_bits = 0;
+    // a replay must not mix with whatever the real keyboard does
+    platform::SetLiveInputEnabled(!script_given);
+    platform::SetTextEntryHook(AnswerTextEntry);
+    platform::SetTextEntryObserver(ObserveLiveTextEntry);
+
+    if (!options.record_script.empty()) {
+        record_file = std::fopen(options.record_script.c_str(), "w");
+        if (record_file == nullptr) {
+            *error = "cannot write the recording " + options.record_script;
+            return false;
+        }
+        std::fprintf(record_file, "# telum input recording\nseed %u\n", seed);
+        for (char& k : recorded_keys) k = 0;
+        recorded_pad_connected = false;
+        recorded_pad_bits = 0;
+    }
+    return true;
+}
+
+void RunnerBeginPass(int pass) {
+    current_pass = pass;
+    while (next_event < events.size() && events[next_event].pass <= pass) {
+        ApplyEvent(events[next_event]);
+        next_event++;
+    }
+    RecordInput(pass);
+}
+
+void RunnerAfterLoadingScreen() { SaveScreenshotsOf(kLoadingPass); }
+
+void RunnerAfterPresent(int pass) { SaveScreenshotsOf(pass); }
+
+void RunnerAfterPass(int pass) {
+    for (const auto& [dump_pass, path] : options.dumps_at) {
+        if (dump_pass == pass) WriteDumpOrComplain(path);
+    }
+}
+
+bool RunnerFramesDone(int frames_done) {
+    return options.frames >= 0 && frames_done >= options.frames;
+}
+
+void FinishRunner() {
+    if (!options.dump_state.empty()) WriteDumpOrComplain(options.dump_state);
+    if (record_file != nullptr) {
+        std::fclose(record_file);
+        record_file = nullptr;
+    }
+    platform::SetTextEntryHook(nullptr);
+    platform::SetTextEntryObserver(nullptr);
+}

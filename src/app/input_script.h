@@ -1,0 +1,42 @@
+// Input scripts: text files of timed key, joypad and text-entry events that drive a run, as
+// written by --record and read by --input.
+#pragma once
+
+#include <string>
+#include <vector>
+
+enum class ScriptEventKind {
+    kKeyDown,
+    kKeyUp,
+    kPadConnect,
+    kPadDisconnect,
+    kPadDown,
+    kPadUp,
+    kType,    // the next text entry receives `text`, then Enter
+    kCancel,  // the next text entry is cancelled
+};
+
+struct ScriptEvent {
+    long long pass;
+    ScriptEventKind kind;
+    int code;          // key code (0..255) or joypad bit
+    std::string text;  // UTF-8, for kType
+};
+
+struct InputScript {
+    bool has_seed = false;
+    unsigned int seed = 0;
+    std::vector<ScriptEvent> events;  // ordered by pass; same-pass events keep the file's order
+};
+
+// Parses a script. false with "line N: ..." naming the first bad line.
+bool ParseInputScript(const std::string& text, InputScript* script, std::string* error);
+
+// Key names: ESCAPE, 1..5, SPACE, LSHIFT, Z, X, C, S, D, F, UP, DOWN, LEFT, RIGHT, RETURN,
+// BACKSPACE, the other letters and digits, and KEY<n> for any code n.
+bool KeyCodeFromName(const std::string& name, int* code);
+// The name the recorder writes for a key code.
+std::string KeyNameFromCode(int code);
+// PAD1..PAD10, PADUP, PADDOWN, PADLEFT, PADRIGHT.
+bool PadBitFromName(const std::string& name, int* bit);
+std::string PadNameFromBit(int bit);

@@ -1,0 +1,96 @@
+// From the command line to a running game: options, game folder, input script, seed.
+#include "app/launch.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "app/command_line.h"
+#include "app/file_io.h"
+#include "app/frame_loop.h"
+#include "app/headless_runner.h"
+#include "app/input_script.h"
+#include "platform/platform.h"
+
+namespace fs = std::filesystem;
+
+static constexpr int kExitBadCommandLine = 2;
+
+// Paths on the command line are the caller's, taken before we move into the game folder.
+static void MakeAbsolute(std::string* path) {
+    if (path->empty()) return;
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(*path, ec);
+    if (!ec) *path = absolute.string();
+}
+
+static std::string FindGameDir(const std::string& requested) {
+    if (!requested.empty()) return requested;
+    std::error_code ec;
+    if (fs::exists("data/load/jiki.txt", ec)) return ".";
+    return TELUM_DEFAULT_GAME_DIR;
+}
+
+static int BadCommandLine(const std::string& message) {
+    std::fprintf(stderr, "telum: %s\n", message.c_str());
+    std::fprintf(stderr, "try 'telum --help'\n");
+    return kExitBadCommandLine;
+}
+
+int TelumMain(int argc, char** argv) {
+    RunOptions options;
+    std::string error;
+    if (!ParseCommandLine(argc, argv, &options, &error)) return BadCommandLine(error);
+    if (options.help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("telum %s\n", TELUM_VERSION);
+        return 0;
+    }
+
+    MakeAbsolute(&options.input_script);
+    MakeAbsolute(&options.record_script);
+    MakeAbsolute(&options.dump_state);
+    for (auto& shot : options.screenshots) MakeAbsolute(&shot.second);
+    for (auto& dump : options.dumps_at) MakeAbsolute(&dump.second);
+
+    InputScript script;
+    if (!options.input_script.empty()) {
+        std::string text;
+        if (!ReadWholeFile(options.input_script.c_str(), &text)) {
+            return BadCommandLine("cannot read the input script " + options.input_script);
+        }
+        if (!ParseInputScript(text, &script, &error)) {
+            return BadCommandLine("input script " + options.input_script + " " + error);
+        }
+    }
+
+    const std::string game_dir = FindGameDir(options.game_dir);
+    if (chdir(game_dir.c_str()) != 0) {
+        return BadCommandLine("cannot enter the game folder " + game_dir);
+    }
+
+    // --seed wins over the script's seed; a headless run without either is still repeatable
+    unsigned int seed = 0;
+    if (options.has_seed) {
+        seed = options.seed;
+    } else if (script.has_seed) {
+        seed = script.seed;
+    } else if (!options.headless) {
+        seed = static_cast<unsigned int>(
+            std::chrono::system_clock::now().time_since_epoch().count());
+    }
+    SRand(static_cast<int>(seed));
+
+    platform::Configure({.headless = options.headless});
+    if (!StartRunner(options, options.input_script.empty() ? nullptr : &script, seed, &error)) {
+        return BadCommandLine(error);
+    }
+    const int status = RunGame();
+    FinishRunner();
+    return status;
+}

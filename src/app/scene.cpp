@@ -1,0 +1,54 @@
+// The scene switch: one update/draw pair per screen, indexed by Scene.
+#include "app/scene.h"
+
+#include "app/input.h"
+
+static int scene;
+static int quit_flag;
+static int frame_budget = kDefaultFrameBudget;
+static int frame_counter;
+
+int Scene() { return scene; }
+void SetScene(int value) { scene = value; }
+int QuitFlag() { return quit_flag; }
+void SetQuitFlag() { quit_flag = 1; }
+int FrameBudget() { return frame_budget; }
+void SetFrameBudget(int milliseconds) { frame_budget = milliseconds; }
+int FrameCounter() { return frame_counter; }
+void AdvanceFrameCounter() { frame_counter++; }
+
+static void QuitScene() { SetQuitFlag(); }
+
+// A screen that is not built yet still refreshes the buttons, as every screen's update does.
+static void PendingScreenUpdate() { UpdateButtons(); }
+
+struct SceneRoutines {
+    void (*first)();   // the title draws first; every other screen updates first
+    void (*second)();
+};
+
+static const SceneRoutines kSceneTable[] = {
+    {nullptr, PendingScreenUpdate},  // 0 title: draw, then update
+    {PendingScreenUpdate, nullptr},  // 1 battle: update, then draw
+    {PendingScreenUpdate, nullptr},  // 2 score viewer
+    {PendingScreenUpdate, nullptr},  // 3 fighter maker
+    {PendingScreenUpdate, nullptr},  // 4 test battle (overlays while playing)
+    {PendingScreenUpdate, nullptr},  // 5 help
+    {PendingScreenUpdate, nullptr},  // 6 option
+    {QuitScene, nullptr},            // 7 quit: nothing is drawn
+};
+
+void RunSceneRoutines() {
+    const int count = static_cast<int>(sizeof kSceneTable / sizeof kSceneTable[0]);
+    if (scene < 0 || scene >= count) return;
+    const SceneRoutines& routines = kSceneTable[scene];
+    if (routines.first != nullptr) routines.first();
+    if (routines.second != nullptr) routines.second();
+}
+
+void ResetSceneState() {
+    scene = 0;
+    quit_flag = 0;
+    frame_budget = kDefaultFrameBudget;
+    frame_counter = 0;
+}

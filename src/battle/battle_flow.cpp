@@ -1,0 +1,4 @@
+// The battle flow.
+#include "battle/battle_flow.h"
+
+void StartupBattle() {}

@@ -1,0 +1,129 @@
+// The platform operations the game calls: window and frame, images, Shift-JIS text, sound, input,
+// text entry, clock and chance. Everything SDL lives behind this header, in src/platform/.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// ---- Window and frame -------------------------------------------------------------------------
+
+// Caption in Shift-JIS bytes; shown converted to UTF-8. May be called before DxLib_Init.
+int SetMainWindowText(const char* sjis_caption);
+// 1 windowed, 0 full screen; takes effect at DxLib_Init (or at once when the window exists).
+int ChangeWindowMode(int windowed);
+// Starts the platform; 0 on success, -1 on failure. A second call while running returns 0.
+int DxLib_Init();
+// -2 selects the back buffer (the only surface the game draws to); returns 0, -1 for anything else.
+int SetDrawScreen(int screen);
+// Clears the back buffer to black; 0 on success.
+int ClearDrawScreen();
+// Presents the back buffer, scaled to the window; 0 on success.
+int ScreenFlip();
+// Pumps the window's messages; non-zero once the window was closed or the platform failed.
+int ProcessMessage();
+// Frees every image (handles become invalid).
+int InitGraph();
+// Frees every sound.
+int InitSoundMem();
+// Shuts the platform down.
+int DxLib_End();
+
+// ---- Images and drawing -----------------------------------------------------------------------
+
+// Handle of the loaded image, -1 on failure. A path from a data file may use '\'.
+int LoadGraph(const char* path, int not_use_3d = 0);
+// Cuts an image into cells (left to right, then top to bottom) and writes all_num handles.
+// Returns 0, or -1 (and every handle -1) when the image cannot be loaded.
+int LoadDivGraph(const char* path, int all_num, int x_num, int y_num, int x_size, int y_size,
+                 int* handles, int not_use_3d = 0);
+// Top-left at (x, y). trans 1 honours the image's alpha (black is keyed out of images without it).
+int DrawGraph(int x, int y, int handle, int trans);
+// Centred at (x, y), scaled, turned clockwise by angle (radians); turn 1 mirrors horizontally.
+int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int trans, int turn = 0);
+// x2 and y2 exclusive; fill 0 draws the outline only.
+int DrawBox(int x1, int y1, int x2, int y2, unsigned int color, int fill);
+// printf-style format; the resulting bytes are Shift-JIS.
+int DrawFormatString(int x, int y, unsigned int color, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
+unsigned int GetColor(int red, int green, int blue);
+// mode 0: opaque; mode 1: alpha blending at level/255 (clamped to 0..255).
+int SetDrawBlendMode(int mode, int level);
+// Multiplies drawn colours by value/255 (clamped to 0..255).
+int SetDrawBright(int red, int green, int blue);
+
+// ---- Sound ------------------------------------------------------------------------------------
+
+// Handle that can sound `buffers` times at once, -1 on failure. unused must be -1.
+int LoadSoundMem(const char* path, int buffers = 3, int unused = -1);
+// play_type 1: once in the background; 3: loop, each repeat from the loop position.
+// from_top 1 starts at the beginning.
+int PlaySoundMem(int handle, int play_type, int from_top = 1);
+int StopSoundMem(int handle);
+// 1 while the sound is playing, 0 when not, -1 for a bad handle.
+int CheckSoundMem(int handle);
+// volume 0..255.
+int ChangeVolumeSoundMem(int volume, int handle);
+int SetLoopPosSoundMem(int loop_ms, int handle);
+
+// ---- Input ------------------------------------------------------------------------------------
+
+// Fills 256 bytes indexed by DirectInput keyboard scan codes: 1 down, 0 up.
+int GetHitKeyStateAll(char* key_state_buffer);
+// Number of joypads attached.
+int GetJoypadNum();
+// Bits of joypad `pad` (1 only): down 0x1, left 0x2, right 0x4, up 0x8, button n 0x10 << (n-1).
+int GetJoypadInputState(int pad);
+// Modal text box over the last frame. Stores at most max_bytes Shift-JIS bytes plus the
+// terminator in buffer. Returns 1 when accepted, 0 when cancelled (buffer unchanged), -1 on error.
+int KeyInputString(int x, int y, int max_bytes, char* buffer, int cancel_ok);
+
+// ---- Clock and chance -------------------------------------------------------------------------
+
+// Milliseconds; in headless runs a virtual clock that only Sleep advances.
+int GetNowCount();
+// The host's millisecond sleep used by the frame pacing.
+void Sleep(int ms);
+// 0..max inclusive, from the one seeded generator (a 32-bit Mersenne Twister, whose sequence the
+// C++ standard fixes, reduced modulo max + 1). max below 0 gives 0.
+int GetRand(int max);
+// Re-seeds the generator.
+int SRand(int seed);
+
+// ---- Platform controls used by the program entry and the headless runner ---------------------
+
+namespace platform {
+
+struct Options {
+    bool headless = false;  // dummy video and audio, software renderer, virtual clock
+};
+
+// Called once before DxLib_Init.
+void Configure(const Options& options);
+bool IsHeadless();
+
+// Scripted input: keys and a virtual joypad that are merged with the live devices.
+void SetScriptKey(int code, bool down);
+void SetScriptPadConnected(bool connected);
+void SetScriptPadBits(int bits);
+// Ignore live keyboard and joypads (a replay must not mix with the real devices).
+void SetLiveInputEnabled(bool enabled);
+
+// The live devices' state in this pass, for recording: keys[256], pad count, pad 1 bits.
+void ReadLiveInput(char* keys, int* pad_count, int* pad_bits);
+
+// Text entries: the runner answers them. Returns true when it took the entry; then
+// *accepted says whether `text` (UTF-8) is to be typed or the entry is cancelled.
+using TextEntryHook = bool (*)(std::string* text_utf8, bool* accepted);
+void SetTextEntryHook(TextEntryHook hook);
+// Called after a live entry ended, so a recorder can write it (text is UTF-8).
+using TextEntryObserver = void (*)(const std::string& text_utf8, bool accepted);
+void SetTextEntryObserver(TextEntryObserver observer);
+
+// Saves the back buffer as it will be (or was last) presented, as PNG. false on failure.
+bool SaveScreenshot(const char* path);
+
+// Shift-JIS <-> UTF-8 conversion (CP932); invalid bytes become '?'.
+std::string SjisToUtf8(const std::string& sjis);
+std::string Utf8ToSjis(const std::string& utf8);
+
+}  // namespace platform

@@ -1,0 +1,206 @@
+// End-to-end runs of the telum executable on small game folders through the headless runner.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "test_util.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// A copy of a fixture game folder, since the game writes into it.
+class GameFolder {
+public:
+    explicit GameFolder(const char* fixture) {
+        fs::copy(fs::path(TELUM_FIXTURES) / fixture, dir_.path(), fs::copy_options::recursive);
+    }
+    std::string operator/(const std::string& relative) const { return dir_ / relative; }
+    std::string path() const { return dir_.path().string(); }
+
+    // Runs headless in this folder; `extra` follows the common options.
+    test::RunResult Run(std::vector<std::string> extra) const {
+        std::vector<std::string> args = {"--game-dir", path(), "--headless"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return test::RunTelum(args);
+    }
+
+    json Json(const std::string& relative) const {
+        return json::parse(test::ReadFile(dir_ / relative));
+    }
+
+private:
+    test::TempDir dir_;
+};
+
+const char kCleanLog[] =
+    "Load error check\n\n"
+    "JIKI ALL OK\nENEMY ALL OK\nSHOT ALL OK\nDISP ALL OK\nEFFECT ALL OK\nPLUS EFFECT ALL OK\n"
+    "BGM ALL OK\n\nERROR_LIST MENU\n\nMENU ALL OK\n";
+
+TEST(HeadlessRun, CleanStartWritesTheLogTheSettingsAndTheDump) {
+    GameFolder game("basic");
+    const test::RunResult run = game.Run({"--frames", "120", "--dump-state", game / "out.json"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(test::ReadFile(game / "data/error.txt"), kCleanLog);
+    EXPECT_EQ(test::ReadFile(game / "system.ini"),
+              "window=1\nstock=2\nbomb=1\ndesign=0\nico=0\nbgm=80\nse=80\nposition=0\n"
+              "shot=8\nbomber=3\nauto=4\nburst=1\npause=9\n");
+
+    const json dump = game.Json("out.json");
+    EXPECT_EQ(dump["frame"], 120);
+    EXPECT_EQ(dump["scene"], 0);
+    EXPECT_EQ(dump["quit"], 0);
+    EXPECT_EQ(dump["frame_budget"], 16);
+    EXPECT_EQ(dump["loaded"]["fighters"], 1);
+    EXPECT_EQ(dump["loaded"]["designs"], 1);
+    EXPECT_EQ(dump["loaded"]["enemies"], 0);
+    EXPECT_EQ(dump["settings"]["active"]["bgm"], 80);
+    EXPECT_EQ(dump["settings"]["edit"]["pause"], 9);
+    EXPECT_EQ(dump["settings"]["file"].size(), 13u);
+    EXPECT_EQ(dump["buttons"]["shot"], 0);
+}
+
+TEST(HeadlessRun, MissingFilesAreLoggedInPlaceOrEndTheStart) {
+    struct Case {
+        const char* remove;
+        int expected_status;
+        const char* expected_log;
+    };
+    const Case cases[] = {
+        {"data/load/jiki.txt", 1, "Load error check\n\nFILE NAME -> data/load/jiki.txt\n"},
+        {"data/load/design.txt", 1,
+         "Load error check\n\nJIKI ALL OK\nENEMY ALL OK\nSHOT ALL OK\nDISP ALL OK\n"
+         "EFFECT ALL OK\nPLUS EFFECT ALL OK\nBGM ALL OK\n\nERROR_LIST MENU\n\n"
+         "FILE NAME -> data/load/design.txt\n"},
+        {"data/load/sample.ini", 1,
+         "Load error check\n\nJIKI ALL OK\nENEMY ALL OK\nSHOT ALL OK\nDISP ALL OK\n"
+         "EFFECT ALL OK\nPLUS EFFECT ALL OK\nBGM ALL OK\n\nERROR_LIST MENU\n\nMENU ALL OK\n"
+         "FILE NAME -> data/load/sample.ini\n"},
+        {"data/load/bgm.txt", 0,
+         "Load error check\n\nJIKI ALL OK\nENEMY ALL OK\nSHOT ALL OK\nDISP ALL OK\n"
+         "EFFECT ALL OK\nPLUS EFFECT ALL OK\nFILE NAME -> data/load/bgm.txt\n\n"
+         "ERROR_LIST MENU\n\nMENU ALL OK\n"},
+        {"data/jiki/alpha.txt", 0,
+         "Load error check\n\nFILE NAME -> data\\jiki\\alpha.txt\nJIKI ALL OK\nENEMY ALL OK\n"
+         "SHOT ALL OK\nDISP ALL OK\nEFFECT ALL OK\nPLUS EFFECT ALL OK\nBGM ALL OK\n\n"
+         "ERROR_LIST MENU\n\nMENU ALL OK\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.remove);
+        GameFolder game("basic");
+        fs::remove(game / c.remove);
+        const test::RunResult run = game.Run({"--frames", "3", "--dump-state", game / "s.json"});
+        EXPECT_EQ(run.status, c.expected_status) << run.output;
+        EXPECT_EQ(test::ReadFile(game / "data/error.txt"), c.expected_log);
+    }
+}
+
+TEST(HeadlessRun, AFolderWithoutDataStillEndsWithStatusOne) {
+    test::TempDir empty;
+    const test::RunResult run =
+        test::RunTelum({"--game-dir", empty.path().string(), "--headless", "--frames", "2"});
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_FALSE(test::FileExists(empty / "data/error.txt"));
+    EXPECT_TRUE(test::FileExists(empty / "system.ini"));
+}
+
+TEST(HeadlessRun, ScriptedKeysDriveTheButtonCounters) {
+    GameFolder game("basic");
+    test::WriteFile(game / "in.txt", "0 down LSHIFT\n10 up LSHIFT\n12 press X\n");
+    const test::RunResult run =
+        game.Run({"--frames", "20", "--input", game / "in.txt", "--dump-at", "4:" + game / "a.json",
+                  "--dump-at", "10:" + game / "b.json", "--dump-at", "12:" + game / "c.json",
+                  "--dump-at", "13:" + game / "d.json"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(game.Json("a.json")["buttons"]["shot"], 5);  // held in passes 0..4
+    EXPECT_EQ(game.Json("a.json")["frame"], 5);
+    EXPECT_EQ(game.Json("b.json")["buttons"]["shot"], 0);
+    EXPECT_EQ(game.Json("c.json")["buttons"]["bomber"], 1);
+    EXPECT_EQ(game.Json("d.json")["buttons"]["bomber"], 0);
+}
+
+TEST(HeadlessRun, ScriptedJoypadUsesTheAssignedButtons) {
+    GameFolder game("basic");
+    test::WriteFile(game / "system.ini",
+                    "window=1\nstock=2\nbomb=1\ndesign=0\nico=0\nbgm=80\nse=80\nposition=1\n"
+                    "shot=2\nbomber=3\nauto=4\nburst=1\npause=9\n");
+    test::WriteFile(game / "in.txt", "0 down PAD2\n0 down PADUP\n3 pad connect\n");
+    const test::RunResult run = game.Run({"--frames", "6", "--input", game / "in.txt",
+                                          "--dump-state", game / "s.json"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const json dump = game.Json("s.json");
+    EXPECT_EQ(dump["buttons"]["shot"], 3);  // only once the pad is connected, passes 3..5
+    EXPECT_EQ(dump["buttons"]["up"], 3);
+    EXPECT_EQ(dump["settings"]["active"]["position"], 1);
+}
+
+TEST(HeadlessRun, FrameRateAverageExistsFromTheSixtiethFrame) {
+    GameFolder game("basic");
+    const test::RunResult run =
+        game.Run({"--frames", "121", "--dump-at", "58:" + game / "a.json", "--dump-at",
+                  "59:" + game / "b.json", "--dump-at", "119:" + game / "c.json"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    // the virtual clock advances 16 ms per paced pass; the first two passes measure 0
+    EXPECT_EQ(game.Json("a.json")["frame_time_average"], 0);
+    EXPECT_EQ(game.Json("b.json")["frame_time_average"], 15);
+    EXPECT_EQ(game.Json("c.json")["frame_time_average"], 16);
+}
+
+TEST(HeadlessRun, BadScriptOrCommandLineIsStatusTwoWithAMessage) {
+    GameFolder game("basic");
+    test::WriteFile(game / "in.txt", "0 down LSHIFT\n7 down NOPE\n");
+    test::RunResult run = game.Run({"--input", game / "in.txt"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.output.find("line 2"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("NOPE"), std::string::npos) << run.output;
+    EXPECT_FALSE(test::FileExists(game / "data/error.txt")) << "nothing starts on a bad script";
+
+    run = game.Run({"--frames", "many"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.output.find("--frames"), std::string::npos);
+    run = game.Run({"--input", game / "missing.txt"});
+    EXPECT_EQ(run.status, 2);
+}
+
+TEST(HeadlessRun, RecordingReplaysTheSameRun) {
+    GameFolder game("basic");
+    test::WriteFile(game / "in.txt",
+                    "seed 5\n2 down LSHIFT\n4 press X\n6 pad connect\n7 down PAD9\n9 up LSHIFT\n");
+    test::RunResult run = game.Run({"--frames", "12", "--input", game / "in.txt", "--record",
+                                    game / "rec.txt", "--dump-state", game / "first.json"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string recording = test::ReadFile(game / "rec.txt");
+    EXPECT_NE(recording.find("seed 5\n"), std::string::npos) << recording;
+    EXPECT_NE(recording.find("7 down PAD9\n"), std::string::npos) << recording;
+
+    run = game.Run({"--frames", "12", "--input", game / "rec.txt", "--dump-state",
+                    game / "second.json"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(game.Json("first.json"), game.Json("second.json"));
+    EXPECT_EQ(game.Json("second.json")["buttons"]["pause"], 5);  // PAD9 held in passes 7..11
+}
+
+TEST(HeadlessRun, ScreenshotsOfTheLoadingPictureAndOfAPass) {
+    GameFolder game("basic");
+    const test::RunResult run =
+        game.Run({"--frames", "3", "--screenshot", "loading:" + game / "loading.png",
+                  "--screenshot", "1:" + game / "one.png"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const char* name : {"loading.png", "one.png"}) {
+        const std::string png = test::ReadFile(game / name);
+        ASSERT_GT(png.size(), 8u) << name;
+        EXPECT_EQ(png.substr(1, 3), "PNG") << name;
+    }
+}
+
+TEST(HeadlessRun, ZeroFramesEndsAtOnce) {
+    GameFolder game("basic");
+    const test::RunResult run = game.Run({"--frames", "0", "--dump-state", game / "s.json"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(game.Json("s.json")["frame"], 0);
+}
+
+}  // namespace

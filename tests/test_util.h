@@ -1,0 +1,50 @@
+// Helpers shared by the tests: scratch folders, small files and running the telum executable.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace test {
+
+// A fresh folder under the system's temporary folder, removed with everything in it at the end.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::string operator/(const std::string& relative) const { return (path_ / relative).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Writes `bytes` to `path`, creating the folders on the way.
+void WriteFile(const std::string& path, const std::string& bytes);
+std::string ReadFile(const std::string& path);
+bool FileExists(const std::string& path);
+
+// Runs `command` in the current folder while inside `dir` (restored afterwards).
+class ScopedChdir {
+public:
+    explicit ScopedChdir(const std::filesystem::path& dir);
+    ~ScopedChdir();
+
+private:
+    std::filesystem::path previous_;
+};
+
+struct RunResult {
+    int status = -1;  // exit status, or -1 when the program did not exit normally
+    std::string output;  // standard output and error together
+};
+
+// Runs the telum executable with `args` (each quoted for the shell) and waits for it.
+RunResult RunTelum(const std::vector<std::string>& args);
+
+// A minimal game folder: the three required lists and every other list file, all empty.
+void WriteMinimalGame(const TempDir& dir);
+
+}  // namespace test
