@@ -1,4 +1,5 @@
 // End-to-end runs of the telum executable on small game folders through the headless runner.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -183,17 +184,39 @@ TEST(HeadlessRun, RecordingReplaysTheSameRun) {
     EXPECT_EQ(game.Json("second.json")["buttons"]["pause"], 5);  // PAD9 held in passes 7..11
 }
 
-TEST(HeadlessRun, ScreenshotsOfTheLoadingPictureAndOfAPass) {
+// Pixels brighter than mid-grey inside [x1, x2) x [y1, y2) of a PNG; -1 when it cannot be read.
+int BrightPixels(const std::string& png, int x1, int y1, int x2, int y2) {
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    if (loaded == nullptr) return -1;
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (image == nullptr) return -1;
+    int bright = 0;
+    for (int y = y1; y < y2 && y < image->h; y++) {
+        const Uint8* row = static_cast<const Uint8*>(image->pixels) + y * image->pitch;
+        for (int x = x1; x < x2 && x < image->w; x++) {
+            if (row[x * 4] > 128 && row[x * 4 + 1] > 128 && row[x * 4 + 2] > 128) bright++;
+        }
+    }
+    SDL_FreeSurface(image);
+    return bright;
+}
+
+TEST(HeadlessRun, ScreenshotsShowLoadingTextThenTheFrameRateFromTheSixtiethFrame) {
     GameFolder game("basic");
     const test::RunResult run =
-        game.Run({"--frames", "3", "--screenshot", "loading:" + game / "loading.png",
-                  "--screenshot", "1:" + game / "one.png"});
+        game.Run({"--frames", "61", "--screenshot", "loading:" + game / "loading.png",
+                  "--screenshot", "58:" + game / "p58.png", "--screenshot",
+                  "59:" + game / "p59.png"});
     ASSERT_EQ(run.status, 0) << run.output;
-    for (const char* name : {"loading.png", "one.png"}) {
-        const std::string png = test::ReadFile(game / name);
-        ASSERT_GT(png.size(), 8u) << name;
-        EXPECT_EQ(png.substr(1, 3), "PNG") << name;
-    }
+    // "Now Loading..." at (500, 440), nothing anywhere else
+    EXPECT_GT(BrightPixels(game / "loading.png", 500, 440, 640, 460), 40);
+    EXPECT_EQ(BrightPixels(game / "loading.png", 0, 0, 640, 440), 0);
+    // the loading text is cleared; the frame-rate figures appear in pass 59, the 60th frame
+    EXPECT_EQ(BrightPixels(game / "p58.png", 0, 0, 640, 480), 0);
+    EXPECT_GT(BrightPixels(game / "p59.png", 0, 0, 80, 16), 20);   // "66.7FPS"
+    EXPECT_GT(BrightPixels(game / "p59.png", 0, 20, 80, 36), 10);  // "15ms"
+    EXPECT_EQ(BrightPixels(game / "p59.png", 0, 40, 640, 480), 0);
 }
 
 TEST(HeadlessRun, ZeroFramesEndsAtOnce) {
