@@ -111,6 +111,10 @@ void SetLiveInputEnabled(bool enabled);
 // The live devices' state in this pass, for recording: keys[256], pad count, pad 1 bits.
 void ReadLiveInput(char* keys, int* pad_count, int* pad_bits);
 
+// The DirectInput keyboard scan code (the index into GetHitKeyStateAll's buffer) of an SDL
+// scancode; 0 for a key that has none.
+int DirectInputCodeFromScancode(int sdl_scancode);
+
 // Text entries: the runner answers them. Returns true when it took the entry; then
 // *accepted says whether `text` (UTF-8) is to be typed or the entry is cancelled.
 using TextEntryHook = bool (*)(std::string* text_utf8, bool* accepted);

@@ -1,0 +1,254 @@
+// Images and drawing: loading pictures into handles, the blend and brightness state, and the
+// primitive draw calls.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "platform/internal.h"
+#include "platform/platform.h"
+
+namespace {
+
+using platform::internal::DrawState;
+using platform::internal::Renderer;
+
+// One loaded file. Both textures hold the same pixels: `keyed` with transparency (the file's
+// alpha, or black keyed out when it has none), `opaque` with every pixel's alpha at 255.
+struct Picture {
+    SDL_Texture* keyed = nullptr;
+    SDL_Texture* opaque = nullptr;
+};
+
+// What a handle names: a cell of a picture. `visible` is the area of the cell inside the
+// picture; a cell cut past the picture's edge keeps its size but draws only that area.
+struct Image {
+    int picture = -1;
+    SDL_Rect cell{};
+    SDL_Rect visible{};
+};
+
+std::vector<Picture> pictures;
+std::vector<Image> images;
+// Handles count on across InitGraph, so a handle kept from before it names nothing.
+int first_handle = 1;
+
+DrawState draw_state;
+
+const Image* FindImage(int handle) {
+    const long index = static_cast<long>(handle) - first_handle;
+    if (index < 0 || index >= static_cast<long>(images.size())) return nullptr;
+    const Image& image = images[static_cast<size_t>(index)];
+    if (image.picture < 0 || image.visible.w <= 0 || image.visible.h <= 0) return nullptr;
+    return &image;
+}
+
+// For pictures without alpha: pure black is the transparent colour.
+void KeyOutBlack(SDL_Surface* surface) {
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                              static_cast<ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & 0x00FFFFFFu) == 0) row[x] = 0;
+        }
+    }
+}
+
+void MakeOpaque(SDL_Surface* surface) {
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                              static_cast<ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) row[x] |= 0xFF000000u;
+    }
+}
+
+// Loads a file into a new picture; its index, or -1.
+int LoadPicture(const char* path, int* width, int* height) {
+    // An empty name is an unused slot in the game's lists, not a missing file.
+    if (Renderer() == nullptr || path == nullptr || *path == '\0') return -1;
+    const std::string host_path = platform::internal::HostPath(path);
+    SDL_Surface* loaded = IMG_Load(host_path.c_str());
+    if (loaded == nullptr) {
+        std::fprintf(stderr, "telum: cannot load %s: %s\n", host_path.c_str(), IMG_GetError());
+        return -1;
+    }
+    const bool has_alpha = loaded->format->Amask != 0 || SDL_HasColorKey(loaded) == SDL_TRUE;
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (pixels == nullptr) return -1;
+
+    Picture picture;
+    if (!has_alpha) KeyOutBlack(pixels);
+    picture.keyed = SDL_CreateTextureFromSurface(Renderer(), pixels);
+    MakeOpaque(pixels);
+    picture.opaque = SDL_CreateTextureFromSurface(Renderer(), pixels);
+    *width = pixels->w;
+    *height = pixels->h;
+    SDL_FreeSurface(pixels);
+    if (picture.keyed == nullptr || picture.opaque == nullptr) {
+        if (picture.keyed != nullptr) SDL_DestroyTexture(picture.keyed);
+        if (picture.opaque != nullptr) SDL_DestroyTexture(picture.opaque);
+        return -1;
+    }
+    pictures.push_back(picture);
+    return static_cast<int>(pictures.size()) - 1;
+}
+
+int AddImage(int picture, const SDL_Rect& cell, int picture_w, int picture_h) {
+    Image image;
+    image.picture = picture;
+    image.cell = cell;
+    const SDL_Rect whole{0, 0, picture_w, picture_h};
+    if (SDL_IntersectRect(&cell, &whole, &image.visible) == SDL_FALSE) image.visible = SDL_Rect{};
+    images.push_back(image);
+    return first_handle + static_cast<int>(images.size()) - 1;
+}
+
+// Picks the texture for the transparency flag and gives it the current blend and brightness.
+SDL_Texture* PrepareTexture(const Image& image, int trans) {
+    const Picture& picture = pictures[static_cast<size_t>(image.picture)];
+    SDL_Texture* texture = trans != 0 ? picture.keyed : picture.opaque;
+    platform::internal::ApplyDrawStateToTexture(texture);
+    return texture;
+}
+
+bool DrawsNothing() { return draw_state.blend && draw_state.alpha == 0; }
+
+Uint8 Clamp255(int value) { return static_cast<Uint8>(std::clamp(value, 0, 255)); }
+
+Uint8 Brighten(unsigned int channel, Uint8 bright) {
+    return static_cast<Uint8>(channel * bright / 255u);
+}
+
+}  // namespace
+
+namespace platform::internal {
+
+const DrawState& CurrentDrawState() { return draw_state; }
+void SetCurrentDrawState(const DrawState& state) { draw_state = state; }
+
+void ApplyDrawStateToTexture(SDL_Texture* texture) {
+    SDL_SetTextureColorMod(texture, draw_state.red, draw_state.green, draw_state.blue);
+    // Even "opaque" drawing blends: the texture's own alpha (a keyed pixel, an antialiased glyph
+    // edge) still has to let the background through.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(texture, draw_state.blend ? draw_state.alpha : 255);
+}
+
+void ReleaseImages() {
+    for (const Picture& picture : pictures) {
+        SDL_DestroyTexture(picture.keyed);
+        SDL_DestroyTexture(picture.opaque);
+    }
+    pictures.clear();
+    first_handle += static_cast<int>(images.size());
+    images.clear();
+}
+
+}  // namespace platform::internal
+
+int InitGraph() {
+    platform::internal::ReleaseImages();
+    return 0;
+}
+
+int LoadGraph(const char* path, int /*not_use_3d*/) {
+    int width = 0;
+    int height = 0;
+    const int picture = LoadPicture(path, &width, &height);
+    if (picture < 0) return -1;
+    return AddImage(picture, SDL_Rect{0, 0, width, height}, width, height);
+}
+
+int LoadDivGraph(const char* path, int all_num, int x_num, int y_num, int x_size, int y_size,
+                 int* handles, int /*not_use_3d*/) {
+    if (handles == nullptr || all_num <= 0) return -1;
+    std::fill(handles, handles + all_num, -1);
+    if (x_num <= 0 || y_num <= 0 || x_size <= 0 || y_size <= 0) return -1;
+    int width = 0;
+    int height = 0;
+    const int picture = LoadPicture(path, &width, &height);
+    if (picture < 0) return -1;
+    for (int i = 0; i < all_num; ++i) {
+        const SDL_Rect cell{(i % x_num) * x_size, (i / x_num) * y_size, x_size, y_size};
+        handles[i] = AddImage(picture, cell, width, height);
+    }
+    return 0;
+}
+
+int DrawGraph(int x, int y, int handle, int trans) {
+    const Image* image = FindImage(handle);
+    if (image == nullptr || Renderer() == nullptr) return -1;
+    if (DrawsNothing()) return 0;
+    SDL_Texture* texture = PrepareTexture(*image, trans);
+    const SDL_Rect dst{x + image->visible.x - image->cell.x, y + image->visible.y - image->cell.y,
+                       image->visible.w, image->visible.h};
+    SDL_RenderCopy(Renderer(), texture, &image->visible, &dst);
+    return 0;
+}
+
+int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int trans, int turn) {
+    const Image* image = FindImage(handle);
+    if (image == nullptr || Renderer() == nullptr) return -1;
+    if (DrawsNothing()) return 0;
+    SDL_Texture* texture = PrepareTexture(*image, trans);
+    const double cell_left = x - image->cell.w * scale / 2.0;
+    const double cell_top = y - image->cell.h * scale / 2.0;
+    int offset_x = image->visible.x - image->cell.x;
+    const int offset_y = image->visible.y - image->cell.y;
+    // Mirroring moves the visible area to the other side of the cell as well.
+    if (turn != 0) offset_x = image->cell.w - (offset_x + image->visible.w);
+    const SDL_FRect dst{static_cast<float>(cell_left + offset_x * scale),
+                        static_cast<float>(cell_top + offset_y * scale),
+                        static_cast<float>(image->visible.w * scale),
+                        static_cast<float>(image->visible.h * scale)};
+    // The turn is about the cell's centre, which is (x, y), however much of the cell is visible.
+    const SDL_FPoint centre{static_cast<float>(x - dst.x), static_cast<float>(y - dst.y)};
+    const double degrees = angle * 180.0 / std::numbers::pi;
+    SDL_RenderCopyExF(Renderer(), texture, &image->visible, &dst, degrees, &centre,
+                      turn != 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    return 0;
+}
+
+int DrawBox(int x1, int y1, int x2, int y2, unsigned int color, int fill) {
+    SDL_Renderer* renderer = Renderer();
+    if (renderer == nullptr) return -1;
+    if (x2 <= x1 || y2 <= y1 || DrawsNothing()) return 0;
+    SDL_SetRenderDrawBlendMode(renderer,
+                               draw_state.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, Brighten((color >> 16) & 0xFFu, draw_state.red),
+                           Brighten((color >> 8) & 0xFFu, draw_state.green),
+                           Brighten(color & 0xFFu, draw_state.blue),
+                           draw_state.blend ? draw_state.alpha : 255);
+    const SDL_Rect rect{x1, y1, x2 - x1, y2 - y1};
+    if (fill != 0) {
+        SDL_RenderFillRect(renderer, &rect);
+    } else {
+        SDL_RenderDrawRect(renderer, &rect);
+    }
+    return 0;
+}
+
+unsigned int GetColor(int red, int green, int blue) {
+    return (static_cast<unsigned int>(Clamp255(red)) << 16) |
+           (static_cast<unsigned int>(Clamp255(green)) << 8) | Clamp255(blue);
+}
+
+int SetDrawBlendMode(int mode, int level) {
+    // Only opaque drawing and alpha blending exist here; any other mode is refused as a whole.
+    if (mode != 0 && mode != 1) return -1;
+    draw_state.blend = mode == 1;
+    draw_state.alpha = Clamp255(level);
+    return 0;
+}
+
+int SetDrawBright(int red, int green, int blue) {
+    draw_state.red = Clamp255(red);
+    draw_state.green = Clamp255(green);
+    draw_state.blue = Clamp255(blue);
+    return 0;
+}

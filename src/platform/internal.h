@@ -1,0 +1,101 @@
+// What the platform's own files share with one another: the window and renderer, the current
+// draw state, and small helpers. The game never includes this; it sees platform.h only.
+#pragma once
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace platform::internal {
+
+inline constexpr int kScreenWidth = 640;
+inline constexpr int kScreenHeight = 480;
+
+// Paths in the game's data were written on Windows and may use '\' between folders.
+inline std::string HostPath(const char* path) {
+    std::string host = path;
+    std::replace(host.begin(), host.end(), '\\', '/');
+    return host;
+}
+
+// ---- window.cpp -------------------------------------------------------------------------------
+
+bool IsRunning();
+// nullptr until DxLib_Init succeeded; every drawing call checks it.
+SDL_Renderer* Renderer();
+// The 640x480 render target the game draws to; it is the renderer's target between calls.
+SDL_Texture* BackBuffer();
+// Where the 640x480 picture lands in a window of that size: the largest whole-number scale that
+// fits, centred (black around it); a window smaller than the screen gets it shrunk to fit.
+SDL_Rect FitPicture(int window_w, int window_h);
+// The same for the window as it is now, in window pixels.
+SDL_Rect PictureRectInWindow();
+// Handles what every event loop must (closing, Alt+Enter, joystick hot-plug). True when the
+// event was used up and the caller should not look at it.
+bool HandleCommonEvent(const SDL_Event& event);
+bool QuitRequested();
+
+// ---- graphics.cpp -----------------------------------------------------------------------------
+
+struct DrawState {
+    bool blend = false;  // false: opaque; true: alpha blending at `alpha`
+    Uint8 alpha = 255;
+    Uint8 red = 255;  // brightness multipliers
+    Uint8 green = 255;
+    Uint8 blue = 255;
+};
+const DrawState& CurrentDrawState();
+void SetCurrentDrawState(const DrawState& state);
+// Gives a texture whose pixels carry their own alpha the current brightness and blend level.
+void ApplyDrawStateToTexture(SDL_Texture* texture);
+void ReleaseImages();
+
+// ---- text.cpp ---------------------------------------------------------------------------------
+
+// Draws UTF-8 text with the current draw state; nothing when no font could be opened.
+void DrawUtf8Text(int x, int y, unsigned int color, const std::string& utf8);
+// Width in pixels of UTF-8 text; 0 without a font.
+int Utf8TextWidth(const std::string& utf8);
+int TextLineHeight();
+void ReleaseText();
+
+// ---- sound.cpp --------------------------------------------------------------------------------
+
+// Opens the mixer; false when there is no way to make sound (the game then runs silent).
+bool OpenSound(bool headless);
+void CloseSound();
+// Voices of the handle that sound at this moment; -1 for a bad handle.
+int CountSoundingVoices(int handle);
+// Byte offset of a loop position inside a decoded sample buffer: whole sample frames, and 0 when
+// the position is at or beyond the end.
+std::size_t LoopOffsetBytes(int loop_ms, int frequency, int frame_bytes, std::size_t total_bytes);
+// Length in milliseconds of a decoded sample buffer, rounded up so that a sound is never called
+// finished while samples remain.
+std::int64_t SampleDurationMs(std::size_t total_bytes, int frequency, int frame_bytes);
+
+// ---- input.cpp --------------------------------------------------------------------------------
+
+void OpenInput(bool live_joysticks);
+void CloseInput();
+void HandleJoystickEvent(const SDL_Event& event);
+
+// ---- clock.cpp --------------------------------------------------------------------------------
+
+// Restarts the count from 0.
+void StartClock();
+std::int64_t NowMs();
+
+// ---- encoding.cpp -----------------------------------------------------------------------------
+
+// Like Utf8ToSjis, but says whether every character had a Shift-JIS form.
+bool Utf8ToSjisExact(const std::string& utf8, std::string* sjis);
+// Length of the longest prefix of Shift-JIS text that fits in max_bytes without cutting a
+// double-byte character in half.
+std::size_t SjisPrefixLength(const std::string& sjis, std::size_t max_bytes);
+// Byte length of the UTF-8 character that ends at the end of `utf8` (0 for an empty string).
+std::size_t LastUtf8CharLength(const std::string& utf8);
+
+}  // namespace platform::internal

@@ -1,0 +1,317 @@
+// Sound effects and music through SDL_mixer: whole files decoded into memory, several voices per
+// sound, and loops that restart at a set position.
+//
+// Whether a sound is still sounding is answered from the game's own clock (when each voice
+// started and how long its samples last), not from the mixer: the audio thread runs at its own
+// pace, and nothing it decides may change what the game sees. Headless runs go further and never
+// start a mixer channel at all.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/internal.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr int kMixerChannels = 64;
+constexpr int kFrequency = 44100;
+constexpr int kChunkSamples = 1024;  // about 23 ms of latency
+constexpr int kPlayOnce = 1;
+constexpr int kPlayLoop = 3;
+
+struct Voice {
+    bool active = false;
+    bool looping = false;
+    std::int64_t started_at = 0;
+    int channel = -1;  // the mixer channel it was started on, -1 when none
+};
+
+struct Sound {
+    Mix_Chunk* chunk = nullptr;
+    // What a loop repeats: `chunk` itself, or a chunk that points into chunk's samples at the
+    // loop position (made by Mix_QuickLoad_RAW, so it owns no samples).
+    Mix_Chunk* loop_chunk = nullptr;
+    // Loop chunks replaced while a channel may still be about to repeat them; freed with the sound.
+    std::vector<Mix_Chunk*> retired_loop_chunks;
+    std::size_t loop_offset = 0;
+    int mix_volume = MIX_MAX_VOLUME;
+    std::int64_t duration_ms = 0;
+    std::vector<Voice> voices;
+};
+
+struct ChannelOwner {
+    int handle = 0;
+    int voice = -1;
+};
+
+bool mixer_open = false;
+bool real_channels = false;
+int mix_frequency = kFrequency;
+int mix_frame_bytes = 4;
+
+std::vector<Sound> sounds;
+// Handles count on across InitSoundMem, so a handle kept from before it names nothing.
+int first_handle = 1;
+
+// Read by the audio thread: what a channel repeats once its first pass ends (nullptr: nothing).
+std::array<std::atomic<Mix_Chunk*>, kMixerChannels> channel_loop{};
+// Which voice last started on each channel, so stopping a voice never halts a channel that a
+// later sound has taken over.
+std::array<ChannelOwner, kMixerChannels> channel_owner{};
+
+void SDLCALL OnChannelFinished(int channel) {
+    if (channel < 0 || channel >= kMixerChannels) return;
+    Mix_Chunk* next = channel_loop[static_cast<size_t>(channel)].load();
+    // Halting a channel calls this while the channel still reports playing; restarting then would
+    // call back into this again without end. Only a channel that ran out of samples repeats.
+    if (next == nullptr || Mix_Playing(channel) != 0) return;
+    Mix_PlayChannel(channel, next, -1);
+}
+
+Sound* FindSound(int handle) {
+    const long index = static_cast<long>(handle) - first_handle;
+    if (index < 0 || index >= static_cast<long>(sounds.size())) return nullptr;
+    Sound& sound = sounds[static_cast<size_t>(index)];
+    return sound.chunk != nullptr ? &sound : nullptr;
+}
+
+bool IsSounding(const Sound& sound, const Voice& voice, std::int64_t now) {
+    return voice.active && (voice.looping || now - voice.started_at < sound.duration_ms);
+}
+
+void StopVoice(int handle, Voice* voice, int voice_index) {
+    voice->active = false;
+    const int channel = voice->channel;
+    voice->channel = -1;
+    if (channel < 0) return;
+    ChannelOwner& owner = channel_owner[static_cast<size_t>(channel)];
+    if (owner.handle != handle || owner.voice != voice_index) return;
+    // Cleared first, so the finish callback that halting fires does not repeat it.
+    channel_loop[static_cast<size_t>(channel)].store(nullptr);
+    Mix_HaltChannel(channel);
+    owner = ChannelOwner{};
+}
+
+int StartChannel(int handle, int voice_index, const Sound& sound, bool looping) {
+    for (int channel = 0; channel < kMixerChannels; ++channel) {
+        if (Mix_Playing(channel) != 0) continue;
+        // Set before the channel starts: a short chunk may end before Mix_PlayChannel returns.
+        channel_loop[static_cast<size_t>(channel)].store(looping ? sound.loop_chunk : nullptr);
+        if (Mix_PlayChannel(channel, sound.chunk, 0) < 0) {
+            channel_loop[static_cast<size_t>(channel)].store(nullptr);
+            return -1;
+        }
+        channel_owner[static_cast<size_t>(channel)] = ChannelOwner{handle, voice_index};
+        return channel;
+    }
+    return -1;  // every channel busy: the voice still counts as sounding, silently
+}
+
+void FreeSound(Sound* sound) {
+    // Loop chunks first: freeing a chunk halts the channels playing it, and the loop chunks
+    // point into the main chunk's samples.
+    for (Mix_Chunk* retired : sound->retired_loop_chunks) Mix_FreeChunk(retired);
+    if (sound->loop_chunk != sound->chunk) Mix_FreeChunk(sound->loop_chunk);
+    Mix_FreeChunk(sound->chunk);
+    *sound = Sound{};
+}
+
+void ReleaseSounds() {
+    for (auto& next : channel_loop) next.store(nullptr);
+    if (mixer_open) Mix_HaltChannel(-1);
+    channel_owner.fill(ChannelOwner{});
+    for (Sound& sound : sounds) {
+        if (sound.chunk != nullptr) FreeSound(&sound);
+    }
+    first_handle += static_cast<int>(sounds.size());
+    sounds.clear();
+}
+
+bool TryOpenMixer() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, 2, kChunkSamples, nullptr, 0) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+namespace platform::internal {
+
+std::size_t LoopOffsetBytes(int loop_ms, int frequency, int frame_bytes, std::size_t total_bytes) {
+    if (loop_ms <= 0 || frequency <= 0 || frame_bytes <= 0) return 0;
+    const std::uint64_t frames =
+        static_cast<std::uint64_t>(loop_ms) * static_cast<std::uint64_t>(frequency) / 1000u;
+    const std::uint64_t bytes = frames * static_cast<std::uint64_t>(frame_bytes);
+    return bytes >= total_bytes ? 0 : static_cast<std::size_t>(bytes);
+}
+
+std::int64_t SampleDurationMs(std::size_t total_bytes, int frequency, int frame_bytes) {
+    if (frequency <= 0 || frame_bytes <= 0) return 0;
+    const std::int64_t frames =
+        static_cast<std::int64_t>(total_bytes / static_cast<std::size_t>(frame_bytes));
+    return (frames * 1000 + frequency - 1) / frequency;
+}
+
+bool OpenSound(bool headless) {
+    if (mixer_open) return true;
+    bool opened = TryOpenMixer();
+    if (!opened && !headless) {
+        // SDL does not fall back to its silent driver by itself; a game without sound is still
+        // a game.
+        std::fprintf(stderr, "telum: no sound device (%s); running silent\n", Mix_GetError());
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        opened = TryOpenMixer();
+    }
+    if (!opened) {
+        std::fprintf(stderr, "telum: cannot open the mixer: %s\n", Mix_GetError());
+        return false;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    int channels = 2;
+    Uint16 format = AUDIO_S16SYS;
+    Mix_QuerySpec(&mix_frequency, &format, &channels);
+    mix_frame_bytes = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+    Mix_AllocateChannels(kMixerChannels);
+    Mix_ChannelFinished(OnChannelFinished);
+    mixer_open = true;
+    real_channels = !headless;
+    return true;
+}
+
+void CloseSound() {
+    if (!mixer_open) return;
+    ReleaseSounds();
+    Mix_ChannelFinished(nullptr);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    mixer_open = false;
+    real_channels = false;
+}
+
+int CountSoundingVoices(int handle) {
+    const Sound* sound = FindSound(handle);
+    if (sound == nullptr) return -1;
+    const std::int64_t now = NowMs();
+    return static_cast<int>(
+        std::count_if(sound->voices.begin(), sound->voices.end(),
+                      [&](const Voice& v) { return IsSounding(*sound, v, now); }));
+}
+
+}  // namespace platform::internal
+
+int LoadSoundMem(const char* path, int buffers, int /*unused*/) {
+    // An empty name is an unused slot in the game's lists, not a missing file.
+    if (!mixer_open || path == nullptr || *path == '\0') return -1;
+    const std::string host_path = platform::internal::HostPath(path);
+    Mix_Chunk* chunk = Mix_LoadWAV(host_path.c_str());
+    if (chunk == nullptr) {
+        std::fprintf(stderr, "telum: cannot load %s: %s\n", host_path.c_str(), Mix_GetError());
+        return -1;
+    }
+    Sound sound;
+    sound.chunk = chunk;
+    sound.loop_chunk = chunk;
+    sound.duration_ms =
+        platform::internal::SampleDurationMs(chunk->alen, mix_frequency, mix_frame_bytes);
+    sound.voices.resize(static_cast<size_t>(std::max(buffers, 1)));
+    sounds.push_back(sound);
+    return first_handle + static_cast<int>(sounds.size()) - 1;
+}
+
+int PlaySoundMem(int handle, int play_type, int /*from_top*/) {
+    // Every play starts from the top; there is no resuming a stopped sound.
+    Sound* sound = FindSound(handle);
+    if (sound == nullptr || (play_type != kPlayOnce && play_type != kPlayLoop)) return -1;
+    const std::int64_t now = platform::internal::NowMs();
+    // A free voice if there is one; otherwise the one that started longest ago gives way.
+    int chosen = 0;
+    for (int i = 0; i < static_cast<int>(sound->voices.size()); ++i) {
+        const Voice& voice = sound->voices[static_cast<size_t>(i)];
+        if (!IsSounding(*sound, voice, now)) {
+            chosen = i;
+            break;
+        }
+        if (voice.started_at < sound->voices[static_cast<size_t>(chosen)].started_at) chosen = i;
+    }
+    Voice& voice = sound->voices[static_cast<size_t>(chosen)];
+    StopVoice(handle, &voice, chosen);
+    voice.active = true;
+    voice.looping = play_type == kPlayLoop;
+    voice.started_at = now;
+    if (real_channels) voice.channel = StartChannel(handle, chosen, *sound, voice.looping);
+    return 0;
+}
+
+int StopSoundMem(int handle) {
+    Sound* sound = FindSound(handle);
+    if (sound == nullptr) return -1;
+    for (int i = 0; i < static_cast<int>(sound->voices.size()); ++i) {
+        StopVoice(handle, &sound->voices[static_cast<size_t>(i)], i);
+    }
+    return 0;
+}
+
+int CheckSoundMem(int handle) {
+    const int sounding = platform::internal::CountSoundingVoices(handle);
+    return sounding < 0 ? -1 : (sounding > 0 ? 1 : 0);
+}
+
+int ChangeVolumeSoundMem(int volume, int handle) {
+    Sound* sound = FindSound(handle);
+    if (sound == nullptr) return -1;
+    const int level = std::clamp(volume, 0, 255);
+    sound->mix_volume = (level * MIX_MAX_VOLUME + 127) / 255;
+    // Chunk volumes are read while mixing, so voices already sounding change too.
+    Mix_VolumeChunk(sound->chunk, sound->mix_volume);
+    Mix_VolumeChunk(sound->loop_chunk, sound->mix_volume);
+    for (Mix_Chunk* retired : sound->retired_loop_chunks)
+        Mix_VolumeChunk(retired, sound->mix_volume);
+    return 0;
+}
+
+int SetLoopPosSoundMem(int loop_ms, int handle) {
+    Sound* sound = FindSound(handle);
+    if (sound == nullptr) return -1;
+    const std::size_t offset = platform::internal::LoopOffsetBytes(
+        loop_ms, mix_frequency, mix_frame_bytes, sound->chunk->alen);
+    if (offset == sound->loop_offset) return 0;
+    Mix_Chunk* loop_chunk = sound->chunk;
+    if (offset > 0) {
+        loop_chunk = Mix_QuickLoad_RAW(sound->chunk->abuf + offset,
+                                       static_cast<Uint32>(sound->chunk->alen - offset));
+        if (loop_chunk == nullptr) return -1;
+        Mix_VolumeChunk(loop_chunk, sound->mix_volume);
+    }
+    if (sound->loop_chunk != sound->chunk) sound->retired_loop_chunks.push_back(sound->loop_chunk);
+    sound->loop_chunk = loop_chunk;
+    sound->loop_offset = offset;
+    // A loop still in its first pass repeats from the new position; one already repeating keeps
+    // the position it started repeating with.
+    for (int channel = 0; channel < kMixerChannels; ++channel) {
+        const ChannelOwner& owner = channel_owner[static_cast<size_t>(channel)];
+        if (owner.handle != handle) continue;
+        const Voice& voice = sound->voices[static_cast<size_t>(owner.voice)];
+        if (voice.active && voice.looping && voice.channel == channel) {
+            channel_loop[static_cast<size_t>(channel)].store(loop_chunk);
+        }
+    }
+    return 0;
+}
+
+int InitSoundMem() {
+    ReleaseSounds();
+    return 0;
+}

@@ -1,0 +1,224 @@
+// Text on screen: finding a Japanese-capable font with fontconfig, rendering strings with
+// SDL_ttf, and keeping rendered strings so a line drawn every frame is rendered once.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <list>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/internal.h"
+#include "platform/platform.h"
+
+namespace {
+
+using platform::internal::Renderer;
+
+constexpr int kFontSize = 16;
+constexpr const char* kPinnedFamily = "IPAGothic";
+// A screen full of changing numbers renders a few dozen strings a frame; this keeps well over a
+// frame's worth while bounding the memory.
+constexpr size_t kCacheLimit = 256;
+
+struct RenderedText {
+    std::string key;
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+TTF_Font* font = nullptr;
+bool font_searched = false;
+std::list<RenderedText> cache;  // most recently drawn first
+std::unordered_map<std::string, std::list<RenderedText>::iterator> cache_index;
+
+bool HasFamily(FcPattern* font_pattern, const char* family) {
+    FcChar8* name = nullptr;
+    for (int i = 0; FcPatternGetString(font_pattern, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+        if (FcStrCmpIgnoreCase(name, reinterpret_cast<const FcChar8*>(family)) == 0) return true;
+    }
+    return false;
+}
+
+bool SpeaksJapanese(FcPattern* font_pattern) {
+    FcLangSet* languages = nullptr;
+    if (FcPatternGetLangSet(font_pattern, FC_LANG, 0, &languages) != FcResultMatch) return false;
+    return FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>("ja")) == FcLangEqual;
+}
+
+enum class FontWish { kPinnedFamily, kJapanese, kAny };
+
+// Opens fontconfig's best match for the wish, or nullptr when the best match does not grant it
+// (fontconfig always answers with something, so the answer has to be checked).
+TTF_Font* OpenMatchingFont(FontWish wish) {
+    const char* query = wish == FontWish::kPinnedFamily ? "IPAGothic:scalable=true"
+                        : wish == FontWish::kJapanese   ? ":lang=ja:scalable=true"
+                                                        : ":scalable=true";
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(query));
+    if (pattern == nullptr) return nullptr;
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (match == nullptr) return nullptr;
+
+    TTF_Font* opened = nullptr;
+    const bool granted = wish == FontWish::kPinnedFamily ? HasFamily(match, kPinnedFamily)
+                         : wish == FontWish::kJapanese   ? SpeaksJapanese(match)
+                                                         : true;
+    FcChar8* file = nullptr;
+    int index = 0;
+    if (granted && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        opened = TTF_OpenFontIndex(reinterpret_cast<const char*>(file), kFontSize, index);
+    }
+    FcPatternDestroy(match);
+    return opened;
+}
+
+TTF_Font* Font() {
+    if (font_searched) return font;
+    font_searched = true;
+    if (TTF_WasInit() == 0 || FcInit() == FcFalse) {
+        std::fprintf(stderr, "telum: no font machinery; text will not be drawn\n");
+        return nullptr;
+    }
+    for (FontWish wish : {FontWish::kPinnedFamily, FontWish::kJapanese, FontWish::kAny}) {
+        font = OpenMatchingFont(wish);
+        if (font != nullptr) return font;
+    }
+    std::fprintf(stderr, "telum: no usable font found; text will not be drawn\n");
+    return nullptr;
+}
+
+void DropOldest() {
+    RenderedText& oldest = cache.back();
+    SDL_DestroyTexture(oldest.texture);
+    cache_index.erase(oldest.key);
+    cache.pop_back();
+}
+
+// The cached rendering for the key, made the most recently used; nullptr on a miss.
+const RenderedText* Cached(const std::string& key) {
+    auto found = cache_index.find(key);
+    if (found == cache_index.end()) return nullptr;
+    cache.splice(cache.begin(), cache, found->second);
+    return &cache.front();
+}
+
+// Renders and caches; nullptr when nothing can be drawn.
+const RenderedText* Render(const std::string& key, const std::string& utf8, unsigned int color) {
+    TTF_Font* usable = Font();
+    if (usable == nullptr || utf8.empty() || Renderer() == nullptr) return nullptr;
+    const SDL_Color sdl_color{static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
+                              static_cast<Uint8>(color), 255};
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(usable, utf8.c_str(), sdl_color);
+    if (surface == nullptr) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(Renderer(), surface);
+    RenderedText rendered{key, texture, surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (texture == nullptr) return nullptr;
+    if (cache.size() >= kCacheLimit) DropOldest();
+    cache.push_front(rendered);
+    cache_index[key] = cache.begin();
+    return &cache.front();
+}
+
+std::string CacheKey(char encoding, unsigned int color, const std::string& bytes) {
+    std::string key;
+    key.reserve(bytes.size() + 4);
+    key += encoding;
+    key += static_cast<char>(color >> 16);
+    key += static_cast<char>(color >> 8);
+    key += static_cast<char>(color);
+    key += bytes;
+    return key;
+}
+
+void DrawRendered(int x, int y, const RenderedText* rendered) {
+    if (rendered == nullptr) return;
+    const auto& state = platform::internal::CurrentDrawState();
+    if (state.blend && state.alpha == 0) return;
+    platform::internal::ApplyDrawStateToTexture(rendered->texture);
+    const SDL_Rect dst{x, y, rendered->width, rendered->height};
+    SDL_RenderCopy(Renderer(), rendered->texture, nullptr, &dst);
+}
+
+}  // namespace
+
+// fontconfig loses a few bytes for good while it parses its configuration files. Sanitizer runs
+// are told so here, in the file that is always linked when fontconfig is, so that a real leak of
+// ours still stands out.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+#endif
+
+namespace platform::internal {
+
+void DrawUtf8Text(int x, int y, unsigned int color, const std::string& utf8) {
+    const std::string key = CacheKey('U', color, utf8);
+    const RenderedText* rendered = Cached(key);
+    if (rendered == nullptr) rendered = Render(key, utf8, color);
+    DrawRendered(x, y, rendered);
+}
+
+int Utf8TextWidth(const std::string& utf8) {
+    TTF_Font* usable = Font();
+    int width = 0;
+    int height = 0;
+    if (usable == nullptr || utf8.empty() ||
+        TTF_SizeUTF8(usable, utf8.c_str(), &width, &height) != 0) {
+        return 0;
+    }
+    return width;
+}
+
+int TextLineHeight() {
+    TTF_Font* usable = Font();
+    return usable != nullptr ? TTF_FontHeight(usable) : kFontSize;
+}
+
+void ReleaseText() {
+    while (!cache.empty()) DropOldest();
+    if (font != nullptr) TTF_CloseFont(font);
+    font = nullptr;
+    font_searched = false;
+}
+
+}  // namespace platform::internal
+
+int DrawFormatString(int x, int y, unsigned int color, const char* format, ...) {
+    if (format == nullptr || Renderer() == nullptr) return -1;
+    char small[512];
+    va_list args;
+    va_start(args, format);
+    const int length = std::vsnprintf(small, sizeof small, format, args);
+    va_end(args);
+    if (length < 0) return -1;
+    std::string sjis;
+    if (static_cast<size_t>(length) < sizeof small) {
+        sjis.assign(small, static_cast<size_t>(length));
+    } else {
+        std::vector<char> large(static_cast<size_t>(length) + 1);
+        va_start(args, format);
+        std::vsnprintf(large.data(), large.size(), format, args);
+        va_end(args);
+        sjis.assign(large.data(), static_cast<size_t>(length));
+    }
+    if (sjis.empty()) return 0;
+    // Keyed on the Shift-JIS bytes, so a cached line costs no conversion either.
+    const std::string key = CacheKey('S', color, sjis);
+    const RenderedText* rendered = Cached(key);
+    if (rendered == nullptr) rendered = Render(key, platform::SjisToUtf8(sjis), color);
+    DrawRendered(x, y, rendered);
+    return 0;
+}

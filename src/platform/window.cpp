@@ -1,0 +1,277 @@
+// The window, the renderer and the 640x480 back buffer: start-up, frame presentation, the event
+// pump and shut-down.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/internal.h"
+#include "platform/platform.h"
+
+namespace {
+
+using platform::internal::kScreenHeight;
+using platform::internal::kScreenWidth;
+
+constexpr const char* kDefaultCaption = "telum";
+
+bool headless = false;
+bool running = false;
+bool start_windowed = true;
+bool quit_requested = false;
+std::string caption_utf8 = kDefaultCaption;
+
+SDL_Window* window = nullptr;
+SDL_Renderer* renderer = nullptr;
+SDL_Texture* back_buffer = nullptr;
+
+void LogSdlError(const char* what) {
+    std::fprintf(stderr, "telum: %s: %s\n", what, SDL_GetError());
+}
+
+void ApplyFullScreen(bool full_screen) {
+    if (window == nullptr) return;
+    SDL_SetWindowFullscreen(window, full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // The pointer means nothing to the game; in full screen it only hides bullets.
+    SDL_ShowCursor(full_screen ? SDL_DISABLE : SDL_ENABLE);
+}
+
+bool IsFullScreen() {
+    return window != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+bool IsAltEnter(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return false;
+    const SDL_Keycode key = event.key.keysym.sym;
+    return (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0;
+}
+
+void DestroyVideo() {
+    if (back_buffer != nullptr) SDL_DestroyTexture(back_buffer);
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (window != nullptr) SDL_DestroyWindow(window);
+    back_buffer = nullptr;
+    renderer = nullptr;
+    window = nullptr;
+}
+
+bool CreateVideo() {
+    Uint32 window_flags = SDL_WINDOW_RESIZABLE;
+    if (headless) window_flags |= SDL_WINDOW_HIDDEN;
+    if (!start_windowed && !headless) window_flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window = SDL_CreateWindow(caption_utf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              kScreenWidth, kScreenHeight, window_flags);
+    if (window == nullptr) {
+        LogSdlError("cannot create the window");
+        return false;
+    }
+    if (!start_windowed && !headless) SDL_ShowCursor(SDL_DISABLE);
+
+    // Headless runs use the software renderer so that every draw call really runs and a
+    // screenshot shows exactly what the game drew, on any machine.
+    if (!headless) {
+        renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (renderer == nullptr) {
+        renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (renderer == nullptr) {
+        LogSdlError("cannot create a renderer");
+        return false;
+    }
+    back_buffer = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    kScreenWidth, kScreenHeight);
+    if (back_buffer == nullptr) {
+        LogSdlError("cannot create the back buffer");
+        return false;
+    }
+    // The back buffer's alpha is whatever blending left there; the window must not see it.
+    SDL_SetTextureBlendMode(back_buffer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderTarget(renderer, back_buffer);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    return true;
+}
+
+}  // namespace
+
+namespace platform {
+
+void Configure(const Options& options) {
+    // Switching between the virtual and the real clock mid-run would break every timer.
+    if (running) return;
+    headless = options.headless;
+}
+
+bool IsHeadless() { return headless; }
+
+}  // namespace platform
+
+namespace platform::internal {
+
+bool IsRunning() { return running; }
+SDL_Renderer* Renderer() { return renderer; }
+SDL_Texture* BackBuffer() { return back_buffer; }
+bool QuitRequested() { return quit_requested; }
+
+SDL_Rect FitPicture(int out_w, int out_h) {
+    const int scale = std::min(out_w / kScreenWidth, out_h / kScreenHeight);
+    int w = 0;
+    int h = 0;
+    if (scale >= 1) {
+        // Whole multiples only, so every game pixel becomes the same number of window pixels.
+        w = kScreenWidth * scale;
+        h = kScreenHeight * scale;
+    } else if (out_w * kScreenHeight < out_h * kScreenWidth) {
+        // Smaller than the screen: shrink to fit, keeping 4:3.
+        w = out_w;
+        h = out_w * kScreenHeight / kScreenWidth;
+    } else {
+        h = out_h;
+        w = out_h * kScreenWidth / kScreenHeight;
+    }
+    w = std::max(w, 1);
+    h = std::max(h, 1);
+    return SDL_Rect{(out_w - w) / 2, (out_h - h) / 2, w, h};
+}
+
+SDL_Rect PictureRectInWindow() {
+    int out_w = kScreenWidth;
+    int out_h = kScreenHeight;
+    if (renderer != nullptr) SDL_GetRendererOutputSize(renderer, &out_w, &out_h);
+    return FitPicture(out_w, out_h);
+}
+
+bool HandleCommonEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            quit_requested = true;
+            return true;
+        case SDL_JOYDEVICEADDED:
+        case SDL_JOYDEVICEREMOVED:
+            HandleJoystickEvent(event);
+            return true;
+        case SDL_KEYDOWN:
+            if (IsAltEnter(event)) {
+                ApplyFullScreen(!IsFullScreen());
+                return true;
+            }
+            return false;
+        default:
+            // A resize needs nothing here: ScreenFlip measures the window every frame.
+            return false;
+    }
+}
+
+}  // namespace platform::internal
+
+int SetMainWindowText(const char* sjis_caption) {
+    if (sjis_caption == nullptr) return -1;
+    caption_utf8 = platform::SjisToUtf8(sjis_caption);
+    if (window != nullptr) SDL_SetWindowTitle(window, caption_utf8.c_str());
+    return 0;
+}
+
+int ChangeWindowMode(int windowed) {
+    start_windowed = windowed != 0;
+    if (running && !headless) ApplyFullScreen(!start_windowed);
+    return 0;
+}
+
+int DxLib_Init() {
+    if (running) return 0;
+    if (headless) {
+        // Forced even over the user's own choice: a headless run must not open a real device.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    // Nearest-neighbour: pixel art must stay sharp when the window scales it.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        LogSdlError("cannot start SDL");
+        return -1;
+    }
+    if (!CreateVideo()) {
+        DestroyVideo();
+        SDL_Quit();
+        return -1;
+    }
+    // SDL starts with text input on, which would turn key presses into IME traffic.
+    SDL_StopTextInput();
+
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    if (TTF_Init() != 0) std::fprintf(stderr, "telum: cannot start SDL_ttf: %s\n", TTF_GetError());
+    platform::internal::StartClock();
+    platform::internal::OpenInput(!headless);
+    platform::internal::OpenSound(headless);
+    quit_requested = false;
+    running = true;
+    return 0;
+}
+
+int SetDrawScreen(int screen) { return screen == -2 ? 0 : -1; }
+
+int ClearDrawScreen() {
+    if (renderer == nullptr) return -1;
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    return 0;
+}
+
+int ScreenFlip() {
+    if (renderer == nullptr) return -1;
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    const SDL_Rect picture = platform::internal::PictureRectInWindow();
+    SDL_RenderCopy(renderer, back_buffer, nullptr, &picture);
+    SDL_RenderPresent(renderer);
+    // Drawing goes on into the back buffer, which keeps this frame until the game clears it.
+    SDL_SetRenderTarget(renderer, back_buffer);
+    return 0;
+}
+
+int ProcessMessage() {
+    if (!running) return -1;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) platform::internal::HandleCommonEvent(event);
+    return quit_requested ? -1 : 0;
+}
+
+int DxLib_End() {
+    if (!running) return 0;
+    running = false;
+    platform::internal::CloseSound();
+    platform::internal::CloseInput();
+    platform::internal::ReleaseText();
+    platform::internal::ReleaseImages();
+    DestroyVideo();
+    if (TTF_WasInit() != 0) TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+    return 0;
+}
+
+namespace platform {
+
+bool SaveScreenshot(const char* path) {
+    if (renderer == nullptr || path == nullptr) return false;
+    SDL_Surface* shot =
+        SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 24, SDL_PIXELFORMAT_RGB24);
+    if (shot == nullptr) return false;
+    SDL_SetRenderTarget(renderer, back_buffer);
+    bool saved = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels,
+                                      shot->pitch) == 0 &&
+                 IMG_SavePNG(shot, path) == 0;
+    if (!saved) std::fprintf(stderr, "telum: cannot save %s: %s\n", path, SDL_GetError());
+    SDL_FreeSurface(shot);
+    return saved;
+}
+
+}  // namespace platform

@@ -1,0 +1,176 @@
+// Sounds on the headless clock: how long a sound sounds, loops, stopping, the voice limit, and the
+// sample arithmetic behind loop positions.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <numbers>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "headless_platform.h"
+#include "platform/internal.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr int kToneMs = 100;
+constexpr int kRate = 44100;
+
+void PutLittleEndian(std::vector<unsigned char>* out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out->push_back(static_cast<unsigned char>(value >> (8 * i)));
+}
+
+// A mono 16-bit WAV of a 440 Hz tone, written into the scratch folder.
+std::string WriteTone(const std::string& name, int ms) {
+    const std::uint32_t frames =
+        static_cast<std::uint32_t>(kRate) * static_cast<std::uint32_t>(ms) / 1000u;
+    const std::uint32_t data_bytes = frames * 2;
+    std::vector<unsigned char> wav;
+    for (char c : std::string("RIFF")) wav.push_back(static_cast<unsigned char>(c));
+    PutLittleEndian(&wav, 36 + data_bytes, 4);
+    for (char c : std::string("WAVEfmt ")) wav.push_back(static_cast<unsigned char>(c));
+    PutLittleEndian(&wav, 16, 4);
+    PutLittleEndian(&wav, 1, 2);  // PCM
+    PutLittleEndian(&wav, 1, 2);  // mono
+    PutLittleEndian(&wav, kRate, 4);
+    PutLittleEndian(&wav, kRate * 2, 4);
+    PutLittleEndian(&wav, 2, 2);
+    PutLittleEndian(&wav, 16, 2);
+    for (char c : std::string("data")) wav.push_back(static_cast<unsigned char>(c));
+    PutLittleEndian(&wav, data_bytes, 4);
+    for (std::uint32_t i = 0; i < frames; ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const auto sample =
+            static_cast<std::int16_t>(8000 * std::sin(2 * std::numbers::pi * 440 * t));
+        PutLittleEndian(&wav, static_cast<std::uint16_t>(sample), 2);
+    }
+    const std::string path = (platform_test::ScratchFolder() / name).string();
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::fwrite(wav.data(), 1, wav.size(), file);
+    std::fclose(file);
+    return path;
+}
+
+class PlatformSound : public platform_test::HeadlessTest {
+  protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        tone_path_ = WriteTone("tone.wav", kToneMs);
+    }
+    void TearDown() override {
+        InitSoundMem();
+        HeadlessTest::TearDown();
+    }
+    int LoadTone(int buffers) {
+        const int handle = LoadSoundMem(tone_path_.c_str(), buffers);
+        EXPECT_GT(handle, 0);
+        return handle;
+    }
+    std::string tone_path_;
+};
+
+TEST_F(PlatformSound, OneShotSoundsForItsLength) {
+    const int tone = LoadTone(1);
+    EXPECT_EQ(CheckSoundMem(tone), 0);
+    ASSERT_EQ(PlaySoundMem(tone, 1, 1), 0);
+    EXPECT_EQ(CheckSoundMem(tone), 1);
+    Sleep(kToneMs - 1);
+    EXPECT_EQ(CheckSoundMem(tone), 1);
+    Sleep(1);
+    EXPECT_EQ(CheckSoundMem(tone), 0);
+}
+
+TEST_F(PlatformSound, LoopSoundsUntilStopped) {
+    const int tone = LoadTone(1);
+    SetLoopPosSoundMem(40, tone);
+    ASSERT_EQ(PlaySoundMem(tone, 3, 1), 0);
+    Sleep(kToneMs * 30);
+    EXPECT_EQ(CheckSoundMem(tone), 1);
+    EXPECT_EQ(StopSoundMem(tone), 0);
+    EXPECT_EQ(CheckSoundMem(tone), 0);
+}
+
+TEST_F(PlatformSound, StopEndsEveryVoice) {
+    const int tone = LoadTone(3);
+    PlaySoundMem(tone, 1, 1);
+    PlaySoundMem(tone, 1, 1);
+    PlaySoundMem(tone, 3, 1);
+    EXPECT_EQ(platform::internal::CountSoundingVoices(tone), 3);
+    StopSoundMem(tone);
+    EXPECT_EQ(CheckSoundMem(tone), 0);
+}
+
+TEST_F(PlatformSound, AFullHandleRestartsItsOldestVoice) {
+    const int tone = LoadTone(2);
+    PlaySoundMem(tone, 1, 1);  // t = 0
+    Sleep(10);
+    PlaySoundMem(tone, 1, 1);  // t = 10
+    Sleep(10);
+    PlaySoundMem(tone, 1, 1);  // t = 20: takes the voice from t = 0
+    EXPECT_EQ(platform::internal::CountSoundingVoices(tone), 2);
+    Sleep(85);  // t = 105: the voice from t = 0 would have ended by now
+    EXPECT_EQ(platform::internal::CountSoundingVoices(tone), 2);
+    Sleep(10);  // t = 115
+    EXPECT_EQ(platform::internal::CountSoundingVoices(tone), 1);
+    Sleep(5);  // t = 120
+    EXPECT_EQ(CheckSoundMem(tone), 0);
+}
+
+TEST_F(PlatformSound, BadHandlesAndFiles) {
+    const std::string missing = (platform_test::ScratchFolder() / "missing.wav").string();
+    EXPECT_EQ(LoadSoundMem(missing.c_str()), -1);
+    for (int handle : {-1, 0, 99999}) {
+        EXPECT_EQ(CheckSoundMem(handle), -1) << handle;
+        EXPECT_EQ(PlaySoundMem(handle, 1, 1), -1) << handle;
+        EXPECT_EQ(StopSoundMem(handle), -1) << handle;
+        EXPECT_EQ(ChangeVolumeSoundMem(128, handle), -1) << handle;
+        EXPECT_EQ(SetLoopPosSoundMem(10, handle), -1) << handle;
+    }
+    const int tone = LoadTone(1);
+    InitSoundMem();
+    EXPECT_EQ(CheckSoundMem(tone), -1);
+}
+
+TEST_F(PlatformSound, BackslashPathsLoad) {
+    std::filesystem::create_directories(platform_test::ScratchFolder() / "se");
+    WriteTone("se/shot.wav", 20);
+    const std::string windows_path = platform_test::ScratchFolder().string() + "\\se\\shot.wav";
+    EXPECT_GT(LoadSoundMem(windows_path.c_str(), 1), 0);
+}
+
+struct LoopCase {
+    int loop_ms;
+    std::size_t total_bytes;
+    std::size_t expected;
+};
+
+void PrintTo(const LoopCase& c, std::ostream* out) {
+    *out << c.loop_ms << " ms in " << c.total_bytes << " bytes";
+}
+
+class PlatformLoopOffset : public ::testing::TestWithParam<LoopCase> {};
+
+TEST_P(PlatformLoopOffset, WholeFramesInsideTheSamples) {
+    const LoopCase& c = GetParam();
+    // 44100 Hz, 16-bit stereo: 4 bytes a frame.
+    EXPECT_EQ(platform::internal::LoopOffsetBytes(c.loop_ms, 44100, 4, c.total_bytes), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, PlatformLoopOffset,
+                         ::testing::Values(LoopCase{0, 400000, 0}, LoopCase{-5, 400000, 0},
+                                           LoopCase{1000, 400000, 176400},
+                                           LoopCase{1, 400000, 176},   // 44.1 frames: 44 whole
+                                           LoopCase{2000, 352800, 0},  // at the end
+                                           LoopCase{5000, 352800, 0}));
+
+TEST(PlatformSampleLength, RoundsUpToWholeMilliseconds) {
+    EXPECT_EQ(platform::internal::SampleDurationMs(176400, 44100, 4), 1000);
+    EXPECT_EQ(platform::internal::SampleDurationMs(17640, 44100, 4), 100);
+    EXPECT_EQ(platform::internal::SampleDurationMs(4, 44100, 4), 1);
+    EXPECT_EQ(platform::internal::SampleDurationMs(0, 44100, 4), 0);
+}
+
+}  // namespace
