@@ -1,4 +1,5 @@
-// The effect pools (data/load/effect.txt) and the looping animations (data/load/plus.txt).
+// Loading of the effect pools (data/load/effect.txt) and of the looping animations
+// (data/load/plus.txt); the pools themselves are in battle/effect_pool.h.
 #pragma once
 
 constexpr const char* kEffectListPath = "data/load/effect.txt";

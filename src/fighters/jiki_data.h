@@ -1,0 +1,130 @@
+// The fighter table: one JikiData record per fighter slot, holding the fighter's definition, its
+// state in play, its shot pool and its laser, option and bomb records; and the battle-wide
+// fighter values.
+#pragma once
+
+#include "app/data_files.h"
+#include "fighters/shot_pool.h"
+
+constexpr int kMaxFighters = 256;
+constexpr int kStreams = 16;
+constexpr int kBodyCells = 5;  // leaning hard left .. level .. hard right
+constexpr int kLaserRootCells = 2;
+constexpr int kLaserTipCells = 4;
+constexpr int kOptions = 2;
+constexpr int kOptionShots = 5;
+constexpr int kBombAlphaLevels = 5;
+
+// The fighter's laser; built only for a fighter whose laser flag is exactly 1.
+struct LaserData {
+    int beam_image;
+    int root_cells[kLaserRootCells];
+    int tip_cells[kLaserTipCells];
+    int r;    // beam width: r / 2 to either side of x
+    int spd;  // growth per frame
+    // in play
+    int active;
+    int x;
+    int y;  // the tip
+    int hit;
+    int frame_counter;
+};
+
+// The fighter's two option guns; built only for a fighter whose option flag is exactly 1.
+// Index 0 of the per-option fields is option 1 (set1), index 1 option 2 (set2).
+struct OptionData {
+    int image;
+    int set1[2];  // x, y of option 1 from the fighter's centre when deployed
+    int set2[2];
+    int scount;  // only -1 matters: the options never fire
+    int spd;
+    int sx[kOptionShots];
+    int sy[kOptionShots];
+    double theta[kOptionShots];  // relative to the option's aim
+    double theta_plus;
+    int theta_min;  // absolute directions
+    int theta_max;
+    int lock;  // 1 aims at the enemy, 0 sweeps
+    // in play
+    int offset_x[kOptions];
+    int offset_y[kOptions];
+    double aim[kOptions];
+    int sweep_direction[kOptions];
+    int deployed;
+    int side_sign;
+};
+
+// Always built.
+struct BombData {
+    int image;
+    int active;
+    int timer;
+    int alpha[kBombAlphaLevels];  // blend level of the bomb picture, chosen by timer mod 5
+};
+
+// The fighter in play; only the chosen fighter's is used.
+struct PlayerState {
+    int alive;  // 1 in play, 0 destroyed
+    int bank;   // 0..20, 10 level; picks the body cell (bank / 5)
+    double x;
+    double y;
+    int invulnerability;
+    int boost;  // 1 while the burst level is at least 1
+};
+
+struct JikiData {
+    char name[kPathSize];
+    int body_cells[kBodyCells];
+    int spd;            // move speed, 1..10
+    int pow;            // 1..40
+    int scount;         // firing interval in frames, 1..20
+    double shot_speed;  // 1.0..100.0
+    double shot_accel;  // the file's tenths, in pixels per frame per frame
+    double sx[kStreams];
+    double sy[kStreams];
+    double base_angle[kStreams];  // the file's theta (0 = up) + 90
+    double angle[kStreams];       // swung in play
+    double turn[kStreams];        // theta_move, degrees per frame
+    double theta_plus;
+    int theta_min;  // absolute directions, not shifted
+    int theta_max;
+    // Streams 0..move_count-1 and 16-move_count..15 swing. Kept as read (it may be negative or
+    // above 16): test each stream's membership rather than looping up to it.
+    int move_count;
+    int stock;   // bombs per life, 0..6
+    int laser;   // flag as read; the laser exists only when it is exactly 1
+    int option;  // likewise for the options
+    PlayerState state;
+    PlayerShotPool shots;  // its header holds the shot image and sr
+    LaserData laser_data;
+    OptionData option_data;
+    BombData bomb_data;
+};
+
+// A fighter slot, or nullptr when index is outside the table. Slots from FighterCount() on are
+// never filled.
+JikiData* FighterSlot(int index);
+
+// The battle-wide fighter values: one set for the whole battle, whichever fighter flies.
+struct PlayerBattleState {
+    int lives;
+    int bombs;
+    double gauge;
+    double gauge_max;
+    int respawn_countdown;
+    int burst_level;     // 0..3, 0 no burst
+    int bursts_started;  // 0..5
+    int burst_time;      // frames left, 0 no burst
+    int burst_laser_counter;
+    int start_flag;
+    // the looping center, aura and timer animations drawn with the fighter
+    int center_counter;
+    int center_period;
+    int aura_counter;
+    int aura_period;
+    int timer_counter;
+    int timer_period;
+    int test_invulnerability = -1;  // -1 off, 1 on; kept for the whole run
+};
+
+PlayerBattleState& PlayerBattle();
