@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <numbers>
 #include <string>
@@ -173,8 +174,16 @@ int LoadDivGraph(const char* path, int all_num, int x_num, int y_num, int x_size
     int height = 0;
     const int picture = LoadPicture(path, &width, &height);
     if (picture < 0) return -1;
+    // Cell sizes come from data files: held to a size no picture reaches, and placed in 64 bits,
+    // so a huge value leaves an empty cell instead of overflowing.
+    constexpr int64_t kLargestCell = 1 << 20;
+    const int64_t cell_w = std::min<int64_t>(x_size, kLargestCell);
+    const int64_t cell_h = std::min<int64_t>(y_size, kLargestCell);
     for (int i = 0; i < all_num; ++i) {
-        const SDL_Rect cell{(i % x_num) * x_size, (i / x_num) * y_size, x_size, y_size};
+        const int64_t left = std::min<int64_t>((i % x_num) * cell_w, kLargestCell);
+        const int64_t top = std::min<int64_t>(int64_t{i / x_num} * cell_h, kLargestCell);
+        const SDL_Rect cell{static_cast<int>(left), static_cast<int>(top),
+                            static_cast<int>(cell_w), static_cast<int>(cell_h)};
         handles[i] = AddImage(picture, cell, width, height);
     }
     return 0;

@@ -322,6 +322,18 @@ TEST_F(PlatformDrawing, DivGraphCellsPastTheImageAreEmptyOrClipped) {
     });
 }
 
+TEST_F(PlatformDrawing, HugeCellSizesFromDataFilesLeaveEmptyCells) {
+    const std::string path = QuartersImage();
+    int handles[4] = {};
+    ASSERT_EQ(LoadDivGraph(path.c_str(), 4, 2, 2, 2147483647, 2147483647, handles), 0);
+    for (int i = 0; i < 4; ++i) {
+        DrawGraph(10, 10, handles[i], 0);
+        DrawRotaGraph(320, 240, 1.0, 0.3, handles[i], 1, 0);
+    }
+    // cell 0 starts at the picture's corner and shows all of it; the others lie past it
+    ExpectProbes({{10, 10, platform_test::kRedRgb}, {200, 200, platform_test::kBlackRgb}});
+}
+
 TEST_F(PlatformDrawing, HandlesThatNameNoImageDrawNothing) {
     const int image = LoadGraph(QuartersImage().c_str());
     ASSERT_GT(image, 0);
