@@ -1,0 +1,4 @@
+// Battle drawing.
+#include "battle/battle_draw.h"
+
+void DrawBattle() {}

@@ -1,0 +1,10 @@
+// Enemy behaviour and firing.
+#include "battle/enemy_behaviour.h"
+
+void ResetEnemyForBattle() {}
+
+void UpdateEnemy() {}
+
+void DamageEnemy(int) {}
+
+void TintEnemyParts() {}

@@ -1,0 +1,6 @@
+// Fighter control.
+#include "fighters/fighter_control.h"
+
+void ResetFighterForBattle() {}
+
+void UpdateFighter() {}

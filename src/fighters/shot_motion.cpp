@@ -1,0 +1,4 @@
+// Shot and bullet motion.
+#include "fighters/shot_motion.h"
+
+void MoveShotsAndBullets() {}
