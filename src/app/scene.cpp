@@ -2,6 +2,9 @@
 #include "app/scene.h"
 
 #include "app/input.h"
+#include "screens/help_screen.h"
+#include "screens/option_screen.h"
+#include "screens/title_screen.h"
 
 static int scene;
 static int quit_flag;
@@ -28,13 +31,13 @@ struct SceneRoutines {
 };
 
 static const SceneRoutines kSceneTable[] = {
-    {nullptr, PendingScreenUpdate},  // 0 title: draw, then update
+    {DrawTitle, UpdateTitle},        // 0 title: draw, then update
     {PendingScreenUpdate, nullptr},  // 1 battle: update, then draw
     {PendingScreenUpdate, nullptr},  // 2 score viewer
     {PendingScreenUpdate, nullptr},  // 3 fighter maker
     {PendingScreenUpdate, nullptr},  // 4 test battle (overlays while playing)
-    {PendingScreenUpdate, nullptr},  // 5 help
-    {PendingScreenUpdate, nullptr},  // 6 option
+    {UpdateHelp, DrawHelp},          // 5 help
+    {UpdateOption, DrawOption},      // 6 option
     {QuitScene, nullptr},            // 7 quit: nothing is drawn
 };
 

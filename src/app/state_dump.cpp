@@ -13,6 +13,9 @@
 #include "battle/enemy_loader.h"
 #include "fighters/jiki_loader.h"
 #include "screens/design_loader.h"
+#include "screens/help_screen.h"
+#include "screens/option_screen.h"
+#include "screens/title_screen.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -35,6 +38,10 @@ std::string StateDumpJson() {
         buttons[ButtonName(static_cast<ButtonId>(i))] = Button(static_cast<ButtonId>(i));
     }
     dump["buttons"] = buttons;
+
+    dump["title"] = {{"state", TitleState()}, {"cursor", TitleCursor()}};
+    dump["help"] = {{"item", HelpItem()}, {"page", HelpPage()}};
+    dump["option"] = {{"item", OptionItem()}, {"editing", OptionEditing()}, {"line", OptionLine()}};
 
     const SettingsState& settings = Settings();
     SystemIni edit = settings.edit;

@@ -169,19 +169,19 @@ TEST(HeadlessRun, BadScriptOrCommandLineIsStatusTwoWithAMessage) {
 TEST(HeadlessRun, RecordingReplaysTheSameRun) {
     GameFolder game("basic");
     test::WriteFile(game / "in.txt",
-                    "seed 5\n2 down LSHIFT\n4 press X\n6 pad connect\n7 down PAD9\n9 up LSHIFT\n");
+                    "seed 5\n2 down LEFT\n4 press RIGHT\n6 pad connect\n7 down PADDOWN\n9 up LEFT\n");
     test::RunResult run = game.Run({"--frames", "12", "--input", game / "in.txt", "--record",
                                     game / "rec.txt", "--dump-state", game / "first.json"});
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string recording = test::ReadFile(game / "rec.txt");
     EXPECT_NE(recording.find("seed 5\n"), std::string::npos) << recording;
-    EXPECT_NE(recording.find("7 down PAD9\n"), std::string::npos) << recording;
+    EXPECT_NE(recording.find("7 down PADDOWN\n"), std::string::npos) << recording;
 
     run = game.Run({"--frames", "12", "--input", game / "rec.txt", "--dump-state",
                     game / "second.json"});
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(game.Json("first.json"), game.Json("second.json"));
-    EXPECT_EQ(game.Json("second.json")["buttons"]["pause"], 5);  // PAD9 held in passes 7..11
+    EXPECT_EQ(game.Json("second.json")["buttons"]["down"], 5);  // held in passes 7..11
 }
 
 // Pixels brighter than mid-grey inside [x1, x2) x [y1, y2) of a PNG; -1 when it cannot be read.

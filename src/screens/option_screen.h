@@ -1,0 +1,24 @@
+// The option screen (Scene 6): edits the settings' edit copy, and on leaving either saves it to
+// system.ini and the active copy or throws it away.
+#pragma once
+
+enum OptionItemId {
+    kOptionStock = 0,
+    kOptionAutoBomb = 1,
+    kOptionDesign = 2,  // lines: design, display layout
+    kOptionVolume = 3,  // lines: music, effects
+    kOptionKeyLayout = 4,
+    kOptionJoypad = 5,  // lines: Shot, Bomber, Auto, Burst, Pause
+    kOptionDefaults = 6,
+    kOptionSave = 7,
+};
+
+void UpdateOption();
+void DrawOption();
+
+int OptionItem();
+int OptionEditing();
+int OptionLine();
+
+// Item 0, not editing, line 0, pad counters 0 (tests).
+void ResetOptionScreen();
