@@ -2,6 +2,8 @@
 #include "app/scene.h"
 
 #include "app/input.h"
+#include "battle/battle_draw.h"
+#include "battle/battle_flow.h"
 #include "screens/help_screen.h"
 #include "screens/option_screen.h"
 #include "screens/title_screen.h"
@@ -32,10 +34,10 @@ struct SceneRoutines {
 
 static const SceneRoutines kSceneTable[] = {
     {DrawTitle, UpdateTitle},        // 0 title: draw, then update
-    {PendingScreenUpdate, nullptr},  // 1 battle: update, then draw
+    {UpdateBattle, DrawBattle},      // 1 battle: update, then draw
     {PendingScreenUpdate, nullptr},  // 2 score viewer
     {PendingScreenUpdate, nullptr},  // 3 fighter maker
-    {PendingScreenUpdate, nullptr},  // 4 test battle (overlays while playing)
+    {UpdateBattle, DrawBattle},      // 4 test battle (overlays while playing)
     {UpdateHelp, DrawHelp},          // 5 help
     {UpdateOption, DrawOption},      // 6 option
     {QuitScene, nullptr},            // 7 quit: nothing is drawn

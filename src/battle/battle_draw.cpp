@@ -1,4 +1,211 @@
-// Battle drawing.
+// Battle drawing: the play field, the selection screens and the menu overlay.
 #include "battle/battle_draw.h"
 
-void DrawBattle() {}
+#include "app/settings.h"
+#include "battle/battle_status.h"
+#include "battle/battle_texts.h"
+#include "battle/bgm_loader.h"
+#include "battle/disp_loader.h"
+#include "battle/effect_pool.h"
+#include "battle/enemy_data.h"
+#include "battle/hud_draw.h"
+#include "fighters/fighter_draw.h"
+#include "fighters/jiki_data.h"
+#include "platform/platform.h"
+#include "screens/design_loader.h"
+
+static constexpr int kBackdropX = 160;
+static constexpr int kPartLayers = 31;  // orders 30 (back) to 0 (front)
+static constexpr int kOpaque = 256;     // passed on as it is; the platform holds it at 255
+static constexpr int kHalf = 128;
+static constexpr int kExplosionAlpha = 160;
+static constexpr int kBodyPictureCell = 2;
+static constexpr double kBodyCellSize = 32.0;
+// A grid from a design file is drawn no wider or higher than this; the screen holds far fewer.
+static constexpr int kMaxGridSide = 64;
+static constexpr int kMaxItemNumber = 1 << 20;  // beyond every list
+
+static void DrawBackdrop(const SelectionSection& selection) {
+    for (double y : selection.scroll_y) DrawGraph(kBackdropX, ToPixel(y), selection.back, 1);
+}
+
+double BarrierScale(double part_width, double part_height) {
+    return (part_width / 64 + part_height / 64) / 2;
+}
+
+static double HitPointPercent(const EnemyData& enemy) {
+    const int hp_max = enemy.hp_max < 1 ? 1 : enemy.hp_max;
+    return static_cast<double>(enemy.state.hp) / hp_max * 100;
+}
+
+static void DrawBarrier(const EnemyData& enemy) {
+    const BattleStatus& battle = Battle();
+    const PlusData& animation = PlusAnimation(kBarrierAnimation);
+    const int period = battle.barrier_period > 0 ? battle.barrier_period : animation.period;
+    const int cell = StripCell(battle.barrier_frame, period);
+    const int image =
+        battle.barrier_images[cell] != 0 ? battle.barrier_images[cell] : animation.frames[cell];
+    const EnemyPart& body = enemy.parts[0];
+    SetDrawBlendMode(1, kHalf);
+    DrawRotaGraph(ToPixel(enemy.state.x), ToPixel(enemy.state.y),
+                  BarrierScale(body.size_width, body.size_height), 0.0, image, 1, 0);
+    SetDrawBlendMode(0, 0);
+}
+
+static void DrawBreakExplosions(const EnemyData& enemy) {
+    const EffectData& pool = EffectPool(kBombEffect);
+    SetDrawBlendMode(1, kExplosionAlpha);
+    for (const EffectSlot& slot : pool.slots) {
+        if (slot.active == 0 || slot.kind < 0 || slot.kind >= kMaxParts) continue;
+        const EnemyPart& part = enemy.parts[slot.kind];
+        DrawRotaGraph(ToPixel(part.set_x + enemy.state.x + slot.x),
+                      ToPixel(part.set_y + enemy.state.y + slot.y), slot.scale, 0.0,
+                      pool.frames[EffectCell(pool, slot)], 1, 0);
+    }
+    SetDrawBlendMode(0, 0);
+}
+
+void DrawBattleEnemy() {
+    const EnemyData& enemy = GetEnemy(Battle().chosen_enemy);
+    const double percent = HitPointPercent(enemy);
+    for (int layer = kPartLayers - 1; layer >= 0; layer--) {
+        for (const EnemyPart& part : enemy.parts) {
+            if (part.present == 0 || part.order != layer) continue;
+            SetDrawBlendMode(1, percent <= part.hp_break ? kHalf : kOpaque);
+            SetDrawBright(part.tint_r, part.tint_g, part.tint_b);
+            DrawGraph(ToPixel(enemy.state.x - part.size_width / 2 + part.set_x),
+                      ToPixel(enemy.state.y - part.size_height / 2 + part.set_y), part.image, 1);
+            SetDrawBright(256, 256, 256);
+        }
+    }
+    SetDrawBlendMode(0, 0);
+    if (enemy.state.guard == 0) return;
+    if (enemy.barrier != 0) DrawBarrier(enemy);
+    DrawBreakExplosions(enemy);
+}
+
+static void DrawBattleItems() {
+    const DispData& layout = Layout(Settings().current_layout);
+    const int image = layout.item_cells[ItemCell(layout)];
+    for (const ItemSlot& item : layout.items) {
+        if (item.live == 0) continue;
+        DrawRotaGraph(ToPixel(item.x), ToPixel(item.y), 1.0, 0.0, image, 1, 0);
+    }
+}
+
+double EnemyPictureScale(double cursor_size, double part_width, double part_height) {
+    const double size = static_cast<int>(cursor_size);
+    bool any = false;
+    double scale = 0.0;
+    if (part_width > 0) {
+        scale = size / part_width;
+        any = true;
+    }
+    if (part_height > 0 && (!any || size / part_height > scale)) {
+        scale = size / part_height;
+        any = true;
+    }
+    return any ? scale : 1.0;
+}
+
+static const char* ItemName(int screen, int k) {
+    const BattleStatus& battle = Battle();
+    if (screen == kBlockFighter) {
+        const JikiData* fighter = FighterSlot(k);
+        return (k < battle.fighter_count && fighter != nullptr) ? fighter->name : "";
+    }
+    if (screen == kBlockEnemy) return k < battle.enemy_count ? GetEnemy(k).name : "";
+    if (k < battle.music_count) return Tune(k).name;
+    if (k == battle.music_count) return RandomMusicName();
+    if (k == battle.music_count + 1) return NoMusicName();
+    return "";
+}
+
+static void DrawItemPicture(int screen, int k, const SelectionBlock& block, int x, int y) {
+    const BattleStatus& battle = Battle();
+    const SelectionSection& selection = CurrentDesign().selection;
+    if (screen == kBlockFighter) {
+        const JikiData* fighter = FighterSlot(k);
+        if (k >= battle.fighter_count || fighter == nullptr) return;
+        const double scale = static_cast<int>(block.cursor_size) * (1.0 / kBodyCellSize);
+        DrawRotaGraph(x, y, scale, 0.0, fighter->body_cells[kBodyPictureCell], 1, 0);
+    } else if (screen == kBlockEnemy) {
+        if (k >= battle.enemy_count) return;
+        const EnemyPart& body = GetEnemy(k).parts[0];
+        DrawRotaGraph(x, y, EnemyPictureScale(block.cursor_size, body.size_width, body.size_height),
+                      0.0, body.image, 1, 0);
+    } else {
+        int image = 0;
+        if (k < battle.music_count) {
+            image = selection.music_image;
+        } else if (k == battle.music_count) {
+            image = selection.random_image;
+        } else if (k == battle.music_count + 1) {
+            image = selection.no_music_image;
+        } else {
+            return;
+        }
+        DrawRotaGraph(x, y, 1.0, 0.0, image, 1, 0);
+    }
+}
+
+static void DrawSelectionScreen(int screen) {
+    const SelectionBlock& block = CurrentDesign().selection.blocks[screen];
+    DrawGraph(ToPixel(block.heading_pos.x), ToPixel(block.heading_pos.y), block.heading, 1);
+    const int cursor = Battle().cursors[screen];
+    const char* name = "";
+    const int rows = block.row < kMaxGridSide ? block.row : kMaxGridSide;
+    const int lines = block.line < kMaxGridSide ? block.line : kMaxGridSide;
+    for (int i = 0; i < lines; i++) {
+        for (int j = 0; j < rows; j++) {
+            // a row from the file may be huge: the item number is held past every list instead
+            const long long k_wide = j + static_cast<long long>(i) * block.row;
+            const int k = k_wide > kMaxItemNumber ? kMaxItemNumber : static_cast<int>(k_wide);
+            const int x = ToPixel(block.grid_pos.x + j * block.interval.x);
+            const int y = ToPixel(block.grid_pos.y + i * block.interval.y);
+            if (k == cursor) {
+                name = ItemName(screen, k);
+                SetDrawBlendMode(0, 0);
+            } else {
+                SetDrawBlendMode(1, kHalf);
+            }
+            DrawRotaGraph(x, y, 1.0, 0.0, block.cursor, 1, 0);
+            DrawItemPicture(screen, k, block, x, y);
+        }
+    }
+    SetDrawBlendMode(0, 0);
+    DrawFormatString(block.name_x, block.name_y, GetColor(255, 255, 255), "%s", name);
+}
+
+static void DrawMenuOverlay(int phase) {
+    DesignData& design = CurrentDesign();
+    const PauseSection& pause = design.pause;
+    SetDrawBlendMode(1, kHalf);
+    DrawBox(0, 0, 640, 480, GetColor(0, 0, 0), 1);
+    SetDrawBlendMode(0, 0);
+    DrawGraph(ToPixel(pause.pos.x), ToPixel(pause.pos.y), pause.cells[phase - kPhasePause], 1);
+    // the pause menu shows all three items; the result menu only retry and back
+    const int first = phase == kPhasePause ? 0 : 1;
+    DrawLayeredItems(&pause.item_cells[0][first], &pause.item_cells[1][first],
+                     &pause.items[0][first], &pause.items[1][first], &pause.item_levels[first],
+                     kPauseItems - first);
+    DrawDescriptionWindow(design.title.window, design.title.window_glide,
+                          BattleMenuDescription(Battle().menu_cursor));
+}
+
+void DrawBattle() {
+    const int phase = Battle().phase;
+    const bool in_play = phase >= kPhasePlaying && phase <= kPhaseEnemyDefeated;
+    const SelectionSection& selection = CurrentDesign().selection;
+    DrawBackdrop(selection);
+    if (in_play) {
+        DrawBattleEnemy();
+        DrawFighterLayer();
+        DrawBattleItems();
+        DrawShotLayer();
+    }
+    DrawGraph(0, 0, selection.wind, 1);
+    if (in_play) DrawBattleHud();
+    if (phase >= kPhaseFighterSelect && phase <= kPhaseMusicSelect) DrawSelectionScreen(phase);
+    if (phase >= kPhasePause && phase <= kPhaseEnemyDefeated) DrawMenuOverlay(phase);
+}

@@ -3,3 +3,12 @@
 #pragma once
 
 void DrawBattle();
+
+// The parts of the chosen enemy by layer, its barrier and its break explosions.
+void DrawBattleEnemy();
+// The scale of the barrier: the mean of part 0's width and height over 64.
+double BarrierScale(double part_width, double part_height);
+// The scale of an enemy's picture in a selection cell of `cursor_size`: the larger of size over
+// width and size over height; a side that is not positive does not count, and with neither the
+// picture is drawn at scale 1.
+double EnemyPictureScale(double cursor_size, double part_width, double part_height);

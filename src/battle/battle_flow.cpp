@@ -1,4 +1,203 @@
-// The battle flow.
+// The battle flow: the phase machine, the start of a battle, the playing order and check.ini.
 #include "battle/battle_flow.h"
 
-void StartupBattle() {}
+#include <cstdio>
+
+#include "app/input.h"
+#include "app/scene.h"
+#include "app/settings.h"
+#include "battle/battle_menu.h"
+#include "battle/battle_select.h"
+#include "battle/battle_status.h"
+#include "battle/battle_texts.h"
+#include "battle/bgm_loader.h"
+#include "battle/check_ini.h"
+#include "battle/combat.h"
+#include "battle/disp_loader.h"
+#include "battle/effect_pool.h"
+#include "battle/enemy_behaviour.h"
+#include "battle/enemy_loader.h"
+#include "fighters/fighter_control.h"
+#include "fighters/jiki_loader.h"
+#include "fighters/shot_motion.h"
+#include "platform/platform.h"
+#include "screens/design_loader.h"
+
+static constexpr double kTestStartX = 320.0;
+static constexpr double kTestStartY = 400.0;
+static constexpr int kTestStartInvulnerability = 200;
+
+static void ResetScoring() {
+    BattleStatus& battle = Battle();
+    battle.score = Score{};
+    battle.hit_value = 10;
+    battle.bonus_level = 1;
+    battle.items_taken = 0;
+    battle.chain_timer = 0;
+    battle.shot_hits = 0;
+    battle.laser_hits = 0;
+}
+
+// check.ini as read, held to what the lists hold. A fighter or enemy it names that does not exist
+// (a hand-edited file, a list that changed since) sends the test battle to its selection screens
+// instead, with the flag still 0 so that the first start writes the file again; a tune that does
+// not exist becomes no music.
+static void EnterTestBattleFromCheckIni(const CheckIni& values) {
+    BattleStatus& battle = Battle();
+    SetScene(kSceneTestBattle);
+    const bool fighter_ok = values.fighter >= 0 && values.fighter < battle.fighter_count;
+    const bool enemy_ok = values.enemy >= 0 && values.enemy < battle.enemy_count;
+    if (!fighter_ok || !enemy_ok) {
+        battle.phase = kPhaseFighterSelect;
+        return;
+    }
+    battle.chosen_fighter = values.fighter;
+    battle.chosen_enemy = values.enemy;
+    battle.chosen_music =
+        (values.music >= 0 && values.music < battle.music_count) ? values.music : -1;
+    JikiData* fighter = FighterSlot(battle.chosen_fighter);
+    if (fighter != nullptr) {
+        fighter->state.x = kTestStartX;
+        fighter->state.y = kTestStartY;
+        fighter->state.alive = 1;
+        fighter->state.invulnerability = kTestStartInvulnerability;
+    }
+    battle.test_battle = 1;
+    battle.phase = kPhaseStart;
+}
+
+void StartupBattle() {
+    ConvertBattleTexts();
+    BattleStatus& battle = Battle();
+    // field by field: the loaders before this hook may have left values in the record
+    battle.chosen_fighter = 0;
+    battle.chosen_enemy = 0;
+    battle.chosen_music = -1;
+    for (int& cursor : battle.cursors) cursor = 0;
+    battle.menu_cursor = 0;
+    battle.result_written = 0;
+    battle.test_battle = 0;
+    battle.fighter_count = FighterCount();
+    battle.enemy_count = EnemyCount();
+    battle.music_count = TuneCount();
+    battle.phase = kPhaseFighterSelect;
+    battle.step = 0;
+    battle.step_frame = 0;
+    ResetScoring();
+
+    CheckIni values{};
+    if (ReadCheckIni(kCheckIniPath, &values)) EnterTestBattleFromCheckIni(values);
+}
+
+static void StartMusic() {
+    const BattleStatus& battle = Battle();
+    if (battle.chosen_music < 0) return;
+    const BgmData& tune = Tune(battle.chosen_music);
+    // a tune still playing (a restart from the pause or result menu) keeps playing
+    if (tune.sound == -1 || CheckSoundMem(tune.sound) != 0) return;
+    SetLoopPosSoundMem(tune.loop_ms, tune.sound);
+    ChangeVolumeSoundMem(VolumeLevel(Settings().active.bgm), tune.sound);
+    PlaySoundMem(tune.sound, 3, 1);
+}
+
+void StartBattle() {
+    BattleStatus& battle = Battle();
+    if (Scene() == kSceneTestBattle && battle.test_battle != 1) {
+        battle.test_battle = 1;
+        // a file that cannot be written only means the next start begins on the title
+        WriteCheckIni(kCheckIniPath,
+                      CheckIni{battle.chosen_fighter, battle.chosen_enemy, battle.chosen_music});
+    }
+    battle.cursors[kBlockFighter] = 0;
+    battle.cursors[kBlockEnemy] = 0;
+
+    ResetFighterForBattle();
+    ResetEnemyForBattle();
+    battle.step = 0;
+    battle.step_frame = 0;
+    battle.barrier_frame = 0;
+
+    ClearAllEffects();
+    PlusAnimation(kCenterAnimation).counter = 0;
+    PlusAnimation(kAuraAnimation).counter = 0;
+    ResetLayoutForBattle(&Layout(Settings().current_layout));
+
+    ResetScoring();  // bullet kills keep their count
+    battle.result_written = 0;
+
+    StartMusic();
+    battle.phase = kPhasePlaying;
+}
+
+void ScrollBattleBackground() {
+    SelectionSection& selection = CurrentDesign().selection;
+    const double size = selection.scroll_size;
+    const double speed = selection.scroll_speed;
+    for (double& y : selection.scroll_y) {
+        if (speed < 0 && y <= -size) y = size;
+        y += speed;
+        if (speed > 0 && y >= size) y = -size;
+    }
+}
+
+void UpdatePlayingFrame() {
+    UpdateFighter();
+    UpdateEnemy();
+    MoveShotsAndBullets();
+    ResolveCombat();
+    // the gauge step of the items and gauges goes here; it ends with the enemy's tint
+    TintEnemyParts();
+    // the item step of the items and gauges goes here
+    ScrollBattleBackground();
+    ResetBattleMenuAnimation();
+    // a game over or a defeat set during this frame is not turned into a pause
+    BattleStatus& battle = Battle();
+    if (Button(kButtonPause) == 1 && battle.phase == kPhasePlaying) {
+        battle.menu_cursor = 0;
+        battle.phase = kPhasePause;
+    }
+}
+
+void UpdateBattle() {
+    UpdateButtons();
+    BattleStatus& battle = Battle();
+    switch (battle.phase) {
+        case kPhaseFighterSelect:
+        case kPhaseEnemySelect:
+        case kPhaseMusicSelect:
+            UpdateSelection(battle.phase);
+            break;
+        case kPhaseStart:
+            StartBattle();
+            break;
+        case kPhasePlaying:
+            UpdatePlayingFrame();
+            break;
+        case kPhasePause:
+            GlideBattleMenuIn();
+            UpdatePauseMenu();
+            break;
+        case kPhaseGameOver:
+        case kPhaseEnemyDefeated:
+            GlideBattleMenuIn();
+            UpdateResultMenu();
+            break;
+        default:
+            break;
+    }
+}
+
+std::string BattleScoreText() {
+    const Score& score = Battle().score;
+    char text[kScoreGroups * kGroupDigits + 1];
+    std::snprintf(text, sizeof text, "%04u%04u%04u%04u%04u", score.group[4] % kGroupLimit,
+                  score.group[3] % kGroupLimit, score.group[2] % kGroupLimit,
+                  score.group[1] % kGroupLimit, score.group[0] % kGroupLimit);
+    return text;
+}
+
+int LiveItemCount() {
+    int count = 0;
+    for (const ItemSlot& item : Layout(Settings().current_layout).items) count += item.live != 0;
+    return count;
+}

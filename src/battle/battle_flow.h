@@ -1,5 +1,21 @@
 // The battle: selection, start, play, pause and result.
 #pragma once
 
+#include <string>
+
 // Start-up hook: resets the battle values and, when check.ini exists, enters the test battle.
 void StartupBattle();
+// The battle's update of one frame (Scene 1 and 4), before DrawBattle.
+void UpdateBattle();
+
+// Phase 3: every reset of a battle start, the music, then playing.
+void StartBattle();
+// The playing steps of one frame in their order, then the pause check.
+void UpdatePlayingFrame();
+// The two copies of the battle background scroll by the design's speed and wrap at its size.
+void ScrollBattleBackground();
+
+// For the state dump: the score as its 20 decimal digits, highest first; the live items of the
+// current display layout.
+std::string BattleScoreText();
+int LiveItemCount();

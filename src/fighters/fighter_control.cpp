@@ -1,6 +1,333 @@
-// Fighter control.
+// Fighter control: respawn, bomb, the two movement modes with the stream swing, firing, options,
+// laser and the test-battle keys.
 #include "fighters/fighter_control.h"
 
-void ResetFighterForBattle() {}
+#include "app/input.h"
+#include "app/scene.h"
+#include "app/settings.h"
+#include "battle/battle_status.h"
+#include "battle/effect_pool.h"
+#include "battle/enemy_data.h"
+#include "fighters/burst.h"
+#include "fighters/fighter_options.h"
+#include "fighters/fire_cadence.h"
+#include "fighters/int_part.h"
+#include "fighters/shot_data.h"
+#include "fighters/shot_pool.h"
 
-void UpdateFighter() {}
+constexpr double kSpawnX = 320.0;
+constexpr double kSpawnY = 400.0;
+constexpr double kAreaLeft = 176.0;
+constexpr double kAreaRight = 464.0;
+constexpr double kAreaTop = 26.0;
+constexpr double kAreaBottom = 454.0;
+constexpr int kBankLevel = 10;
+constexpr int kBankMax = 20;
+constexpr int kRespawnDelay = 120;
+constexpr int kSpawnInvulnerability = 200;
+constexpr int kBombInvulnerability = 200;
+constexpr int kBombTime = 100;
+constexpr int kFocusThreshold = 10;
+constexpr double kRespawnGaugeBonus = 500.0;
+constexpr int kLaserStartAbove = 32;
+constexpr double kStartGauge = 500.0;
+constexpr double kStartGaugeMax = 1000.0;
+// Frame budgets of the test battle's keys 1..5 (the last is 356, not 256).
+constexpr int kTestBudgets[5] = {16, 32, 64, 128, 356};
+
+JikiData* ChosenFighter() { return FighterSlot(Battle().chosen_fighter); }
+
+void PutFighterInPlay(PlayerState* state) {
+    state->alive = 1;
+    state->x = kSpawnX;
+    state->y = kSpawnY;
+    state->bank = kBankLevel;
+    state->invulnerability = kSpawnInvulnerability;
+    state->boost = 0;
+}
+
+void LaserOff(LaserData* laser) {
+    laser->active = 0;
+    laser->x = 0;
+    laser->y = 0;
+    laser->frame_counter = 0;
+}
+
+void ResetFighterForBattle() {
+    PlayerBattleState& battle = PlayerBattle();
+    JikiData* jiki = ChosenFighter();
+    if (jiki != nullptr) {
+        PutFighterInPlay(&jiki->state);
+        ClearPool(&jiki->shots);
+        LaserOff(&jiki->laser_data);
+        jiki->laser_data.hit = 0;
+        OptionData& options = jiki->option_data;
+        for (int k = 0; k < kOptions; k++) {
+            options.offset_x[k] = 0;
+            options.offset_y[k] = 0;
+            options.aim[k] = 90.0;
+        }
+        options.deployed = 0;
+        jiki->bomb_data.active = 0;
+        jiki->bomb_data.timer = 0;
+    }
+    battle.gauge = kStartGauge;
+    battle.gauge_max = kStartGaugeMax;
+    ResetBurstValues();
+    battle.burst_laser_counter = 0;
+    battle.respawn_countdown = kRespawnDelay;
+    battle.bombs = jiki != nullptr ? jiki->stock : 0;
+    battle.lives = Settings().active.stock;
+}
+
+// Streams 0..n-1 form the low group, 16-n..15 the high group; n may be anything the file gave.
+static bool InLowGroup(const JikiData& jiki, int i) { return i < jiki.move_count; }
+static bool InHighGroup(const JikiData& jiki, int i) { return i >= kStreams - jiki.move_count; }
+
+// Both groups one step back toward their base angles.
+static void ReturnStreams(JikiData* jiki) {
+    for (int i = 0; i < kStreams; i++) {
+        double& angle = jiki->angle[i];
+        const double base = jiki->base_angle[i];
+        if (InLowGroup(*jiki, i) && angle < base) {
+            angle += jiki->theta_plus;
+            if (angle > base) angle = base;
+        }
+        if (InHighGroup(*jiki, i) && angle > base) {
+            angle -= jiki->theta_plus;
+            if (angle < base) angle = base;
+        }
+    }
+}
+
+static void BankTowardLevel(PlayerState* state) {
+    if (state->bank > kBankLevel)
+        state->bank--;
+    else if (state->bank < kBankLevel)
+        state->bank++;
+}
+
+static void BankLeft(PlayerState* state) {
+    if (state->bank > 0) state->bank--;
+}
+
+static void BankRight(PlayerState* state) {
+    if (state->bank < kBankMax) state->bank++;
+}
+
+static double MoveStep(const JikiData& jiki) {
+    return jiki.spd + jiki.state.boost * jiki.spd * 0.5;
+}
+
+static double HalfStep(const JikiData& jiki) {
+    if (jiki.spd / 2 < 1) return 1.0;
+    return MoveStep(jiki) * 0.5;
+}
+
+// Moving down fans the shot out; left swings the low group out to the left while the high group
+// comes back, right the opposite.
+static void MoveNormal(JikiData* jiki) {
+    PlayerState& state = jiki->state;
+    const double step = MoveStep(*jiki);
+    if (Button(kButtonUp) >= 1) {
+        state.y -= step;
+        if (state.y < kAreaTop) state.y = kAreaTop;
+    }
+    if (Button(kButtonDown) >= 1) {
+        state.y += step;
+        if (state.y > kAreaBottom) state.y = kAreaBottom;
+        for (int i = 0; i < kStreams; i++) {
+            double& angle = jiki->angle[i];
+            if (InLowGroup(*jiki, i)) {
+                angle -= 2 * jiki->theta_plus;
+                if (angle < jiki->theta_min) angle = jiki->theta_min;
+            }
+            if (InHighGroup(*jiki, i)) {
+                angle += 2 * jiki->theta_plus;
+                if (angle > jiki->theta_max) angle = jiki->theta_max;
+            }
+        }
+    }
+    if (Button(kButtonLeft) >= 1) {
+        BankLeft(&state);
+        state.x -= step;
+        if (state.x < kAreaLeft) state.x = kAreaLeft;
+        for (int i = 0; i < kStreams; i++) {
+            const bool low = InLowGroup(*jiki, i);
+            const bool high = InHighGroup(*jiki, i);
+            if (!low && !high) continue;
+            double& angle = jiki->angle[i];
+            angle -= jiki->theta_plus;
+            if (low && angle < jiki->theta_min) angle = jiki->theta_min;
+            if (high && angle < jiki->base_angle[i]) angle = jiki->base_angle[i];
+        }
+    }
+    if (Button(kButtonRight) >= 1) {
+        BankRight(&state);
+        state.x += step;
+        if (state.x > kAreaRight) state.x = kAreaRight;
+        for (int i = 0; i < kStreams; i++) {
+            const bool low = InLowGroup(*jiki, i);
+            const bool high = InHighGroup(*jiki, i);
+            if (!low && !high) continue;
+            double& angle = jiki->angle[i];
+            angle += jiki->theta_plus;
+            if (low && angle > jiki->base_angle[i]) angle = jiki->base_angle[i];
+            if (high && angle > jiki->theta_max) angle = jiki->theta_max;
+        }
+    }
+}
+
+// Half speed, and every held direction brings the swung streams one step back.
+static void MoveFocus(JikiData* jiki) {
+    PlayerState& state = jiki->state;
+    const double half = HalfStep(*jiki);
+    if (Button(kButtonUp) >= 1) {
+        state.y -= half;
+        if (state.y < kAreaTop) state.y = kAreaTop;
+        ReturnStreams(jiki);
+    }
+    if (Button(kButtonDown) >= 1) {
+        state.y += half;
+        if (state.y > kAreaBottom) state.y = kAreaBottom;
+        ReturnStreams(jiki);
+    }
+    if (Button(kButtonLeft) >= 1) {
+        state.x -= half;
+        if (state.x < kAreaLeft) state.x = kAreaLeft;
+        BankLeft(&state);
+        ReturnStreams(jiki);
+    }
+    if (Button(kButtonRight) >= 1) {
+        state.x += half;
+        if (state.x > kAreaRight) state.x = kAreaRight;
+        BankRight(&state);
+        ReturnStreams(jiki);
+    }
+}
+
+// One shot per stream; offsets times m, speed as given.
+static void FireStreams(JikiData* jiki, int m, double speed) {
+    const PlayerState& state = jiki->state;
+    for (int i = 0; i < kStreams; i++) {
+        SpawnShot(&jiki->shots, i, IntPart(state.x + jiki->sx[i] * m),
+                  IntPart(state.y + jiki->sy[i] * m), jiki->angle[i], speed);
+    }
+}
+
+static void UpdateNormalMode(JikiData* jiki, int m) {
+    if (jiki->option == 1) RetractOptions(&jiki->option_data);
+    if (jiki->laser == 1) LaserOff(&jiki->laser_data);
+    MoveNormal(jiki);
+    const int auto_count = Button(kButtonAuto);
+    if (FireCadence(auto_count, jiki->scount) ||
+        (FireCadence(Button(kButtonShot), jiki->scount) && auto_count == 0)) {
+        FireStreams(jiki, m, jiki->shot_speed * m);
+    }
+}
+
+static void UpdateFocusMode(JikiData* jiki, int m) {
+    MoveFocus(jiki);
+    const bool cadence = FireCadence(Button(kButtonShot), jiki->scount);
+    if (jiki->option == 1) {
+        OptionData& options = jiki->option_data;
+        if (OptionsInPosition(options) && options.scount != -1 && cadence) {
+            const EnemyState& enemy = GetEnemy(Battle().chosen_enemy).state;
+            for (int k = 0; k < kOptions; k++) {
+                FireOption(jiki, k, m);
+                UpdateOptionAim(jiki, k, enemy.x, enemy.y);
+            }
+        } else {
+            DeployOptions(&options);
+        }
+    }
+    if (jiki->laser == 0) {
+        if (cadence) FireStreams(jiki, m, jiki->shot_speed * 2 * m);
+    } else if (jiki->laser == 1) {
+        LaserData& laser = jiki->laser_data;
+        if (laser.active == 0) {
+            laser.x = IntPart(jiki->state.x);
+            laser.y = IntPart(jiki->state.y - kLaserStartAbove);
+            laser.hit = 0;
+            laser.frame_counter = 0;
+            laser.active = 1;
+        }
+    }
+}
+
+static void UpdateDestroyed(JikiData* jiki) {
+    PlayerBattleState& battle = PlayerBattle();
+    battle.respawn_countdown--;
+    // "at or below" rather than "at": a countdown that somehow started at 0 still ends
+    if (battle.respawn_countdown <= 0) {
+        battle.lives--;
+        if (battle.lives < 0) {
+            Battle().phase = kPhaseGameOver;
+        } else {
+            PutFighterInPlay(&jiki->state);
+            battle.gauge += kRespawnGaugeBonus;
+            if (battle.gauge > battle.gauge_max) battle.gauge = battle.gauge_max;
+            battle.bombs = jiki->stock;
+        }
+    }
+    if (jiki->option == 1) RetractOptions(&jiki->option_data);
+    if (jiki->laser == 1) LaserOff(&jiki->laser_data);
+    if (battle.burst_time != 0) {
+        battle.burst_time = 0;
+        battle.burst_level = 0;
+    }
+}
+
+static void UpdateAlive(JikiData* jiki) {
+    PlayerBattleState& battle = PlayerBattle();
+    PlayerState& state = jiki->state;
+    if (state.invulnerability > 0) state.invulnerability--;
+    AdvanceAnimation(&PlusAnimation(kCenterAnimation));
+    battle.respawn_countdown = kRespawnDelay;
+    if (state.invulnerability != 0) AdvanceAnimation(&PlusAnimation(kAuraAnimation));
+    UpdateBurstClock();
+    state.boost = battle.burst_level >= 1 ? 1 : 0;
+    GaugeToBomb();
+    BombData& bomb = jiki->bomb_data;
+    if (Button(kButtonBomber) == 1 && bomb.active == 0 && battle.bombs > 0) {
+        battle.bombs--;
+        bomb.timer = kBombTime;
+        bomb.active = 1;
+        state.invulnerability = kBombInvulnerability;
+    }
+    if (Button(kButtonBurst) == 1) PressBurst();
+    const int m = battle.burst_time != 0 ? 2 : 1;
+    if (Button(kButtonShot) < kFocusThreshold) {
+        UpdateNormalMode(jiki, m);
+    } else {
+        UpdateFocusMode(jiki, m);
+    }
+    if (Button(kButtonLeft) == 0 && Button(kButtonRight) == 0) {
+        BankTowardLevel(&state);
+        ReturnStreams(jiki);
+    }
+}
+
+static void UpdateTestKeys(JikiData* jiki) {
+    for (int i = 0; i < 5; i++) {
+        if (KeyCounter(kKey1 + i) == 1) SetFrameBudget(kTestBudgets[i]);
+    }
+    PlayerBattleState& battle = PlayerBattle();
+    if (KeyCounter(kKeySpace) == 1) {
+        battle.test_invulnerability = battle.test_invulnerability == 1 ? -1 : 1;
+        PutFighterInPlay(&jiki->state);
+    }
+    if (battle.test_invulnerability == 1) jiki->state.invulnerability = 2;
+}
+
+void UpdateFighter() {
+    JikiData* jiki = ChosenFighter();
+    if (jiki == nullptr) return;
+    AdvanceEffects(&EffectPool(kDeadEffect));
+    if (jiki->state.alive == 0) {
+        UpdateDestroyed(jiki);
+    } else if (jiki->state.alive == 1) {
+        UpdateAlive(jiki);
+    }
+    if (Battle().test_battle == 1) UpdateTestKeys(jiki);
+}

@@ -2,8 +2,17 @@
 // battle's keys.
 #pragma once
 
+#include "fighters/jiki_data.h"
+
 // The fighter side of a battle start: fighter state, shot pool, laser, options, bomb, gauges,
 // bombs and lives.
 void ResetFighterForBattle();
 // The fighter's step of a playing frame.
 void UpdateFighter();
+
+// The chosen fighter's slot, or nullptr when the chosen index is outside the table.
+JikiData* ChosenFighter();
+// Puts the fighter back in play at the spawn point with 200 frames of invulnerability.
+void PutFighterInPlay(PlayerState* state);
+// Switches the laser off (active, position and frame counter 0; the hit flag is kept).
+void LaserOff(LaserData* laser);

@@ -1,6 +1,155 @@
 // Fighter and shot drawing.
 #include "fighters/fighter_draw.h"
 
-void DrawFighterLayer() {}
+#include "battle/effect_pool.h"
+#include "fighters/fighter_control.h"
+#include "fighters/int_part.h"
+#include "fighters/jiki_data.h"
+#include "fighters/shot_data.h"
+#include "platform/platform.h"
 
-void DrawShotLayer() {}
+constexpr int kBurstFullTime = 600;
+constexpr double kQuarterTurn = 1.57079632675;
+constexpr int kAuraLevel = 128;
+constexpr int kBodyHalf = 16;
+constexpr int kBeamStartAbove = 16;
+constexpr int kBombPictureX = 320;
+constexpr int kBombPictureY = 240;
+
+static double Radians(double degrees) { return degrees * kPi / 180.0; }
+
+// A stored angle (90 = up) as the rotation of a picture drawn upright in its file.
+static double TravelRotation(double angle) { return (angle - 90.0) * kPi / 180.0; }
+
+static void DrawCentred(double x, double y, double scale, double rotation, int handle) {
+    DrawRotaGraph(IntPart(x), IntPart(y), scale, rotation, handle, 1, 0);
+}
+
+static int CurrentCell(PlusAnimationId id) {
+    const PlusData& animation = PlusAnimation(id);
+    return animation.frames[AnimationCell(animation)];
+}
+
+// One copy of the timer cell per degree while T / 600 x 360 > k: a full circle for a fresh burst,
+// closing as the time runs out.
+static void DrawBurstRing(const PlayerState& state, int burst_time) {
+    if (burst_time == 0) return;
+    const int cell = CurrentCell(kTimerAnimation);
+    const double extent = static_cast<double>(burst_time) / kBurstFullTime * 360;
+    // a burst time above 600 (not reachable by the rules) still draws one circle at most
+    for (int k = 0; extent > k && k < 360; k++) {
+        DrawCentred(state.x, state.y, 1.0, Radians(k), cell);
+    }
+}
+
+static int BodyCell(const JikiData& jiki) {
+    int cell = jiki.state.bank / kBodyCells;
+    if (cell < 0) cell = 0;
+    if (cell >= kBodyCells) cell = kBodyCells - 1;
+    return jiki.body_cells[cell];
+}
+
+static void DrawEffectSlot(const EffectData& pool, const EffectSlot& slot, double scale) {
+    DrawCentred(slot.x, slot.y, scale, 0.0, pool.frames[EffectCell(pool, slot)]);
+}
+
+void DrawFighterLayer() {
+    const JikiData* jiki = ChosenFighter();
+    if (jiki == nullptr) return;
+    const PlayerState& state = jiki->state;
+    DrawBurstRing(state, PlayerBattle().burst_time);
+    if (state.alive == 1) {
+        DrawGraph(IntPart(state.x - kBodyHalf), IntPart(state.y - kBodyHalf), BodyCell(*jiki), 1);
+    }
+    const OptionData& options = jiki->option_data;
+    if (jiki->option == 1 && options.deployed != 0) {
+        for (int k = 0; k < kOptions; k++) {
+            DrawCentred(state.x + options.offset_x[k], state.y + options.offset_y[k], 1.0,
+                        TravelRotation(options.aim[k]), options.image);
+        }
+    }
+    if (state.alive == 1) {
+        DrawCentred(state.x, state.y, 1.0, kQuarterTurn, CurrentCell(kCenterAnimation));
+    }
+    if (state.invulnerability != 0) {
+        SetDrawBlendMode(1, kAuraLevel);
+        DrawCentred(state.x, state.y, 1.0, kQuarterTurn, CurrentCell(kAuraAnimation));
+        SetDrawBlendMode(0, 0);
+    }
+    const EffectData& dead = EffectPool(kDeadEffect);
+    for (const EffectSlot& slot : dead.slots) {
+        if (slot.active == 1) DrawEffectSlot(dead, slot, slot.scale);
+    }
+}
+
+// The graphics the laser is drawn with: the fighter's own, or the burst file's during a burst.
+struct LaserLook {
+    int beam;
+    int beam_transparent;
+    int half_width;
+    const int* root;
+    const int* tip;
+    int counter;
+};
+
+static LaserLook CurrentLaserLook(const LaserData& laser) {
+    if (PlayerBattle().burst_time != 0) {
+        const ShotData& table = ShotTable();
+        return {table.burst_laser_image, 1,
+                table.burst_r / 2,       table.burst_bottom,
+                table.burst_top,         PlayerBattle().burst_laser_counter};
+    }
+    return {laser.beam_image,   0, laser.r / 2, laser.root_cells, laser.tip_cells,
+            laser.frame_counter};
+}
+
+static void DrawLaser(const JikiData& jiki) {
+    const LaserData& laser = jiki.laser_data;
+    const LaserLook look = CurrentLaserLook(laser);
+    const double y = jiki.state.y;
+    // a column of beam copies one pixel apart, from 16 above the fighter's centre up to the tip;
+    // never more copies than the screen is tall
+    const double length = (y - laser.y) - kBeamStartAbove;
+    for (int k = 0; k < length && k < 1000; k++) {
+        DrawGraph(laser.x - look.half_width, IntPart(y - k - kBeamStartAbove), look.beam,
+                  look.beam_transparent);
+    }
+    const int phase = ((look.counter % 4) + 4) % 4 / 2;  // 0 or 1, also for a negative counter
+    DrawRotaGraph(laser.x, IntPart(y), 1.0, 0.0, look.root[phase], 1, 0);
+    const int tip = phase + (laser.hit != 0 ? 2 : 0);
+    DrawRotaGraph(laser.x, laser.y, 1.0, 0.0, look.tip[tip], 1, 0);
+}
+
+static void DrawPool(const PlayerShotPool& pool, int image) {
+    for (const PoolSlot& slot : pool.slots) {
+        if (slot.live == 1) DrawCentred(slot.x, slot.y, 1.0, TravelRotation(slot.angle), image);
+    }
+}
+
+void DrawShotLayer() {
+    const JikiData* jiki = ChosenFighter();
+    if (jiki != nullptr) {
+        const int image =
+            PlayerBattle().burst_time != 0 ? ShotTable().burst_image : jiki->shots.image;
+        DrawPool(jiki->shots, image);
+        if (jiki->laser_data.active != 0) DrawLaser(*jiki);
+    }
+    for (int k = 0; k < kBulletKinds; k++) {
+        const BulletPool& pool = *EnemyBulletPool(k);
+        DrawPool(pool, pool.image);
+    }
+    for (int i = 0; i < kEffectSlots; i++) {
+        for (int p = 0; p < kShotEffectPools; p++) {
+            const EffectData& sparks = ShotEffectPool(p);
+            if (sparks.slots[i].active == 1) DrawEffectSlot(sparks, sparks.slots[i], 1.0);
+        }
+    }
+    if (jiki != nullptr && jiki->bomb_data.active != 0) {
+        const BombData& bomb = jiki->bomb_data;
+        const int level =
+            bomb.alpha[((bomb.timer % kBombAlphaLevels) + kBombAlphaLevels) % kBombAlphaLevels];
+        SetDrawBlendMode(1, level);
+        DrawRotaGraph(kBombPictureX, kBombPictureY, 1.0, 0.0, bomb.image, 1, 0);
+        SetDrawBlendMode(0, 0);
+    }
+}

@@ -1,4 +1,98 @@
-// Shot and bullet motion.
+// Shot and bullet motion, laser growth and the running bomb.
 #include "fighters/shot_motion.h"
 
-void MoveShotsAndBullets() {}
+#include "battle/battle_status.h"
+#include "battle/danmaku_loader.h"
+#include "battle/effect_pool.h"
+#include "fighters/fighter_control.h"
+#include "fighters/int_part.h"
+#include "fighters/items.h"
+#include "fighters/jiki_data.h"
+#include "fighters/shot_data.h"
+#include "fighters/shot_pool.h"
+
+constexpr int kLaserTop = -10;
+constexpr int kLaserBottom = 480;
+// Only a bomb whose first frame finds exactly this invulnerability (a Bomber press, not an
+// automatic bomb) turns the bullets into items.
+constexpr int kBombFirstFrameInvulnerability = 200;
+
+static int live_shots;
+static int live_bullets;
+
+int LiveShotCount() { return live_shots; }
+int LiveBulletCount() { return live_bullets; }
+
+static void MoveFighterShots(JikiData* jiki) {
+    PlayerShotPool& pool = jiki->shots;
+    for (int s = 0; s < kPoolSlots; s++) {
+        const int kind = pool.slots[s].kind;
+        if (pool.slots[s].live != 1) continue;
+        // option shots (kind -1) fly straight; a kind outside the streams is taken as one
+        const int turn = (kind >= 0 && kind < kStreams) ? IntPart(jiki->turn[kind]) : 0;
+        MoveShot(&pool, s, turn, jiki->shot_accel);
+        live_shots++;
+    }
+}
+
+static void GrowLaser(const JikiData& jiki, LaserData* laser) {
+    laser->hit = 0;
+    laser->x = IntPart(jiki.state.x);
+    const long long growth =
+        static_cast<long long>(laser->spd) * (PlayerBattle().burst_time != 0 ? 2 : 1);
+    long long y = laser->y - growth;
+    if (y <= kLaserTop) y = kLaserTop;
+    if (y >= kLaserBottom) y = kLaserBottom;
+    laser->y = static_cast<int>(y);
+    laser->frame_counter++;
+}
+
+static void RunBomb(JikiData* jiki) {
+    BombData& bomb = jiki->bomb_data;
+    bomb.timer--;
+    if (bomb.timer <= 0) {
+        bomb.active = 0;
+        PlayerBattleState& battle = PlayerBattle();
+        battle.burst_time = 0;
+        battle.burst_level = 0;
+        ClearPool(&jiki->shots);
+        LaserOff(&jiki->laser_data);
+    }
+    const bool drop_items = jiki->state.invulnerability == kBombFirstFrameInvulnerability;
+    for (int k = 0; k < kBulletKinds; k++) {
+        BulletPool* pool = EnemyBulletPool(k);
+        for (PoolSlot& slot : pool->slots) {
+            if (slot.live != 1) continue;
+            SpawnEffect(&ShotEffectPool(k), 0, slot.x, slot.y, 1.0);
+            if (drop_items) DropItem(slot.x, slot.y);
+            const int life = slot.life;  // a cleared bullet keeps its life
+            slot = PoolSlot{};
+            slot.life = life;
+        }
+    }
+}
+
+static void MoveEnemyBullets() {
+    const int enemy = Battle().chosen_enemy;
+    for (int k = 0; k < kBulletKinds; k++) {
+        BulletPool* pool = EnemyBulletPool(k);
+        for (int s = 0; s < kPoolSlots; s++) {
+            if (pool->slots[s].live != 1) continue;
+            const DanmakuData& entry = GetDanmaku(enemy, pool->slots[s].kind);
+            MoveShot(pool, s, IntPart(entry.theta_move), entry.accel);
+            live_bullets++;
+        }
+    }
+}
+
+void MoveShotsAndBullets() {
+    live_shots = 0;
+    live_bullets = 0;
+    JikiData* jiki = ChosenFighter();
+    if (jiki != nullptr) {
+        MoveFighterShots(jiki);
+        if (jiki->laser_data.active != 0) GrowLaser(*jiki, &jiki->laser_data);
+        if (jiki->bomb_data.active != 0) RunBomb(jiki);
+    }
+    MoveEnemyBullets();
+}

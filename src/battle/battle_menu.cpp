@@ -1,0 +1,128 @@
+// The pause and result menus.
+#include "battle/battle_menu.h"
+
+#include "app/input.h"
+#include "app/scene.h"
+#include "battle/battle_status.h"
+#include "battle/bgm_loader.h"
+#include "battle/ranking.h"
+#include "platform/platform.h"
+#include "screens/design_loader.h"
+#include "screens/title_screen.h"
+
+// The highlight levels follow the current-item flags as they were last set.
+static void StepMenuHighlights(PauseSection* pause) {
+    for (int i = 0; i < kPauseItems; i++) {
+        StepHighlight(&pause->item_levels[i], pause->item_flags[i] != 0);
+    }
+}
+
+void ResetBattleMenuAnimation() {
+    DesignData& design = CurrentDesign();
+    PauseSection& pause = design.pause;
+    for (int layer = 0; layer < kMenuLayers; layer++) {
+        for (int i = 0; i < kPauseItems; i++) PutAtStart(&pause.items[layer][i]);
+    }
+    PutAtStart(&design.title.window_glide);
+    StepMenuHighlights(&pause);
+}
+
+void GlideBattleMenuIn() {
+    DesignData& design = CurrentDesign();
+    PauseSection& pause = design.pause;
+    for (int layer = 0; layer < kMenuLayers; layer++) {
+        for (int i = 0; i < kPauseItems; i++) GlideIn(&pause.items[layer][i]);
+    }
+    GlideIn(&design.title.window_glide);
+    for (int i = 0; i < kPauseItems; i++) pause.item_flags[i] = (i == Battle().menu_cursor);
+    StepMenuHighlights(&pause);
+}
+
+void LeaveBattle() {
+    BattleStatus& battle = Battle();
+    if (battle.test_battle == 1) {
+        SetQuitFlag();
+    } else {
+        battle.phase = kPhaseFighterSelect;
+        SetScene(kSceneTitle);
+        SetTitleDrawnState(kTitleMenu);
+    }
+    if (battle.chosen_music < 0) return;
+    const int handle = Tune(battle.chosen_music).sound;
+    if (handle != -1 && CheckSoundMem(handle) != 0) StopSoundMem(handle);
+}
+
+void UpdatePauseMenu() {
+    BattleStatus& battle = Battle();
+    if (MenuRepeat(Button(kButtonUp))) {
+        battle.menu_cursor--;
+        if (battle.menu_cursor < 0) battle.menu_cursor = 2;
+        PlaySe(kSeSelect);
+    } else if (MenuRepeat(Button(kButtonDown))) {
+        battle.menu_cursor++;
+        if (battle.menu_cursor > 2) battle.menu_cursor = 0;
+        PlaySe(kSeSelect);
+    }
+
+    if (Button(kButtonShot) == 1 || Button(kButtonAuto) == 1 || Button(kButtonBurst) == 1) {
+        switch (battle.menu_cursor) {
+            case kPauseResume:
+                PlaySe(kSeEnter);
+                battle.phase = kPhasePlaying;
+                break;
+            case kPauseRestart:
+                PlaySe(kSeEnter);
+                battle.phase = kPhaseStart;
+                break;
+            case kPauseLeave:
+                PlaySe(kSeCancel);
+                LeaveBattle();
+                break;
+            default:
+                break;
+        }
+    }
+    // only while still paused: a choice made this frame (restart, leave) is not undone
+    if (battle.phase == kPhasePause && (Button(kButtonBomber) == 1 || Button(kButtonPause) == 1)) {
+        PlaySe(kSeCancel);
+        battle.phase = kPhasePlaying;
+    }
+}
+
+// false when the ranking file could not be rewritten: the rest of the frame is skipped.
+static bool RecordResult() {
+    BattleStatus& battle = Battle();
+    if (battle.result_written != 0) return true;
+    battle.result_written = 1;
+    if (battle.test_battle == 1) return true;
+    InsertRanking(battle.chosen_enemy, battle.score);
+    return WriteRanking(battle.chosen_enemy);
+}
+
+void UpdateResultMenu() {
+    if (!RecordResult()) return;
+    BattleStatus& battle = Battle();
+    // the result menu has items 1 and 2; a cursor left on 2 by an earlier pause stays there
+    if (battle.menu_cursor < kPauseRestart || battle.menu_cursor > kPauseLeave) {
+        battle.menu_cursor = kPauseRestart;
+    }
+    if (MenuRepeat(Button(kButtonUp))) {
+        PlaySe(kSeSelect);
+        battle.menu_cursor--;
+        if (battle.menu_cursor < 1) battle.menu_cursor = 2;
+    } else if (MenuRepeat(Button(kButtonDown))) {
+        PlaySe(kSeSelect);
+        battle.menu_cursor++;
+        if (battle.menu_cursor > 2) battle.menu_cursor = 1;
+    }
+    if (Button(kButtonShot) == 1 || Button(kButtonBomber) == 1 || Button(kButtonAuto) == 1 ||
+        Button(kButtonPause) == 1) {
+        if (battle.menu_cursor == kPauseRestart) {
+            PlaySe(kSeEnter);
+            battle.phase = kPhaseStart;
+        } else {
+            PlaySe(kSeCancel);
+            LeaveBattle();
+        }
+    }
+}

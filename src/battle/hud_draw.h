@@ -1,0 +1,8 @@
+// The battle's heads-up display: the current display layout's gauges, stock, bomb slots, burst
+// overlay, score, high score and bonus level.
+#pragma once
+
+void DrawBattleHud();
+
+// The cells of the bonus-level figure that are drawn: the sign and the level's digits, 2 to 6.
+int BonusFigureCells(int bonus_level);

@@ -1,0 +1,114 @@
+// Option guns: deploy, retract, fire and aim.
+#include "fighters/fighter_options.h"
+
+#include <cmath>
+#include <limits>
+
+#include "fighters/int_part.h"
+#include "fighters/shot_pool.h"
+
+static const int* SetOffset(const OptionData& options, int k) {
+    return k == 0 ? options.set1 : options.set2;
+}
+
+// Moves `offset` by set / 5 toward `set`, never past it. A set value of 1..4 (or -1..-4) gives a
+// step of 0, so that option never arrives.
+static int DeployAxis(int offset, int set) {
+    const int step = set / 5;
+    const long long moved = static_cast<long long>(offset) + step;
+    if (set > 0 && moved > set) return set;
+    if (set < 0 && moved < set) return set;
+    return static_cast<int>(moved);
+}
+
+// Moves `offset` back by set / 5, stopping at 0 from either side.
+static int RetractAxis(int offset, int set) {
+    const long long moved = static_cast<long long>(offset) - set / 5;
+    if (offset >= 0 && moved < 0) return 0;
+    if (offset <= 0 && moved > 0) return 0;
+    return static_cast<int>(moved);
+}
+
+void DeployOptions(OptionData* options) {
+    options->deployed = 1;
+    for (int k = 0; k < kOptions; k++) {
+        const int* set = SetOffset(*options, k);
+        options->offset_x[k] = DeployAxis(options->offset_x[k], set[0]);
+        options->offset_y[k] = DeployAxis(options->offset_y[k], set[1]);
+    }
+}
+
+void RetractOptions(OptionData* options) {
+    if (options->offset_x[0] == 0 && options->offset_y[0] == 0 && options->offset_x[1] == 0 &&
+        options->offset_y[1] == 0) {
+        options->deployed = 0;
+    }
+    for (int k = 0; k < kOptions; k++) {
+        const int* set = SetOffset(*options, k);
+        options->offset_x[k] = RetractAxis(options->offset_x[k], set[0]);
+        options->offset_y[k] = RetractAxis(options->offset_y[k], set[1]);
+        options->aim[k] = 90.0;
+        options->sweep_direction[k] = 1;
+    }
+}
+
+bool OptionsInPosition(const OptionData& options) {
+    for (int k = 0; k < kOptions; k++) {
+        const int* set = SetOffset(options, k);
+        if (options.offset_x[k] != set[0] || options.offset_y[k] != set[1]) return false;
+    }
+    return true;
+}
+
+void FireOption(JikiData* jiki, int k, int m) {
+    const OptionData& options = jiki->option_data;
+    const PlayerState& state = jiki->state;
+    const int side = k == 0 ? 1 : -1;  // the second option mirrors the first
+    for (int j = 0; j < kOptionShots; j++) {
+        const int x =
+            IntPart(state.x + options.offset_x[k] + static_cast<double>(side) * options.sx[j] * m);
+        const int y =
+            IntPart(state.y + options.offset_y[k] + static_cast<double>(options.sy[j]) * m);
+        SpawnShot(&jiki->shots, -1, x, y, options.aim[k] + side * options.theta[j],
+                  static_cast<double>(options.spd) * m);
+    }
+}
+
+double LockOnAim(double ox, double oy, double ex, double ey) {
+    const double dx = ex - ox;
+    const double dy = ey - oy;
+    if (dy == 0.0 && dx == 0.0) {
+        // On top of the enemy there is no direction (0 / 0); straight up keeps the shots moving
+        // and they leave the field.
+        return 90.0;
+    }
+    // Level with the enemy the ratio is infinite: its sign alone decides, straight sideways.
+    const double ratio =
+        dy == 0.0 ? std::copysign(std::numeric_limits<double>::infinity(), dx) : dx / dy;
+    if (ey < oy) return 90.0 - std::atan(ratio) * 180.0 / kPi;
+    return -90.0 - std::atan(ratio) * 180.0 / kPi;
+}
+
+void UpdateOptionAim(JikiData* jiki, int k, double enemy_x, double enemy_y) {
+    OptionData& options = jiki->option_data;
+    double& aim = options.aim[k];
+    if (options.lock == 0) {
+        const double step = options.theta_plus * (k == 0 ? -1.0 : 1.0);
+        aim += options.sweep_direction[k] == 1 ? step : -step;
+        const double low = k == 0 ? options.theta_min : 90.0;
+        const double high = k == 0 ? 90.0 : options.theta_max;
+        if (aim >= high) {
+            options.sweep_direction[k] = -options.sweep_direction[k];
+            aim = high;
+        } else if (aim <= low) {
+            options.sweep_direction[k] = -options.sweep_direction[k];
+            aim = low;
+        }
+    } else if (options.lock == 1) {
+        const double ox = jiki->state.x + options.offset_x[k];
+        const double oy = jiki->state.y + options.offset_y[k];
+        const double locked = LockOnAim(ox, oy, enemy_x, enemy_y);
+        // an enemy position that is not a number must not leave the aim stuck on NaN
+        if (!std::isnan(locked)) aim = locked;
+    }
+}

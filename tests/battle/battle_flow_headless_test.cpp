@@ -1,0 +1,84 @@
+// End-to-end: the test battle entered from the title writes check.ini, the next start goes
+// straight back into it, and leaving it ends the program.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "test_util.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// The basic game with the two enemies of enemies_basic.
+class BattleGameFolder {
+  public:
+    BattleGameFolder() {
+        const fs::path fixtures(TELUM_FIXTURES);
+        const auto options = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
+        fs::copy(fixtures / "basic", dir_.path(), options);
+        fs::copy(fixtures / "enemies_basic", dir_.path(), options);
+    }
+    std::string operator/(const std::string& relative) const { return dir_ / relative; }
+
+    test::RunResult Run(const std::string& script, std::vector<std::string> extra) const {
+        test::WriteFile(dir_ / "script.txt", script);
+        std::vector<std::string> args = {"--game-dir", dir_.path().string(), "--headless",
+                                         "--input", dir_ / "script.txt"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return test::RunTelum(args);
+    }
+    json Json(const std::string& relative) const {
+        return json::parse(test::ReadFile(dir_ / relative));
+    }
+
+  private:
+    test::TempDir dir_;
+};
+
+// Title prompt, three Downs to the test battle item, confirm; after the fade the test battle
+// opens on the fighter selection. Then fighter 0, enemy 0 and, with no tunes, "RANDAM".
+const char kEnterTestBattle[] =
+    "2 press LSHIFT\n"
+    "5 press DOWN\n7 press DOWN\n9 press DOWN\n"
+    "13 press LSHIFT\n"
+    "60 press LSHIFT\n62 press LSHIFT\n64 press LSHIFT\n";
+
+// Pause, Up to the back-to-title item, confirm.
+const char kLeaveFromPause[] = "5 press ESCAPE\n8 press UP\n11 press LSHIFT\n";
+
+TEST(BattleFlowHeadless, TestBattleWritesCheckIniAndTheNextStartReturnsToIt) {
+    BattleGameFolder game;
+    test::RunResult run =
+        game.Run(kEnterTestBattle, {"--frames", "80", "--dump-at", "59:" + (game / "select.json"),
+                                    "--dump-state", game / "first.json"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(game.Json("select.json")["scene"], 4);
+    EXPECT_EQ(game.Json("first.json")["scene"], 4);
+    EXPECT_EQ(test::ReadFile(game / "check.ini"), "jiki=0\nenemy=0\nbgm=-1\n");
+
+    run = game.Run(kLeaveFromPause, {"--frames", "60", "--dump-at", "0:" + (game / "start.json"),
+                                     "--dump-state", game / "second.json"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(game.Json("start.json")["scene"], 4) << "straight into the test battle";
+    const json end = game.Json("second.json");
+    EXPECT_EQ(end["quit"], 1) << "leaving the test battle ends the program";
+    EXPECT_LT(end["frame"].get<int>(), 60);
+    EXPECT_EQ(test::ReadFile(game / "check.ini"), "jiki=0\nenemy=0\nbgm=-1\n");
+}
+
+TEST(BattleFlowHeadless, ACheckIniNamingNoFighterOpensTheTestBattleSelection) {
+    BattleGameFolder game;
+    test::WriteFile(game / "check.ini", "jiki=99\nenemy=0\nbgm=5\n");
+    const test::RunResult run =
+        game.Run("2 press LSHIFT\n4 press LSHIFT\n6 press LSHIFT\n",
+                 {"--frames", "10", "--dump-at", "0:" + (game / "start.json")});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(game.Json("start.json")["scene"], 4);
+    EXPECT_EQ(test::ReadFile(game / "check.ini"), "jiki=0\nenemy=0\nbgm=-1\n")
+        << "the selection's first start writes a usable file";
+}
+
+}  // namespace

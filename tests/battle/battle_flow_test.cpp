@@ -1,0 +1,390 @@
+// The battle flow driven frame by frame inside the test process: selection, the start's resets,
+// the pause and result menus, the ranking, check.ini and leaving.
+#include "battle/battle_flow.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/input.h"
+#include "app/scene.h"
+#include "app/settings.h"
+#include "battle/battle_menu.h"
+#include "battle/battle_status.h"
+#include "battle/bgm_loader.h"
+#include "battle/check_ini.h"
+#include "battle/disp_loader.h"
+#include "battle/effect_pool.h"
+#include "battle/ranking.h"
+#include "platform/headless_platform.h"
+#include "platform/internal.h"
+#include "screens/design_loader.h"
+#include "screens/screen_test_util.h"
+#include "test_util.h"
+
+namespace {
+
+class BattleFlowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(platform_test::StartHeadlessPlatform());
+        test::WriteFile(dir_ / "data/error.txt", "");
+        chdir_ = std::make_unique<test::ScopedChdir>(dir_.path());
+        platform::SetLiveInputEnabled(false);
+        platform::SetScriptPadConnected(false);
+        for (int k = 0; k < 256; k++) platform::SetScriptKey(k, false);
+        ResetInputCounters();
+        ResetSceneState();
+        SettingsState& s = Settings();
+        s.file = s.active = s.edit = DefaultSystemIni();
+        s.current_design = 0;
+        s.current_layout = 0;
+        ClearDesigns();
+        StartupBattle();
+        BattleStatus& battle = Battle();
+        battle.fighter_count = 10;
+        battle.enemy_count = 3;
+        battle.music_count = 0;
+        SelectionBlock* blocks = CurrentDesign().selection.blocks;
+        for (int b = 0; b < kSelectionBlocks; b++) {
+            blocks[b].row = 4;
+            blocks[b].line = 3;
+        }
+        SetScene(kSceneBattle);
+    }
+    void TearDown() override {
+        for (int k = 0; k < 256; k++) platform::SetScriptKey(k, false);
+        if (Battle().chosen_music >= 0) StopSoundMem(Tune(Battle().chosen_music).sound);
+        ResetSceneState();
+        chdir_.reset();
+    }
+
+    static void Frame() {
+        UpdateKeyboard();
+        UpdateBattle();
+    }
+    static void Frames(int count) {
+        for (int i = 0; i < count; i++) Frame();
+    }
+    // Pressed for one frame; released without running another frame, so that what the press
+    // chose is seen before the next phase runs.
+    static void Press(int key) {
+        platform::SetScriptKey(key, true);
+        Frame();
+        platform::SetScriptKey(key, false);
+        ResetInputCounters();
+    }
+
+    // One tune of `ms` milliseconds, loaded through the music list.
+    void LoadOneTune() {
+        screen_test::WriteWav(dir_ / "bgm/song.wav", 5000);
+        test::WriteFile(dir_ / "data/load/bgm.txt", "name=song\nload=1200,bgm/song.wav\n");
+        LoadBgm();
+        ASSERT_EQ(TuneCount(), 1);
+        ASSERT_NE(Tune(0).sound, -1);
+        Battle().music_count = 1;
+    }
+
+    test::TempDir dir_;
+
+  private:
+    std::unique_ptr<test::ScopedChdir> chdir_;
+};
+
+TEST_F(BattleFlowTest, SelectionMovesOncePerFrameAndConfirmsEachScreen) {
+    BattleStatus& battle = Battle();
+    battle.cursors[0] = 1;
+    Press(kKeyUp);
+    EXPECT_EQ(battle.cursors[0], 9);
+    // Right and Down together: Right comes first and is the only move
+    platform::SetScriptKey(kKeyRight, true);
+    platform::SetScriptKey(kKeyDown, true);
+    Frame();
+    platform::SetScriptKey(kKeyRight, false);
+    platform::SetScriptKey(kKeyDown, false);
+    ResetInputCounters();
+    EXPECT_EQ(battle.cursors[0], 0);
+
+    Press(kKeyX);  // Bomber confirms too
+    EXPECT_EQ(battle.chosen_fighter, 0);
+    EXPECT_EQ(battle.phase, kPhaseEnemySelect);
+    Press(kKeyLeft);
+    EXPECT_EQ(battle.cursors[1], 2);
+    Press(kKeyEscape);  // so does Pause
+    EXPECT_EQ(battle.chosen_enemy, 2);
+    EXPECT_EQ(battle.phase, kPhaseMusicSelect);
+
+    // no tunes: position 0 is "RANDAM", which has nothing to draw from
+    Press(kKeyLShift);
+    EXPECT_EQ(battle.chosen_music, -1);
+    EXPECT_EQ(battle.phase, kPhaseStart);
+}
+
+TEST_F(BattleFlowTest, HoldingDownRepeatsOnTheMenuRepeatFrames) {
+    BattleStatus& battle = Battle();
+    battle.fighter_count = 100;
+    CurrentDesign().selection.blocks[0].row = 1;
+    platform::SetScriptKey(kKeyDown, true);
+    for (int i = 0; i < 29; i++) Frame();  // counts 1..29: moves on 1, 13, 25, 29
+    platform::SetScriptKey(kKeyDown, false);
+    EXPECT_EQ(battle.cursors[0], 4);
+}
+
+TEST_F(BattleFlowTest, RandomMusicDrawsOneOfTheTunes) {
+    LoadOneTune();
+    BattleStatus& battle = Battle();
+    battle.phase = kPhaseMusicSelect;
+    battle.cursors[2] = 1;  // "RANDAM" with one tune
+    Press(kKeyLShift);
+    EXPECT_EQ(battle.chosen_music, 0);
+    battle.phase = kPhaseMusicSelect;
+    battle.cursors[2] = 2;  // "NO MUSIC"
+    Press(kKeyLShift);
+    EXPECT_EQ(battle.chosen_music, -1);
+}
+
+TEST_F(BattleFlowTest, StartResetsTheBattleAndGoesToPlaying) {
+    BattleStatus& battle = Battle();
+    battle.phase = kPhaseStart;
+    battle.cursors[0] = 5;
+    battle.cursors[1] = 2;
+    battle.cursors[2] = 1;
+    battle.score = ScoreFromValue(987654321);
+    battle.hit_value = 777;
+    battle.bonus_level = 42;
+    battle.items_taken = 3;
+    battle.chain_timer = 9;
+    battle.shot_hits = 11;
+    battle.laser_hits = 12;
+    battle.bullet_kills = 13;
+    battle.result_written = 1;
+    battle.step = 4;
+    battle.step_frame = 99;
+    battle.barrier_frame = 3;
+    SpawnEffect(&EffectPool(kDeadEffect), 0, 300, 300, 1.0);
+    SpawnEffect(&EffectPool(kShotEffect2), 0, 300, 300, 1.0);
+    PlusAnimation(kCenterAnimation).counter = 3;
+    PlusAnimation(kAuraAnimation).counter = 4;
+    PlusAnimation(kTimerAnimation).counter = 2;
+    DispData& layout = Layout(0);
+    layout.items[17].live = 1;
+    layout.gauge_fade = 200;
+
+    Frame();
+
+    EXPECT_EQ(battle.phase, kPhasePlaying);
+    EXPECT_EQ(battle.cursors[0], 0);
+    EXPECT_EQ(battle.cursors[1], 0);
+    EXPECT_EQ(battle.cursors[2], 1) << "the music cursor is not reset";
+    EXPECT_EQ(BattleScoreText(), "00000000000000000000");
+    EXPECT_EQ(battle.hit_value, 10);
+    EXPECT_EQ(battle.bonus_level, 1);
+    EXPECT_EQ(battle.items_taken, 0);
+    EXPECT_EQ(battle.chain_timer, 0);
+    EXPECT_EQ(battle.shot_hits, 0);
+    EXPECT_EQ(battle.laser_hits, 0);
+    EXPECT_EQ(battle.bullet_kills, 13) << "bullet kills keep their count";
+    EXPECT_EQ(battle.result_written, 0);
+    EXPECT_EQ(battle.step, 0);
+    EXPECT_EQ(battle.step_frame, 0);
+    EXPECT_EQ(battle.barrier_frame, 0);
+    EXPECT_EQ(LiveEffectCount(), 0);
+    EXPECT_EQ(PlusAnimation(kCenterAnimation).counter, 0);
+    EXPECT_EQ(PlusAnimation(kAuraAnimation).counter, 0);
+    EXPECT_EQ(PlusAnimation(kTimerAnimation).counter, 2) << "only center and aura restart";
+    EXPECT_EQ(LiveItemCount(), 0);
+    EXPECT_EQ(layout.gauge_fade, 0);
+    EXPECT_FALSE(test::FileExists(dir_ / "check.ini")) << "a normal battle writes no check.ini";
+    EXPECT_EQ(battle.test_battle, 0);
+}
+
+TEST_F(BattleFlowTest, MusicStartsLoopingAndKeepsPlayingThroughPauseAndRestart) {
+    LoadOneTune();
+    BattleStatus& battle = Battle();
+    battle.chosen_music = 0;
+    battle.phase = kPhaseStart;
+    Frame();
+    const int handle = Tune(0).sound;
+    EXPECT_EQ(CheckSoundMem(handle), 1);
+    EXPECT_EQ(platform::internal::CountSoundingVoices(handle), 1);
+
+    battle.phase = kPhasePause;
+    battle.menu_cursor = 0;
+    Press(kKeyDown);
+    EXPECT_EQ(battle.menu_cursor, kPauseRestart);
+    Press(kKeyLShift);
+    EXPECT_EQ(battle.phase, kPhaseStart);
+    Frame();
+    EXPECT_EQ(battle.phase, kPhasePlaying);
+    EXPECT_EQ(platform::internal::CountSoundingVoices(handle), 1)
+        << "the tune was not started a second time";
+
+    battle.phase = kPhasePause;
+    battle.menu_cursor = 0;
+    Press(kKeyUp);
+    EXPECT_EQ(battle.menu_cursor, kPauseLeave);
+    Press(kKeyLShift);
+    EXPECT_EQ(CheckSoundMem(handle), 0) << "leaving stops the music";
+    EXPECT_EQ(Scene(), kSceneTitle);
+    EXPECT_EQ(battle.phase, kPhaseFighterSelect);
+    EXPECT_EQ(QuitFlag(), 0);
+}
+
+TEST_F(BattleFlowTest, PauseResumesWithBomberPauseOrTheFirstItem) {
+    BattleStatus& battle = Battle();
+    for (int key : {kKeyX, kKeyEscape, kKeyLShift, kKeyZ, kKeyC}) {
+        battle.phase = kPhasePause;
+        battle.menu_cursor = 0;
+        Press(key);
+        EXPECT_EQ(battle.phase, kPhasePlaying) << "key " << key;
+    }
+    // leaving with Bomber held as well is not undone by it
+    battle.phase = kPhasePause;
+    battle.menu_cursor = kPauseLeave;
+    platform::SetScriptKey(kKeyLShift, true);
+    platform::SetScriptKey(kKeyX, true);
+    Frame();
+    EXPECT_EQ(battle.phase, kPhaseFighterSelect);
+    EXPECT_EQ(Scene(), kSceneTitle);
+}
+
+TEST_F(BattleFlowTest, ResultMenuStartsOnRetryUnlessThePauseLeftTheCursorOnBack) {
+    struct Case {
+        int cursor_before;
+        int expected;
+    };
+    const Case cases[] = {{0, 1}, {1, 1}, {2, 2}};
+    for (const Case& c : cases) {
+        for (int phase : {kPhaseGameOver, kPhaseEnemyDefeated}) {
+            BattleStatus& battle = Battle();
+            battle.test_battle = 1;  // no ranking file in this test
+            battle.result_written = 0;
+            battle.phase = phase;
+            battle.menu_cursor = c.cursor_before;
+            Frame();
+            EXPECT_EQ(battle.menu_cursor, c.expected) << "from " << c.cursor_before;
+        }
+    }
+    BattleStatus& battle = Battle();
+    Press(kKeyDown);
+    EXPECT_EQ(battle.menu_cursor, 1) << "down from back wraps to retry";
+    Press(kKeyUp);
+    EXPECT_EQ(battle.menu_cursor, 2) << "up from retry wraps to back";
+    Press(kKeyDown);
+    Press(kKeyX);  // retry
+    EXPECT_EQ(battle.phase, kPhaseStart);
+}
+
+TEST_F(BattleFlowTest, TheResultIsRankedAndWrittenOncePerNormalBattle) {
+    LoadRanking(0, "rank.txt");
+    const std::string default_text = test::ReadFile(dir_ / "rank.txt");
+    BattleStatus& battle = Battle();
+    battle.chosen_enemy = 0;
+    battle.score = ScoreFromValue(99999999999ULL);
+    battle.phase = kPhaseEnemyDefeated;
+    Frame();
+    EXPECT_EQ(battle.result_written, 1);
+    EXPECT_EQ(CompareScores(GetRanking(0).row[0], battle.score), 0);
+    EXPECT_NE(test::ReadFile(dir_ / "rank.txt"), default_text);
+
+    std::filesystem::remove(dir_ / "rank.txt");
+    Frames(3);
+    EXPECT_FALSE(test::FileExists(dir_ / "rank.txt")) << "written once";
+    EXPECT_NE(CompareScores(GetRanking(0).row[1], battle.score), 0) << "entered once";
+}
+
+TEST_F(BattleFlowTest, ATestBattleIsNeverRankedAndLeavingItEndsTheProgram) {
+    LoadRanking(0, "rank.txt");
+    std::filesystem::remove(dir_ / "rank.txt");
+    const Score top_before = GetRanking(0).row[0];
+    BattleStatus& battle = Battle();
+    SetScene(kSceneTestBattle);
+    battle.test_battle = 1;
+    battle.chosen_enemy = 0;
+    battle.score = ScoreFromValue(99999999999ULL);
+    battle.phase = kPhaseGameOver;
+    Frames(2);
+    EXPECT_EQ(battle.result_written, 1);
+    EXPECT_EQ(CompareScores(GetRanking(0).row[0], top_before), 0);
+    EXPECT_FALSE(test::FileExists(dir_ / "rank.txt"));
+
+    Press(kKeyUp);
+    Press(kKeyLShift);
+    EXPECT_EQ(QuitFlag(), 1);
+    EXPECT_EQ(Scene(), kSceneTestBattle);
+}
+
+TEST_F(BattleFlowTest, TheFirstTestBattleStartWritesCheckIniOnce) {
+    BattleStatus& battle = Battle();
+    SetScene(kSceneTestBattle);
+    battle.chosen_fighter = 3;
+    battle.chosen_enemy = 1;
+    battle.chosen_music = -1;
+    battle.phase = kPhaseStart;
+    Frame();
+    EXPECT_EQ(battle.test_battle, 1);
+    EXPECT_EQ(test::ReadFile(dir_ / "check.ini"), "jiki=3\nenemy=1\nbgm=-1\n");
+
+    std::filesystem::remove(dir_ / "check.ini");
+    battle.chosen_fighter = 4;
+    battle.phase = kPhaseStart;
+    Frame();
+    EXPECT_FALSE(test::FileExists(dir_ / "check.ini")) << "a second start writes nothing";
+}
+
+TEST_F(BattleFlowTest, LeavingANormalBattleOpensTheTitleOnItsMenuPage) {
+    BattleStatus& battle = Battle();
+    battle.test_battle = 0;
+    battle.result_written = 1;
+    battle.phase = kPhaseGameOver;
+    battle.menu_cursor = 2;
+    Press(kKeyEscape);
+    EXPECT_EQ(Scene(), kSceneTitle);
+    EXPECT_EQ(battle.phase, kPhaseFighterSelect);
+}
+
+TEST(BattleFlowCheckIni, ReadsWhatItWritesAndZeroesBrokenLines) {
+    test::TempDir dir;
+    const std::string path = dir / "check.ini";
+    ASSERT_TRUE(WriteCheckIni(path.c_str(), CheckIni{7, 2, -1}));
+    CheckIni read{};
+    ASSERT_TRUE(ReadCheckIni(path.c_str(), &read));
+    EXPECT_EQ(read.fighter, 7);
+    EXPECT_EQ(read.enemy, 2);
+    EXPECT_EQ(read.music, -1);
+
+    test::WriteFile(path, "jiki=5\r\nfoe=2\n");
+    ASSERT_TRUE(ReadCheckIni(path.c_str(), &read));
+    EXPECT_EQ(read.fighter, 5);
+    EXPECT_EQ(read.enemy, 0);
+    EXPECT_EQ(read.music, 0);
+    EXPECT_FALSE(ReadCheckIni((dir / "missing.ini").c_str(), &read));
+}
+
+TEST(BattleFlowScroll, TheTwoCopiesWrapAtTheScrollSize) {
+    struct Case {
+        double speed;
+        double y;
+        double expected;
+    };
+    const Case cases[] = {
+        {-2.0, 0.0, -2.0}, {-2.0, -100.0, 98.0}, {-2.0, -99.0, -101.0},
+        {3.0, 96.0, 99.0}, {3.0, 97.0, -100.0},  {3.0, -100.0, -97.0},
+    };
+    ClearDesigns();
+    Settings().current_design = 0;
+    SelectionSection& selection = CurrentDesign().selection;
+    selection.scroll_size = 100;
+    for (const Case& c : cases) {
+        selection.scroll_speed = c.speed;
+        selection.scroll_y[0] = c.y;
+        selection.scroll_y[1] = c.y;
+        ScrollBattleBackground();
+        EXPECT_DOUBLE_EQ(selection.scroll_y[0], c.expected) << c.speed << " from " << c.y;
+        EXPECT_DOUBLE_EQ(selection.scroll_y[1], c.expected);
+    }
+    ClearDesigns();
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+// A battle in progress for the fighter tests: fighter 0 chosen and defined by the test, enemy 0,
+// empty pools and effects, and frames driven through the scripted keyboard.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "app/input.h"
+#include "app/scene.h"
+#include "app/settings.h"
+#include "battle/battle_status.h"
+#include "battle/effect_pool.h"
+#include "battle/enemy_data.h"
+#include "fighters/fighter_control.h"
+#include "fighters/jiki_data.h"
+#include "fighters/shot_data.h"
+#include "fighters/shot_motion.h"
+#include "platform/platform.h"
+
+namespace fighter_test {
+
+class FighterTest : public ::testing::Test {
+  public:
+    void SetUp() override {
+        ReleaseAllKeys();
+        Settings().active = DefaultSystemIni();
+        ResetInputCounters();
+        SetFrameBudget(kDefaultFrameBudget);
+        Battle() = BattleStatus{};
+        Battle().chosen_fighter = 0;
+        Battle().chosen_enemy = 0;
+        Battle().phase = kPhasePlaying;
+        PlayerBattle() = PlayerBattleState{};
+        ClearAllEffects();
+        for (int k = 0; k < kBulletKinds; k++) ClearPool(EnemyBulletPool(k));
+        GetEnemy(0).state = EnemyState{};
+        GetEnemy(0).state.x = 320.0;
+        GetEnemy(0).state.y = 100.0;
+
+        static const JikiData kBlank{};
+        jiki = FighterSlot(0);
+        *jiki = kBlank;
+        jiki->spd = 4;
+        jiki->pow = 1;
+        jiki->scount = 4;
+        jiki->shot_speed = 10.0;
+        for (int i = 0; i < kStreams; i++) {
+            jiki->base_angle[i] = 90.0;
+            jiki->angle[i] = 90.0;
+        }
+        jiki->theta_plus = 5.0;
+        jiki->theta_min = 60;
+        jiki->theta_max = 120;
+        jiki->move_count = 3;
+        jiki->stock = 3;
+        const int alpha[kBombAlphaLevels] = {168, 142, 124, 104, 84};
+        for (int i = 0; i < kBombAlphaLevels; i++) jiki->bomb_data.alpha[i] = alpha[i];
+        for (int k = 0; k < kOptions; k++) {
+            jiki->option_data.aim[k] = 90.0;
+            jiki->option_data.sweep_direction[k] = 1;
+        }
+        ResetFighterForBattle();
+    }
+    void TearDown() override {
+        ReleaseAllKeys();
+        ResetInputCounters();
+        SetFrameBudget(kDefaultFrameBudget);
+    }
+
+    static void ReleaseAllKeys() {
+        platform::SetLiveInputEnabled(false);
+        platform::SetScriptPadConnected(false);
+        platform::SetScriptPadBits(0);
+        for (int k = 0; k < 256; k++) platform::SetScriptKey(k, false);
+    }
+
+    // One playing frame with exactly `held` keys down: the loop's keyboard refresh, the battle's
+    // button refresh, the fighter update and the motion step.
+    static void Frame(std::initializer_list<int> held = {}) {
+        ReleaseAllKeys();
+        for (int key : held) platform::SetScriptKey(key, true);
+        UpdateKeyboard();
+        UpdateButtons();
+        UpdateFighter();
+        MoveShotsAndBullets();
+    }
+    static void Frames(int n, std::initializer_list<int> held = {}) {
+        for (int i = 0; i < n; i++) Frame(held);
+    }
+
+    static int LiveShots(const PlayerShotPool& pool) {
+        int live = 0;
+        for (const PoolSlot& slot : pool.slots) live += slot.live == 1 ? 1 : 0;
+        return live;
+    }
+    static int LiveEffects(const EffectData& pool) {
+        int live = 0;
+        for (const EffectSlot& slot : pool.slots) live += slot.active == 1 ? 1 : 0;
+        return live;
+    }
+
+    PlayerState& State() { return jiki->state; }
+
+    JikiData* jiki = nullptr;
+};
+
+// The default key layout: Shot left Shift, Bomber X, Auto Z, Burst C.
+constexpr int kShot = kKeyLShift;
+constexpr int kBomber = kKeyX;
+constexpr int kAuto = kKeyZ;
+
+}  // namespace fighter_test
