@@ -2,6 +2,17 @@
 // defeat, damage and tint.
 #pragma once
 
+#include "battle/enemy_data.h"
+
+constexpr int kBreakGuard = 120;       // frames a breaking part explodes before it falls off
+constexpr int kBombBarrierGuard = 10;  // `barrier` 1, refreshed while the fighter's bomb is active
+constexpr int kInvulnerableBarrierGuard = 50;  // `barrier` 2, while the fighter is invulnerable
+
+// The enemy record the battle is fought against (a blank record for an index outside the table).
+EnemyData& BattleEnemy();
+// The hit points left in percent of the maximum, as every threshold compares them.
+double EnemyHpPercent(const EnemyData& enemy);
+
 // The enemy side of a battle start: the chosen enemy's run-time state, its pattern entries, the
 // bullet pools and the step counters.
 void ResetEnemyForBattle();
