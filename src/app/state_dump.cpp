@@ -8,10 +8,17 @@
 #include "app/input.h"
 #include "app/scene.h"
 #include "app/settings.h"
+#include "battle/battle_flow.h"
+#include "battle/battle_status.h"
 #include "battle/bgm_loader.h"
 #include "battle/disp_loader.h"
+#include "battle/effect_pool.h"
+#include "battle/enemy_behaviour.h"
 #include "battle/enemy_loader.h"
+#include "fighters/fighter_control.h"
+#include "fighters/jiki_data.h"
 #include "fighters/jiki_loader.h"
+#include "fighters/shot_motion.h"
 #include "screens/design_loader.h"
 #include "screens/help_screen.h"
 #include "screens/option_screen.h"
@@ -52,6 +59,55 @@ std::string StateDumpJson() {
                         {"edit", SettingsJson(edit)},
                         {"current_design", settings.current_design},
                         {"current_layout", settings.current_layout}};
+
+    const BattleStatus& battle = Battle();
+    dump["battle"] = {{"phase", battle.phase},
+                      {"fighter", battle.chosen_fighter},
+                      {"enemy", battle.chosen_enemy},
+                      {"music", battle.chosen_music},
+                      {"test_battle", battle.test_battle},
+                      {"cursors", {battle.cursors[0], battle.cursors[1], battle.cursors[2]}},
+                      {"menu_cursor", battle.menu_cursor},
+                      {"score", BattleScoreText()},
+                      {"hit_value", battle.hit_value},
+                      {"bonus_level", battle.bonus_level},
+                      {"items_taken", battle.items_taken},
+                      {"chain_timer", battle.chain_timer},
+                      {"step", battle.step},
+                      {"phase_pause", battle.phase_pause}};
+
+    const PlayerBattleState& player = PlayerBattle();
+    const JikiData* fighter = ChosenFighter();
+    const PlayerState no_fighter{};
+    const PlayerState& state = fighter != nullptr ? fighter->state : no_fighter;
+    dump["player"] = {{"alive", state.alive},
+                      {"x", state.x},
+                      {"y", state.y},
+                      {"bank", state.bank},
+                      {"invulnerability", state.invulnerability},
+                      {"lives", player.lives},
+                      {"bombs", player.bombs},
+                      {"gauge", player.gauge},
+                      {"gauge_max", player.gauge_max},
+                      {"burst_level", player.burst_level},
+                      {"burst_time", player.burst_time},
+                      {"bursts_started", player.bursts_started}};
+
+    const EnemyData& enemy = BattleEnemy();
+    Json parts = Json::array();
+    for (const EnemyPart& part : enemy.parts) parts.push_back(part.present);
+    dump["enemy"] = {{"x", enemy.state.x},
+                     {"y", enemy.state.y},
+                     {"hp", enemy.state.hp},
+                     {"hp_max", enemy.hp_max},
+                     {"entry", enemy.state.entering},
+                     {"guard", enemy.state.guard},
+                     {"parts_present", parts}};
+
+    dump["counts"] = {{"shots", LiveShotCount()},
+                      {"bullets", LiveBulletCount()},
+                      {"items", LiveItemCount()},
+                      {"effects", LiveEffectCount()}};
 
     dump["loaded"] = {{"fighters", FighterCount()},
                       {"enemies", EnemyCount()},
