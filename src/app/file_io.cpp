@@ -1,6 +1,8 @@
 // Host file access: '\' paths, whole-file reads and crash-safe replacement of player files.
 #include "app/file_io.h"
 
+#include "platform/platform.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,13 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
-std::string HostPath(const char* path) {
-    std::string host = path;
-    for (char& c : host) {
-        if (c == '\\') c = '/';
-    }
-    return host;
-}
+std::string HostPath(const char* path) { return platform::HostPathFromSjis(path); }
 
 bool ReadWholeFile(const char* path, std::string* bytes) {
     FILE* file = std::fopen(HostPath(path).c_str(), "rb");

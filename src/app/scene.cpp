@@ -4,6 +4,10 @@
 #include "app/input.h"
 #include "battle/battle_draw.h"
 #include "battle/battle_flow.h"
+#include "maker/maker_flow.h"
+#include "maker/maker_screen.h"
+#include "battle/score_viewer.h"
+#include "fighters/test_overlay.h"
 #include "screens/help_screen.h"
 #include "screens/option_screen.h"
 #include "screens/title_screen.h"
@@ -24,9 +28,6 @@ void AdvanceFrameCounter() { frame_counter++; }
 
 static void QuitScene() { SetQuitFlag(); }
 
-// A screen that is not built yet still refreshes the buttons, as every screen's update does.
-static void PendingScreenUpdate() { UpdateButtons(); }
-
 struct SceneRoutines {
     void (*first)();   // the title draws first; every other screen updates first
     void (*second)();
@@ -35,9 +36,9 @@ struct SceneRoutines {
 static const SceneRoutines kSceneTable[] = {
     {DrawTitle, UpdateTitle},        // 0 title: draw, then update
     {UpdateBattle, DrawBattle},      // 1 battle: update, then draw
-    {PendingScreenUpdate, nullptr},  // 2 score viewer
-    {PendingScreenUpdate, nullptr},  // 3 fighter maker
-    {UpdateBattle, DrawBattle},      // 4 test battle (overlays while playing)
+    {UpdateScoreViewer, DrawScoreViewer},  // 2 score viewer
+    {UpdateMaker, DrawMaker},        // 3 fighter maker: update, then draw
+    {UpdateBattle, DrawTestBattle},  // 4 test battle (overlays while playing)
     {UpdateHelp, DrawHelp},          // 5 help
     {UpdateOption, DrawOption},      // 6 option
     {QuitScene, nullptr},            // 7 quit: nothing is drawn

@@ -15,10 +15,13 @@
 #include "battle/effect_pool.h"
 #include "battle/enemy_behaviour.h"
 #include "battle/enemy_loader.h"
+#include "battle/score_viewer.h"
 #include "fighters/fighter_control.h"
 #include "fighters/jiki_data.h"
 #include "fighters/jiki_loader.h"
 #include "fighters/shot_motion.h"
+#include "maker/maker_state.h"
+#include "platform/platform.h"
 #include "screens/design_loader.h"
 #include "screens/help_screen.h"
 #include "screens/option_screen.h"
@@ -108,6 +111,40 @@ std::string StateDumpJson() {
                       {"bullets", LiveBulletCount()},
                       {"items", LiveItemCount()},
                       {"effects", LiveEffectCount()}};
+
+    dump["score_viewer"] = {{"cursor", ScoreViewer().cursor}, {"showing", ScoreViewer().showing}};
+
+    const MakerState& maker = Maker();
+    dump["maker"] = {{"stage", maker.stage},
+                     {"step", maker.step},
+                     {"edit", maker.edit},
+                     {"selected", maker.selected},
+                     {"name", platform::SjisToUtf8(maker.name)},
+                     {"choices",
+                      {{"body_row", maker.body_row},
+                       {"colour", maker.colour},
+                       {"speed", maker.speed_choice},
+                       {"power", maker.power_choice},
+                       {"stock", maker.stock},
+                       {"shot_type", maker.shot_type},
+                       {"rate", maker.rate_choice},
+                       {"shot_speed", maker.shot_speed_choice},
+                       {"accel", maker.accel_choice},
+                       {"sweep_step", maker.sweep_step},
+                       {"sweep_max", maker.sweep_max},
+                       {"sweep_min", maker.sweep_min},
+                       {"sweep_count", maker.sweep_count},
+                       {"laser", maker.laser_choice},
+                       {"laser_width", maker.laser_width_choice},
+                       {"laser_speed", maker.laser_speed_choice},
+                       {"option", maker.option_choice},
+                       {"option_image", maker.option_image},
+                       {"option_rate", maker.option_rate_choice},
+                       {"option_shot_speed", maker.option_shot_speed_choice},
+                       {"option_sweep_step", maker.option_sweep_step},
+                       {"option_sweep_max", maker.option_sweep_max},
+                       {"option_sweep_min", maker.option_sweep_min},
+                       {"lock", maker.lock_choice}}}};
 
     dump["loaded"] = {{"fighters", FighterCount()},
                       {"enemies", EnemyCount()},

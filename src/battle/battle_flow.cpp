@@ -17,7 +17,9 @@
 #include "battle/effect_pool.h"
 #include "battle/enemy_behaviour.h"
 #include "battle/enemy_loader.h"
+#include "battle/gauges.h"
 #include "fighters/fighter_control.h"
+#include "fighters/items.h"
 #include "fighters/jiki_loader.h"
 #include "fighters/shot_motion.h"
 #include "platform/platform.h"
@@ -113,6 +115,7 @@ void StartBattle() {
 
     ResetFighterForBattle();
     ResetEnemyForBattle();
+    ResetCombatForBattle();
     battle.step = 0;
     battle.step_frame = 0;
     battle.barrier_frame = 0;
@@ -145,9 +148,9 @@ void UpdatePlayingFrame() {
     UpdateEnemy();
     MoveShotsAndBullets();
     ResolveCombat();
-    // the gauge step of the items and gauges goes here; it ends with the enemy's tint
-    TintEnemyParts();
-    // the item step of the items and gauges goes here
+    UpdateGauges();
+    TintEnemyParts();  // the end of the gauge step
+    UpdateItems();
     ScrollBattleBackground();
     ResetBattleMenuAnimation();
     // a game over or a defeat set during this frame is not turned into a pause

@@ -1,5 +1,184 @@
-// Combat resolution. Nothing collides yet: the step is in place in the playing order so that the
-// collision rules can be filled in without touching the battle flow.
+// Combat resolution: shots, laser and bomb against the enemy's parts, the chain's decay and the
+// burst's drain, then the enemy's bullets (combat_bullets.cpp).
 #include "battle/combat.h"
 
-void ResolveCombat() {}
+#include <cmath>
+
+#include "battle/battle_status.h"
+#include "battle/combat_bullets.h"
+#include "battle/combat_rules.h"
+#include "battle/effect_pool.h"
+#include "battle/enemy_behaviour.h"
+#include "battle/scoring.h"
+#include "fighters/fighter_control.h"
+#include "fighters/int_part.h"
+#include "fighters/jiki_data.h"
+#include "fighters/shot_pool.h"
+#include "platform/platform.h"
+#include "screens/design_loader.h"
+#include "screens/menu_mechanics.h"
+
+constexpr int kShotHitsPerGaugeStep = 16;
+constexpr int kBombDamageTimes = 30;
+constexpr double kContactReach = 24.0;
+constexpr int kBeamBottomAbove = 16;
+constexpr int kTipAboveFighter = 32;
+constexpr int kHeavyDrainLevel = 5000;
+
+static int shot_hit_gauge_counter;
+static int frame_hit;
+
+void ResetCombatForBattle() { shot_hit_gauge_counter = 0; }
+int ShotHitGaugeCounter() { return shot_hit_gauge_counter; }
+
+struct PartBox {
+    double left;
+    double right;
+    double top;
+    double bottom;
+};
+
+static PartBox BoxOf(const EnemyState& enemy, const EnemyPart& part) {
+    const double cx = enemy.x + part.set_x;
+    const double cy = enemy.y + part.set_y;
+    return PartBox{cx - part.size_width / 2, cx + part.size_width / 2, cy - part.size_height / 2,
+                   cy + part.size_height / 2};
+}
+
+static void BreakChainWhenRunOut() {
+    BattleStatus& battle = Battle();
+    battle.chain_timer--;
+    if (battle.chain_timer <= 0) BreakChain();
+}
+
+// A hit on the enemy scores while it still stands; during a bomb it does not feed the chain.
+static void ScoreHit(const JikiData& jiki, RaiseKind kind) {
+    if (BattleEnemy().state.hp <= 0) return;
+    if (jiki.bomb_data.active == 0) Raise(kind);
+    AddHitValueToScore();
+}
+
+static void ShotsAgainstParts(JikiData* jiki) {
+    EnemyData& enemy = BattleEnemy();
+    PlayerShotPool& shots = jiki->shots;
+    const double sr = shots.sr;
+    const int damage = IntPart(jiki->pow * 10 * BurstDamageFactor());
+    for (PoolSlot& shot : shots.slots) {
+        if (shot.live != 1) continue;
+        for (const EnemyPart& part : enemy.parts) {
+            if (part.present != 1) continue;
+            const PartBox box = BoxOf(enemy.state, part);
+            if (!(box.left <= shot.x + sr && box.right >= shot.x - sr && box.top <= shot.y + sr &&
+                  box.bottom >= shot.y - sr)) {
+                continue;
+            }
+            shot = PoolSlot{};
+            DamageEnemy(damage);
+            shot_hit_gauge_counter++;
+            if (shot_hit_gauge_counter >= kShotHitsPerGaugeStep) {
+                shot_hit_gauge_counter = 0;
+                GrowGauge(GaugeStep());
+            }
+            ScoreHit(*jiki, RaiseKind::kShot);
+            frame_hit = 1;
+            break;
+        }
+    }
+}
+
+static void LaserHit(const JikiData& jiki, int damage) {
+    DamageEnemy(damage);
+    GrowGauge(GaugeStep());
+    ScoreHit(jiki, RaiseKind::kLaser);
+    frame_hit = 1;
+}
+
+// The beam stops at the lowest part it meets, so it damages at most one part a frame; contact
+// with the enemy's body burns every part close enough.
+static void LaserAgainstParts(JikiData* jiki) {
+    EnemyData& enemy = BattleEnemy();
+    LaserData& laser = jiki->laser_data;
+    const PlayerState& fighter = jiki->state;
+    const int damage = IntPart(jiki->pow * 60 * BurstDamageFactor());
+    const int half = laser.r / 2;
+    const double beam_bottom = fighter.y - kBeamBottomAbove;
+    int laser_damage = 0;
+    for (const EnemyPart& part : enemy.parts) {
+        if (part.present != 1) continue;
+        const double to_enemy =
+            std::sqrt((fighter.x - enemy.state.x) * (fighter.x - enemy.state.x) +
+                      (fighter.y - enemy.state.y) * (fighter.y - enemy.state.y));
+        if (to_enemy <= (part.size_width + part.size_height) / 2 + kContactReach) {
+            LaserHit(*jiki, damage);
+        }
+        const PartBox box = BoxOf(enemy.state, part);
+        if (box.left <= static_cast<double>(laser.x) + half &&
+            box.right >= static_cast<double>(laser.x) - half && laser.y <= box.bottom &&
+            beam_bottom >= box.top) {
+            laser.hit = 1;
+            laser.y = IntPart(box.bottom);
+            const int lowest = IntPart(fighter.y - kTipAboveFighter);
+            if (laser.y > lowest) laser.y = lowest;
+            if (laser_damage == 0) {
+                LaserHit(*jiki, damage);
+                laser_damage = 1;
+            }
+        }
+    }
+}
+
+static void PlayBombSound() {
+    if (CheckSoundMem(CurrentSounds().sound[kSeBomb]) == 1) return;
+    PlaySe(kSeBomb);
+}
+
+static void BombAgainstEnemy(const JikiData& jiki) {
+    PlayBombSound();
+    PlayerBattleState& battle = PlayerBattle();
+    battle.gauge -= 1;
+    if (battle.gauge < 0) battle.gauge = 0;
+    BreakChainWhenRunOut();
+    const int damage = IntPart(jiki.pow * 10 * 0.2);
+    for (int i = 0; i < kBombDamageTimes; i++) DamageEnemy(damage);
+}
+
+static void DrainChainForBurst() {
+    BattleStatus& battle = Battle();
+    if (battle.bonus_level > kHeavyDrainLevel) {
+        battle.hit_value -= 10 * battle.bonus_level;
+        battle.bonus_level -= 2;
+    } else {
+        battle.hit_value -= 5 * battle.bonus_level;
+        battle.bonus_level -= 1;
+    }
+    if (battle.hit_value < 10) battle.hit_value = 10;
+    if (battle.bonus_level <= 1) {
+        battle.bonus_level = 1;
+        battle.hit_value = 10;
+    }
+    battle.chain_timer--;
+    if (battle.chain_timer <= 0) {
+        battle.chain_timer = 0;
+        battle.shot_hits = 0;
+        battle.laser_hits = 0;
+        battle.bullet_kills = 0;
+        battle.items_taken = 0;
+        battle.hit_value = 10;
+        battle.bonus_level = 1;
+    }
+}
+
+void ResolveCombat() {
+    frame_hit = 0;
+    JikiData* jiki = ChosenFighter();
+    const EnemyState& enemy = BattleEnemy().state;
+    if (enemy.entering == 0 && jiki != nullptr) {
+        ShotsAgainstParts(jiki);
+        if (jiki->laser_data.active != 0) LaserAgainstParts(jiki);
+        if (jiki->bomb_data.active != 0) BombAgainstEnemy(*jiki);
+    }
+    if (enemy.hp > 0 && (enemy.entering != 0 || frame_hit == 0)) BreakChainWhenRunOut();
+    if (PlayerBattle().burst_time != 0 && enemy.hp > 0) DrainChainForBurst();
+    for (int k = 0; k < kShotEffectPools; k++) AdvanceEffects(&ShotEffectPool(k));
+    ResolveBulletContacts(ShotSearch::kGrid);
+}

@@ -4,3 +4,7 @@
 
 // The combat step, run after the motion of every shot and bullet.
 void ResolveCombat();
+// The combat side of a battle start: the shot-hit gauge counter back to 0.
+void ResetCombatForBattle();
+// Shot hits on the enemy since the gauge last grew from them, 0..15.
+int ShotHitGaugeCounter();

@@ -1,8 +1,114 @@
 // Bursts and the gauge.
 #include "fighters/burst.h"
 
-void UpdateBurstClock() {}
+#include "app/settings.h"
+#include "battle/effect_pool.h"
+#include "battle/enemy_behaviour.h"
+#include "fighters/cancel_bullets.h"
+#include "fighters/fighter_control.h"
+#include "fighters/jiki_data.h"
+#include "fighters/shot_pool.h"
+#include "screens/menu_mechanics.h"
 
-void GaugeToBomb() {}
+constexpr int kMaxBurstLevel = 3;
+constexpr int kMaxBurstsStarted = 5;
+constexpr int kFullBurstTime = 600;
+constexpr int kBurstInvulnerability = 10;
 
-void PressBurst() {}
+bool GaugeFull() {
+    const PlayerBattleState& battle = PlayerBattle();
+    if (battle.gauge_max == 0.0) return false;
+    return battle.gauge / battle.gauge_max == 1.0;
+}
+
+// The fighter's shots and laser gone: a burst starts from a clean field or has just ended.
+static void ClearFighterFire(JikiData* jiki) {
+    ClearPool(&jiki->shots);
+    LaserOff(&jiki->laser_data);
+}
+
+void UpdateBurstClock() {
+    PlayerBattleState& battle = PlayerBattle();
+    if (battle.burst_time == 0 || BattleEnemy().state.entering != 0) return;
+    AdvanceAnimation(&PlusAnimation(kTimerAnimation));
+    battle.burst_time--;
+    if (battle.burst_time <= 0) {
+        battle.burst_time = 0;
+        battle.burst_level = 0;
+    }
+    JikiData* jiki = ChosenFighter();
+    if (jiki != nullptr) battle.burst_laser_counter = jiki->laser_data.frame_counter;
+    if (battle.burst_time != 0) return;
+    PlaySe(kSeBurstDown);
+    if (jiki != nullptr) ClearFighterFire(jiki);
+    CancelBullets();
+}
+
+void GaugeToBomb() {
+    PlayerBattleState& battle = PlayerBattle();
+    const JikiData* jiki = ChosenFighter();
+    if (jiki == nullptr || Settings().active.bomb == 0 || battle.gauge_max <= 0.0) return;
+    // "below the stock" rather than "not at the stock": bombs somehow above it must not climb on
+    if (battle.gauge / battle.gauge_max >= 1.0 && battle.bombs < jiki->stock) {
+        battle.bombs++;
+        battle.gauge -= battle.gauge_max;
+    }
+}
+
+static void LevelUp() {
+    PlayerBattleState& battle = PlayerBattle();
+    if (battle.gauge == battle.gauge_max) battle.gauge = 0.0;
+    const int c = battle.bursts_started;
+    const int was = battle.burst_level;
+    battle.burst_time += (was == 0 ? 600 : 650) - 50 * c;
+    if (battle.burst_time > kFullBurstTime) battle.burst_time = kFullBurstTime;
+    if (battle.burst_level < kMaxBurstLevel) battle.burst_level++;
+    if (was == 0 && battle.bursts_started < kMaxBurstsStarted) battle.bursts_started++;
+}
+
+static void BurstEffects(JikiData* jiki) {
+    jiki->state.invulnerability = kBurstInvulnerability;
+    if (PlayerBattle().burst_level == 1) ClearFighterFire(jiki);
+    CancelBullets();
+}
+
+static void CancelBurst(JikiData* jiki) {
+    PlaySe(kSeBurstDown);
+    PlayerBattle().burst_time = 0;
+    PlayerBattle().burst_level = 0;
+    BurstEffects(jiki);
+}
+
+void PressBurst() {
+    JikiData* jiki = ChosenFighter();
+    if (jiki == nullptr) return;
+    PlayerBattleState& battle = PlayerBattle();
+    const bool full = GaugeFull();
+    const bool running = battle.burst_time != 0;
+    const bool bomb_buys = Settings().active.bomb != 0;
+    if (!full && battle.bombs <= 0 && !(battle.bombs == 0 && running)) return;
+    jiki->bomb_data.active = 0;
+    jiki->bomb_data.timer = 0;
+    battle.start_flag = 1;
+    if (!running) {
+        if (!bomb_buys && !full) battle.start_flag = 0;
+        if (!full && bomb_buys) battle.bombs--;
+        PlaySe(kSeBurstUp);
+        if (battle.start_flag != 0) {
+            LevelUp();
+            BurstEffects(jiki);
+        }
+        return;
+    }
+    if (!bomb_buys && battle.burst_level == 1) {
+        CancelBurst(jiki);
+    } else if (battle.burst_level == kMaxBurstLevel) {
+        CancelBurst(jiki);
+    } else if (full) {
+        PlaySe(kSeBurstUp);
+        LevelUp();
+        BurstEffects(jiki);
+    } else {
+        CancelBurst(jiki);
+    }
+}

@@ -1,5 +1,21 @@
-// Items dropped on the field; for now only the hook the bomb calls, filled in with the items.
+// Items: the pick-ups that enemy bullets turn into under a bomb or a burst. They rise, fall, home
+// in on a nearby fighter and raise the chain's hit value when collected.
 #pragma once
 
-// Drops an item at (x, y): every live bullet on the first frame of a Bomber-press bomb.
+constexpr double kItemDropSpeed = -6.0;  // upward at the drop
+constexpr double kItemAccel = 0.3;
+constexpr double kItemMaxSpeed = 8.0;
+constexpr double kItemHomingRange = 200.0;
+constexpr double kItemReach = 16.0;  // added to the item radius for collection
+
+// Drops an item at (x, y) into the first free slot of the current layout's pool; a full pool
+// drops nothing.
 void DropItem(double x, double y);
+
+// The item step of a playing frame: animation, motion, collection, then the display values that
+// follow the fight (bomb-icon blink, full-gauge frames, burst overlay, digits).
+void UpdateItems();
+
+// The direction, in degrees, in which an item at (item_x, item_y) flies to a fighter at
+// (fighter_x, fighter_y). Straight above or below gives 90 or -90; on the very same point 90.
+double HomingDirection(double item_x, double item_y, double fighter_x, double fighter_y);

@@ -92,6 +92,18 @@ std::string Utf8ToSjis(const std::string& utf8) {
     return sjis;
 }
 
+std::string HostPathFromSjis(const char* path) {
+    std::string host = path;
+    for (size_t i = 0; i < host.size(); ++i) {
+        if (IsSjisLeadByte(static_cast<unsigned char>(host[i])) && i + 1 < host.size()) {
+            ++i;  // a trail byte of 0x5C is part of the character, not a folder separator
+        } else if (host[i] == '\\') {
+            host[i] = '/';
+        }
+    }
+    return host;
+}
+
 }  // namespace platform
 
 namespace platform::internal {

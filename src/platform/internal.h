@@ -9,17 +9,15 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/platform.h"
+
 namespace platform::internal {
 
 inline constexpr int kScreenWidth = 640;
 inline constexpr int kScreenHeight = 480;
 
 // Paths in the game's data were written on Windows and may use '\' between folders.
-inline std::string HostPath(const char* path) {
-    std::string host = path;
-    std::replace(host.begin(), host.end(), '\\', '/');
-    return host;
-}
+inline std::string HostPath(const char* path) { return platform::HostPathFromSjis(path); }
 
 // ---- window.cpp -------------------------------------------------------------------------------
 

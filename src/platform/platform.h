@@ -126,6 +126,10 @@ void SetTextEntryObserver(TextEntryObserver observer);
 // Saves the back buffer as it will be (or was last) presented, as PNG. false on failure.
 bool SaveScreenshot(const char* path);
 
+// A path read from a data file, for the host: '\' between folders becomes '/', but the second
+// byte of a Shift-JIS character (which may be 0x5C) is kept as it is.
+std::string HostPathFromSjis(const char* path);
+
 // Shift-JIS <-> UTF-8 conversion (CP932); invalid bytes become '?'.
 std::string SjisToUtf8(const std::string& sjis);
 std::string Utf8ToSjis(const std::string& utf8);

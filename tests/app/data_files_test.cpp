@@ -147,6 +147,12 @@ TEST(OpenDataFile, MapsBackslashesAndSkipsAByteOrderMark) {
     EXPECT_EQ(ScanData(&file, "spd=%d\n", &spd), 1);
     EXPECT_EQ(spd, 8);
     EXPECT_FALSE(OpenDataFile("data/jiki/missing.txt", &file));
+
+    // the second byte of a Shift-JIS character may be 0x5C and stays part of the name
+    test::WriteFile("data/jiki/\x95\x5C\x83\x5C.txt", "spd=3\n");
+    ASSERT_TRUE(OpenDataFile("data\\jiki\\\x95\x5C\x83\x5C.txt", &file));
+    EXPECT_EQ(ScanData(&file, "spd=%d\n", &spd), 1);
+    EXPECT_EQ(spd, 3);
 }
 
 struct ListCase {

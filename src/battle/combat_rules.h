@@ -1,0 +1,23 @@
+// The small rules every kind of contact shares: the damage factor of the burst level and the
+// gauge growing up to its maximum.
+#pragma once
+
+#include "fighters/jiki_data.h"
+#include "fighters/shot_data.h"
+
+// The damage factor of the current burst level; a level outside 0..3 takes the nearest one.
+inline double BurstDamageFactor() {
+    int level = PlayerBattle().burst_level;
+    if (level < 0) level = 0;
+    if (level >= kBurstLevels) level = kBurstLevels - 1;
+    return ShotTable().damage_factor[level];
+}
+
+// What one gauge step is worth at the current burst level: 1.0 outside a burst, 0.7 at level 3.
+inline double GaugeStep() { return 1 - 0.1 * PlayerBattle().burst_level; }
+
+inline void GrowGauge(double amount) {
+    PlayerBattleState& battle = PlayerBattle();
+    battle.gauge += amount;
+    if (battle.gauge > battle.gauge_max) battle.gauge = battle.gauge_max;
+}

@@ -1,0 +1,129 @@
+// The score viewer.
+#include "battle/score_viewer.h"
+
+#include "app/input.h"
+#include "app/scene.h"
+#include "battle/battle_draw.h"
+#include "battle/battle_select.h"
+#include "battle/battle_status.h"
+#include "battle/enemy_data.h"
+#include "battle/ranking.h"
+#include "platform/platform.h"
+#include "screens/design_loader.h"
+#include "screens/menu_mechanics.h"
+#include "screens/title_screen.h"
+
+static constexpr int kHalf = 128;
+static constexpr int kMaxGridSide = 64;
+static constexpr int kMaxItemNumber = 1 << 20;  // beyond every list
+
+static ScoreViewerState viewer;
+
+ScoreViewerState& ScoreViewer() { return viewer; }
+
+static bool Pressed(ButtonId button) { return Button(button) == 1; }
+
+void UpdateScoreViewer() {
+    UpdateButtons();
+    ScoreSection& score = CurrentDesign().score;
+    for (GlideElement& row : score.rows) {
+        if (viewer.showing == 1) {
+            GlideIn(&row);
+        } else {
+            PutAtStart(&row);
+        }
+    }
+
+    if (viewer.showing == 0) {
+        const SelectionBlock& block = CurrentDesign().selection.blocks[kBlockEnemy];
+        const int last = Battle().enemy_count - 1;
+        const ButtonId direction = RepeatedMenuDirection();
+        if (direction != kButtonCount) {
+            viewer.cursor = MoveGridCursor(viewer.cursor, direction, block.row, block.line, last,
+                                           last);
+            PlaySe(kSeSelect);
+        }
+    }
+
+    if (Pressed(kButtonShot) || Pressed(kButtonAuto) || Pressed(kButtonBurst)) {
+        if (viewer.showing != 1) PlaySe(kSeEnter);
+        viewer.showing = 1;
+    } else if (Pressed(kButtonBomber) || Pressed(kButtonPause)) {
+        PlaySe(kSeCancel);
+        if (viewer.showing == 1) {
+            viewer.showing = 0;
+        } else {
+            SetTitleDrawnState(kTitleMenu);
+            viewer.cursor = 0;
+            SetScene(kSceneTitle);
+        }
+    }
+}
+
+static void DrawRankingRow(const ScoreSection& score, const RankData& ranking, int r) {
+    const double x = score.rows[r].x;
+    const double y = score.rows[r].y;
+    DrawGraph(ToPixel(x), ToPixel(y), score.row_image, 1);
+    const int length = ranking.length[r] < kRankCells ? ranking.length[r] : kRankCells;
+    for (int f = 0; f < length; f++) {
+        const int digit = ranking.digit[r][f / kGroupDigits][f % kGroupDigits];
+        if (digit < 0 || digit >= kDesignDigits) continue;  // only 0..9 name a digit cell
+        const double dx = score.digit_side == 1 ? static_cast<double>(f) * score.digit_width : 0.0;
+        const double dy = score.digit_side == 0 ? static_cast<double>(f) * score.digit_height : 0.0;
+        DrawGraph(ToPixel(x + score.digit_pos.x - dx), ToPixel(y + score.digit_pos.y - dy),
+                  score.digit_cells[digit], 1);
+    }
+    DrawGraph(ToPixel(x + score.rank_pos.x), ToPixel(y + score.rank_pos.y), score.rank_cells[r], 1);
+}
+
+static void DrawRanking() {
+    const ScoreSection& score = CurrentDesign().score;
+    const RankData& ranking = GetRanking(viewer.cursor);
+    for (int r = 0; r < kRankRows && r < kScoreRowGlides && r < kRankLabels; r++) {
+        DrawRankingRow(score, ranking, r);
+    }
+}
+
+static void DrawEnemyGrid() {
+    const SelectionBlock& block = CurrentDesign().selection.blocks[kBlockEnemy];
+    const int enemy_count = Battle().enemy_count;
+    DrawGraph(ToPixel(block.heading_pos.x), ToPixel(block.heading_pos.y), block.heading, 1);
+    const char* name = "";
+    // a grid side from the file may be huge; no screen shows more than this many cells
+    const int rows = block.row < kMaxGridSide ? block.row : kMaxGridSide;
+    const int lines = block.line < kMaxGridSide ? block.line : kMaxGridSide;
+    for (int i = 0; i < lines; i++) {
+        for (int j = 0; j < rows; j++) {
+            const long long k_wide = j + static_cast<long long>(i) * block.row;
+            const int k = k_wide > kMaxItemNumber ? kMaxItemNumber : static_cast<int>(k_wide);
+            const int x = ToPixel(block.grid_pos.x + j * block.interval.x);
+            const int y = ToPixel(block.grid_pos.y + i * block.interval.y);
+            if (k == viewer.cursor) {
+                if (k < enemy_count) name = GetEnemy(k).name;
+                SetDrawBlendMode(0, 0);
+            } else {
+                SetDrawBlendMode(1, kHalf);
+            }
+            DrawRotaGraph(x, y, 1.0, 0.0, block.cursor, 1, 0);
+            if (k < enemy_count) {
+                const EnemyPart& body = GetEnemy(k).parts[0];
+                DrawRotaGraph(x, y,
+                              EnemyPictureScale(block.cursor_size, body.size_width,
+                                                body.size_height),
+                              0.0, body.image, 1, 0);
+            }
+        }
+    }
+    SetDrawBlendMode(0, 0);
+    DrawFormatString(block.name_x, block.name_y, GetColor(255, 255, 255), "%s", name);
+}
+
+void DrawScoreViewer() {
+    const TitleSection& title = CurrentDesign().title;
+    DrawCoverBackground(title.menu_back, title.menu_back_width, title.menu_back_height);
+    if (viewer.showing == 1) {
+        DrawRanking();
+    } else {
+        DrawEnemyGrid();
+    }
+}

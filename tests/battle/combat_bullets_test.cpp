@@ -1,0 +1,345 @@
+// The enemy's bullets in combat: contact with the fighter, the automatic bomb, the invulnerable
+// wipe, the burst's attacks, and the shot grid against the literal search.
+#include "battle/combat_bullets.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "app/settings.h"
+#include "battle/combat_fixture.h"
+#include "battle/disp_loader.h"
+#include "fighters/items.h"
+
+namespace combat_test {
+namespace {
+
+using CombatBulletsTest = CombatTest;
+
+TEST_F(CombatBulletsTest, BulletContactIsStrictlyInsideRadiusPlusHalf) {
+    // pool 3's radius is 4: a hit needs a distance below 4.5
+    struct Case {
+        double dx;
+        bool hits;
+    };
+    for (const Case c : {Case{4.5, false}, Case{4.49, true}, Case{0.0, true}}) {
+        SCOPED_TRACE(c.dx);
+        jiki->state.alive = 1;
+        ClearAllEffects();
+        PutBullet(3, 9, 320.0 + c.dx, 400.0);
+        ResolveCombat();
+        EXPECT_EQ(jiki->state.alive, c.hits ? 0 : 1);
+        EXPECT_EQ(EnemyBulletPool(3)->slots[9].live, c.hits ? 0 : 1);
+        EXPECT_EQ(LiveEffects(kDeadEffect), c.hits ? 1 : 0);
+        EXPECT_EQ(LiveEffects(kShotEffect0), c.hits ? 1 : 0);  // pool 3 sparks in pool 0
+    }
+}
+
+TEST_F(CombatBulletsTest, WithBombSettingZeroAHitOnlyCostsABomb) {
+    Settings().active.bomb = 0;
+    PlayerBattle().bombs = 1;
+    PutBullet(0, 0, 320.0, 400.0);
+    ResolveCombat();
+    EXPECT_EQ(jiki->state.alive, 1);
+    EXPECT_EQ(PlayerBattle().bombs, 0);
+    EXPECT_EQ(jiki->state.invulnerability, 130);
+    EXPECT_EQ(jiki->bomb_data.active, 1);
+    EXPECT_EQ(jiki->bomb_data.timer, 30);
+    EXPECT_EQ(EnemyBulletPool(0)->slots[0].live, 0);
+
+    // once the invulnerability is over, the next hit destroys the fighter
+    jiki->state.invulnerability = 0;
+    jiki->bomb_data.active = 0;
+    PutBullet(0, 0, 320.0, 400.0);
+    ResolveCombat();
+    EXPECT_EQ(jiki->state.alive, 0);
+}
+
+TEST_F(CombatBulletsTest, AnInvulnerableFighterWipesBulletsAround) {
+    jiki->state.invulnerability = 5;
+    PutBullet(1, 0, 320.0, 400.0 + 27.9);  // below 4 + 24
+    PutBullet(1, 1, 320.0, 400.0 + 28.0);
+    ResolveCombat();
+    EXPECT_EQ(EnemyBulletPool(1)->slots[0].live, 0);
+    EXPECT_EQ(EnemyBulletPool(1)->slots[1].live, 1);
+    EXPECT_EQ(jiki->state.alive, 1);
+    EXPECT_EQ(LiveEffects(kShotEffect1), 1);
+}
+
+TEST_F(CombatBulletsTest, ADestroyedFighterLeavesTheBulletsAlone) {
+    PutBullet(0, 0, 320.0, 400.0);
+    PutBullet(0, 1, 320.0, 400.0);
+    ResolveCombat();
+    EXPECT_EQ(jiki->state.alive, 0);
+    EXPECT_EQ(EnemyBulletPool(0)->slots[1].live, 1);
+    EXPECT_EQ(LiveEffects(kDeadEffect), 1);
+}
+
+TEST_F(CombatBulletsTest, BurstShotHurtsABulletWithoutBeingSpent) {
+    jiki->state.invulnerability = 100;  // keeps the fighter out of the way
+    jiki->pow = 1;
+    StartBurst(1);
+    PlayerBattle().bursts_started = 1;
+    PutShot(5, 200.0, 200.0);
+    PoolSlot& bullet = PutBullet(2, 0, 200.0 + 11.9, 200.0, 2.0);  // below 4 + 8
+    ResolveCombat();
+    // D = int(1 x 50 x 1.3) = 65; life 300 - 65 x (1.2 - 0.2); speed 2 - (1.1 - 0.1) x 0.1 x 1
+    EXPECT_EQ(bullet.life, 235);
+    EXPECT_EQ(bullet.counter, 1);
+    EXPECT_DOUBLE_EQ(bullet.speed, 1.9);
+    EXPECT_EQ(jiki->shots.slots[5].live, 1);
+    ResolveCombat();
+    EXPECT_EQ(bullet.life, 170);
+    EXPECT_DOUBLE_EQ(bullet.speed, 1.7);
+}
+
+TEST_F(CombatBulletsTest, BurstShotOutOfReachDoesNothing) {
+    jiki->state.invulnerability = 100;
+    StartBurst(1);
+    PutShot(5, 200.0, 200.0);
+    PoolSlot& bullet = PutBullet(2, 0, 212.0, 200.0);
+    ResolveCombat();
+    EXPECT_EQ(bullet.life, kSpawnLife);
+    EXPECT_EQ(bullet.counter, 0);
+}
+
+TEST_F(CombatBulletsTest, ABulletDestroyedByTheBurstFeedsGaugeAndChain) {
+    jiki->state.invulnerability = 100;
+    StartBurst(1);
+    PlayerBattle().gauge = 500.0;
+    Battle().chain_timer = 80;
+    PutShot(0, 200.0, 200.0);
+    PutBullet(0, 0, 200.0, 200.0);
+    ResolveCombat();
+    EXPECT_EQ(EnemyBulletPool(0)->slots[0].live, 0);
+    EXPECT_DOUBLE_EQ(PlayerBattle().gauge, 500.9);
+    EXPECT_EQ(Battle().bullet_kills, 1);
+    EXPECT_EQ(Battle().chain_timer, 50);
+    EXPECT_EQ(Battle().score.group[0], 0u);
+    EXPECT_EQ(LiveEffects(kShotEffect0), 1);
+}
+
+TEST_F(CombatBulletsTest, ASlowedBulletThatPassesAStandstillIsDestroyed) {
+    jiki->state.invulnerability = 100;
+    jiki->pow = 0;  // no life lost: only the slowing can destroy it
+    StartBurst(1);
+    PutShot(0, 200.0, 200.0);
+    PoolSlot& bullet = PutBullet(0, 0, 200.0, 200.0, 0.05);
+    ResolveCombat();
+    EXPECT_EQ(bullet.live, 0);
+    PoolSlot& backward = PutBullet(0, 1, 200.0, 200.0, -1.05);
+    ResolveCombat();
+    EXPECT_EQ(backward.live, 1);  // -1.05 + 1.1 x 0.1 is still below 0
+    EXPECT_DOUBLE_EQ(backward.speed, -0.94);
+}
+
+TEST_F(CombatBulletsTest, BeamAndRootHurtBulletsDuringABurst) {
+    jiki->state.invulnerability = 100;
+    jiki->pow = 10;
+    StartBurst(1);
+    LaserOn(50);
+    // the burst beam is 20 wide: x 310..330, from y 50 down to 384
+    PoolSlot& in_beam = PutBullet(0, 0, 333.0, 200.0);
+    PoolSlot& beside = PutBullet(0, 1, 335.0, 200.0);
+    PoolSlot& at_root = PutBullet(0, 2, 340.0, 400.0);  // 20 from the fighter: 4 + 16
+    ResolveCombat();
+    // beam: int(10 x 2 x 1.3) = 26, root: int(10 x 5 x 1.3) = 65; c = 0 so x 1.2, and the life
+    // is truncated: 300 - 31.2 gives 268
+    EXPECT_EQ(in_beam.life, 268);
+    EXPECT_EQ(beside.life, 300);
+    EXPECT_EQ(at_root.life, 300 - 78);
+}
+
+// ---- the shot grid against the literal search ------------------------------------------------
+
+struct Snapshot {
+    std::vector<PoolSlot> bullets;
+    std::vector<EffectSlot> effects;
+    std::vector<ItemSlot> items;
+    PlayerBattleState battle;
+    BattleStatus status;
+    PlayerState fighter;
+    BombData bomb;
+};
+
+Snapshot Take(const JikiData& jiki) {
+    Snapshot s;
+    for (int k = 0; k < kBulletKinds; k++) {
+        const BulletPool& pool = *EnemyBulletPool(k);
+        s.bullets.insert(s.bullets.end(), pool.slots, pool.slots + kPoolSlots);
+    }
+    for (int p = 0; p < kEffectPoolCount; p++) {
+        const EffectData& pool = EffectPool(p);
+        s.effects.insert(s.effects.end(), pool.slots, pool.slots + kEffectSlots);
+    }
+    const DispData& layout = Layout(Settings().current_layout);
+    s.items.assign(std::begin(layout.items), std::end(layout.items));
+    s.battle = PlayerBattle();
+    s.status = Battle();
+    s.fighter = jiki.state;
+    s.bomb = jiki.bomb_data;
+    return s;
+}
+
+void Restore(const Snapshot& s, JikiData* jiki) {
+    for (int k = 0; k < kBulletKinds; k++) {
+        std::copy(s.bullets.begin() + k * kPoolSlots, s.bullets.begin() + (k + 1) * kPoolSlots,
+                  EnemyBulletPool(k)->slots);
+    }
+    for (int p = 0; p < kEffectPoolCount; p++) {
+        std::copy(s.effects.begin() + p * kEffectSlots, s.effects.begin() + (p + 1) * kEffectSlots,
+                  EffectPool(p).slots);
+    }
+    DispData& layout = Layout(Settings().current_layout);
+    std::copy(s.items.begin(), s.items.end(), layout.items);
+    PlayerBattle() = s.battle;
+    Battle() = s.status;
+    jiki->state = s.fighter;
+    jiki->bomb_data = s.bomb;
+}
+
+void ExpectSame(const Snapshot& a, const Snapshot& b) {
+    int differing_bullets = 0;
+    for (size_t i = 0; i < a.bullets.size(); i++) {
+        const PoolSlot& x = a.bullets[i];
+        const PoolSlot& y = b.bullets[i];
+        // bitwise equality of the doubles, not merely close
+        if (x.kind != y.kind || x.live != y.live || x.life != y.life || x.counter != y.counter ||
+            std::memcmp(&x.x, &y.x, sizeof(double) * 4) != 0) {
+            differing_bullets++;
+        }
+    }
+    EXPECT_EQ(differing_bullets, 0);
+    int differing_effects = 0;
+    for (size_t i = 0; i < a.effects.size(); i++) {
+        const EffectSlot& x = a.effects[i];
+        const EffectSlot& y = b.effects[i];
+        if (x.x != y.x || x.y != y.y || x.active != y.active || x.counter != y.counter ||
+            x.kind != y.kind) {
+            differing_effects++;
+        }
+    }
+    EXPECT_EQ(differing_effects, 0);
+    int differing_items = 0;
+    for (size_t i = 0; i < a.items.size(); i++) {
+        if (a.items[i].x != b.items[i].x || a.items[i].y != b.items[i].y ||
+            a.items[i].live != b.items[i].live) {
+            differing_items++;
+        }
+    }
+    EXPECT_EQ(differing_items, 0);
+    EXPECT_EQ(a.battle.gauge, b.battle.gauge);
+    EXPECT_EQ(a.battle.bombs, b.battle.bombs);
+    EXPECT_EQ(a.status.hit_value, b.status.hit_value);
+    EXPECT_EQ(a.status.bonus_level, b.status.bonus_level);
+    EXPECT_EQ(a.status.bullet_kills, b.status.bullet_kills);
+    EXPECT_EQ(a.status.chain_timer, b.status.chain_timer);
+    EXPECT_EQ(a.fighter.alive, b.fighter.alive);
+    EXPECT_EQ(a.fighter.invulnerability, b.fighter.invulnerability);
+    EXPECT_EQ(a.bomb.active, b.bomb.active);
+}
+
+// Full pools at random: shots and bullets over the whole area and a little beyond, clustered
+// around the fighter in some states so that many bullets are hurt by many shots.
+void RandomFullState(std::mt19937* rng, JikiData* jiki, int round) {
+    std::uniform_real_distribution<double> x(80.0, 560.0);
+    std::uniform_real_distribution<double> y(-20.0, 500.0);
+    std::uniform_real_distribution<double> near(-40.0, 40.0);
+    std::uniform_real_distribution<double> speed(-3.0, 6.0);
+    std::uniform_int_distribution<int> small(0, 9);
+    const bool clustered = round % 2 == 1;
+    jiki->state.x = 176.0 + (*rng)() % 289;
+    jiki->state.y = 26.0 + (*rng)() % 429;
+    jiki->state.alive = 1;
+    jiki->state.invulnerability = round == 0 ? 0 : 100;
+    jiki->pow = 1 + static_cast<int>((*rng)() % 40);
+    PlayerBattle().burst_level = 1 + static_cast<int>((*rng)() % 3);
+    PlayerBattle().burst_time = 300;
+    PlayerBattle().bursts_started = static_cast<int>((*rng)() % 6);
+    ShotTable().burst_sr = 4 + static_cast<int>((*rng)() % 20);
+    ShotTable().burst_r = 10 + static_cast<int>((*rng)() % 40);
+    for (int s = 0; s < kPoolSlots; s++) {
+        PoolSlot& shot = jiki->shots.slots[s];
+        shot = PoolSlot{};
+        shot.live = small(*rng) == 0 ? 0 : 1;
+        shot.x = clustered ? jiki->state.x + near(*rng) : x(*rng);
+        shot.y = clustered ? jiki->state.y - 60.0 + near(*rng) : y(*rng);
+    }
+    for (int k = 0; k < kBulletKinds; k++) {
+        EnemyBulletPool(k)->sr = 1 + static_cast<int>((*rng)() % 12);
+        for (int s = 0; s < kPoolSlots; s++) {
+            PoolSlot& bullet = EnemyBulletPool(k)->slots[s];
+            bullet = PoolSlot{};
+            bullet.live = small(*rng) == 0 ? 0 : 1;
+            bullet.x = clustered && s % 2 == 0 ? jiki->state.x + near(*rng) : x(*rng);
+            bullet.y = clustered && s % 2 == 0 ? jiki->state.y - 60.0 + near(*rng) : y(*rng);
+            bullet.speed = speed(*rng);
+            bullet.life = 50 + static_cast<int>((*rng)() % 300);
+            bullet.counter = small(*rng);
+        }
+    }
+    LaserData& laser = jiki->laser_data;
+    laser.active = round % 3 == 0 ? 0 : 1;
+    laser.x = static_cast<int>(jiki->state.x);
+    laser.y = static_cast<int>(jiki->state.y) - static_cast<int>((*rng)() % 400);
+    Battle().bonus_level = 1 + small(*rng);
+    Battle().hit_value = 10 + small(*rng) * 10;
+    Battle().chain_timer = 60;
+    PlayerBattle().gauge = 100.0;
+    PlayerBattle().gauge_max = 1000.0;
+    PlayerBattle().bombs = static_cast<int>((*rng)() % 3);
+    Settings().active.bomb = static_cast<int>((*rng)() % 2);
+}
+
+TEST_F(CombatBulletsTest, GridSearchLeavesExactlyTheLiteralState) {
+    std::mt19937 rng(20240611);
+    for (int round = 0; round < 4; round++) {
+        SCOPED_TRACE(round);
+        ClearAllEffects();
+        ClearPool(&jiki->shots);
+        RandomFullState(&rng, jiki, round);
+        const Snapshot before = Take(*jiki);
+        SRand(round + 1);
+        ResolveBulletContacts(ShotSearch::kLiteral);
+        const Snapshot literal = Take(*jiki);
+        Restore(before, jiki);
+        SRand(round + 1);
+        ResolveBulletContacts(ShotSearch::kGrid);
+        const Snapshot grid = Take(*jiki);
+        ExpectSame(literal, grid);
+        // the state did change: the comparison is not between two untouched states
+        EXPECT_NE(literal.status.bullet_kills, before.status.bullet_kills);
+    }
+}
+
+// A full burst frame timed both ways, each the second time round so that first touches of memory
+// do not count; run by hand with --gtest_also_run_disabled_tests. The sparks and items of the
+// destroyed bullets are part of the time.
+TEST_F(CombatBulletsTest, DISABLED_FullBurstFrameTimings) {
+    for (int round = 1; round <= 2; round++) {
+        for (const ShotSearch search : {ShotSearch::kLiteral, ShotSearch::kGrid}) {
+            double ms = 0.0;
+            for (int pass = 0; pass < 2; pass++) {
+                std::mt19937 rng(7);
+                ClearAllEffects();
+                RandomFullState(&rng, jiki, round);
+                const auto start = std::chrono::steady_clock::now();
+                ResolveBulletContacts(search);
+                ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                               start)
+                         .count();
+            }
+            std::printf("round %d %s: %.2f ms\n", round,
+                        search == ShotSearch::kGrid ? "grid" : "literal", ms);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace combat_test

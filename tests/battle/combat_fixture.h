@@ -1,0 +1,128 @@
+// What the combat and burst tests share: a battle in play with fighter 0 (pow 10) at (320, 400),
+// enemy 0 at (320, 100) with one 40 x 20 part and plenty of hit points, empty pools and effects,
+// and a fresh chain.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "app/input.h"
+#include "app/settings.h"
+#include "battle/battle_status.h"
+#include "battle/combat.h"
+#include "battle/effect_pool.h"
+#include "battle/enemy_data.h"
+#include "fighters/fighter_control.h"
+#include "fighters/jiki_data.h"
+#include "fighters/shot_data.h"
+#include "fighters/shot_pool.h"
+#include "platform/platform.h"
+
+namespace combat_test {
+
+class CombatTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        platform::SetLiveInputEnabled(false);
+        Settings().active = DefaultSystemIni();
+        Settings().active.bomb = 1;
+        ResetInputCounters();
+        Battle() = BattleStatus{};
+        Battle().chosen_fighter = 0;
+        Battle().chosen_enemy = 0;
+        Battle().phase = kPhasePlaying;
+        Battle().hit_value = 10;
+        Battle().bonus_level = 1;
+        PlayerBattle() = PlayerBattleState{};
+        ClearAllEffects();
+        for (int k = 0; k < kBulletKinds; k++) {
+            ClearPool(EnemyBulletPool(k));
+            EnemyBulletPool(k)->sr = 4;
+        }
+        ShotTable().burst_sr = 8;
+        ShotTable().burst_r = 20;
+        ClearEnemies();
+        EnemyData& enemy = GetEnemy(0);
+        enemy.hp_max = 1000000;
+        enemy.state.hp = 1000000;
+        enemy.state.x = 320.0;
+        enemy.state.y = 100.0;
+        EnemyPart& part = enemy.parts[0];
+        part.image = 1;
+        part.present = 1;
+        part.hp_break = -1.0;
+        part.size_width = 40.0;
+        part.size_height = 20.0;
+
+        static const JikiData kBlank{};
+        jiki = FighterSlot(0);
+        *jiki = kBlank;
+        jiki->spd = 4;
+        jiki->pow = 10;
+        jiki->scount = 4;
+        jiki->stock = 3;
+        jiki->shots.sr = 2;
+        jiki->laser = 1;
+        jiki->laser_data.r = 20;
+        jiki->laser_data.spd = 10;
+        ResetFighterForBattle();
+        ResetCombatForBattle();
+        jiki->state.invulnerability = 0;
+    }
+    void TearDown() override { ClearEnemies(); }
+
+    static EnemyData& Enemy() { return GetEnemy(0); }
+    static int Hp() { return GetEnemy(0).state.hp; }
+
+    // A live shot of the fighter at (x, y) in slot `slot`.
+    void PutShot(int slot, double x, double y) {
+        PoolSlot& shot = jiki->shots.slots[slot];
+        shot = PoolSlot{};
+        shot.live = 1;
+        shot.x = x;
+        shot.y = y;
+        shot.angle = 90.0;
+    }
+    // A live bullet of pool k with the spawn life.
+    static PoolSlot& PutBullet(int k, int slot, double x, double y, double speed = 2.0) {
+        PoolSlot& bullet = EnemyBulletPool(k)->slots[slot];
+        bullet = PoolSlot{};
+        bullet.live = 1;
+        bullet.x = x;
+        bullet.y = y;
+        bullet.angle = -90.0;
+        bullet.speed = speed;
+        bullet.life = kSpawnLife;
+        return bullet;
+    }
+    // The laser switched on with its tip at `tip_y`, straight above the fighter.
+    void LaserOn(int tip_y) {
+        LaserData& laser = jiki->laser_data;
+        laser.active = 1;
+        laser.x = static_cast<int>(jiki->state.x);
+        laser.y = tip_y;
+    }
+    void StartBurst(int level, int time = 600) {
+        PlayerBattle().burst_level = level;
+        PlayerBattle().burst_time = time;
+    }
+
+    static int LiveShots(const PlayerShotPool& pool) {
+        int live = 0;
+        for (const PoolSlot& slot : pool.slots) live += slot.live == 1 ? 1 : 0;
+        return live;
+    }
+    static int LiveBullets() {
+        int live = 0;
+        for (int k = 0; k < kBulletKinds; k++) live += LiveShots(*EnemyBulletPool(k));
+        return live;
+    }
+    static int LiveEffects(int pool) {
+        int live = 0;
+        for (const EffectSlot& slot : EffectPool(pool).slots) live += slot.active;
+        return live;
+    }
+
+    JikiData* jiki = nullptr;
+};
+
+}  // namespace combat_test
