@@ -21,7 +21,9 @@ PlusData& PlusAnimation(int id) {
 }
 
 void SpawnEffect(EffectData* pool, int kind, double x, double y, double scale) {
-    for (EffectSlot& slot : pool->slots) {
+    const int start = pool->first_free < 0 ? 0 : pool->first_free;
+    for (int i = start; i < kEffectSlots; i++) {
+        EffectSlot& slot = pool->slots[i];
         if (slot.active == 1) continue;
         slot.kind = kind;
         slot.x = x;
@@ -29,20 +31,27 @@ void SpawnEffect(EffectData* pool, int kind, double x, double y, double scale) {
         slot.scale = scale;
         slot.active = 1;
         slot.counter = 0;
+        pool->first_free = i + 1;
         return;
     }
+    pool->first_free = kEffectSlots;
 }
 
 void AdvanceEffects(EffectData* pool) {
-    for (EffectSlot& slot : pool->slots) {
+    for (int i = 0; i < kEffectSlots; i++) {
+        EffectSlot& slot = pool->slots[i];
         if (slot.active != 1) continue;
         slot.counter++;
-        if (slot.counter >= SafeStripPeriod(pool->lifetime)) slot = EffectSlot{};
+        if (slot.counter >= SafeStripPeriod(pool->lifetime)) {
+            slot = EffectSlot{};
+            if (i < pool->first_free) pool->first_free = i;
+        }
     }
 }
 
 void ClearEffects(EffectData* pool) {
     for (EffectSlot& slot : pool->slots) slot = EffectSlot{};
+    pool->first_free = 0;
 }
 
 void ClearAllEffects() {

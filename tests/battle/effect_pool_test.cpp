@@ -170,6 +170,24 @@ TEST(EffectPool, FullPoolDropsTheEffectAndAFreedSlotIsReusedFirst) {
     EXPECT_EQ(LiveEffectCount(), 0);
 }
 
+TEST(EffectPool, ASlotFreedBetweenLiveOnesIsTheNextTaken) {
+    EffectData& pool = EffectPool(kDeadEffect);
+    ClearEffects(&pool);
+    pool.lifetime = 20;
+    SpawnEffect(&pool, 1, 0.0, 0.0, 1.0);  // slot 0
+    for (int i = 0; i < 19; i++) AdvanceEffects(&pool);
+    SpawnEffect(&pool, 2, 0.0, 0.0, 1.0);  // slot 1
+    AdvanceEffects(&pool);                 // slot 0 dies
+    SpawnEffect(&pool, 3, 0.0, 0.0, 1.0);  // slot 0 again
+    SpawnEffect(&pool, 4, 0.0, 0.0, 1.0);  // slot 2
+    for (int i = 0; i < 19; i++) AdvanceEffects(&pool);  // slot 1 dies, slots 0 and 2 live on
+    SpawnEffect(&pool, 5, 0.0, 0.0, 1.0);
+    EXPECT_EQ(pool.slots[0].kind, 3);
+    EXPECT_EQ(pool.slots[1].kind, 5);
+    EXPECT_EQ(pool.slots[2].kind, 4);
+    EXPECT_EQ(LiveSlots(pool), 3);
+}
+
 TEST(EffectPool, ShotPoolFollowsTheBulletPoolAndLiveEffectsAreCounted) {
     ClearAllEffects();
     // sparks of bullet pool k go to shot pool k mod 3
