@@ -21,9 +21,7 @@ PlusData& PlusAnimation(int id) {
 }
 
 void SpawnEffect(EffectData* pool, int kind, double x, double y, double scale) {
-    const int start = pool->first_free < 0 ? 0 : pool->first_free;
-    for (int i = start; i < kEffectSlots; i++) {
-        EffectSlot& slot = pool->slots[i];
+    for (EffectSlot& slot : pool->slots) {
         if (slot.active == 1) continue;
         slot.kind = kind;
         slot.x = x;
@@ -31,27 +29,20 @@ void SpawnEffect(EffectData* pool, int kind, double x, double y, double scale) {
         slot.scale = scale;
         slot.active = 1;
         slot.counter = 0;
-        pool->first_free = i + 1;
         return;
     }
-    pool->first_free = kEffectSlots;
 }
 
 void AdvanceEffects(EffectData* pool) {
-    for (int i = 0; i < kEffectSlots; i++) {
-        EffectSlot& slot = pool->slots[i];
+    for (EffectSlot& slot : pool->slots) {
         if (slot.active != 1) continue;
         slot.counter++;
-        if (slot.counter >= SafeStripPeriod(pool->lifetime)) {
-            slot = EffectSlot{};
-            if (i < pool->first_free) pool->first_free = i;
-        }
+        if (slot.counter >= SafeStripPeriod(pool->lifetime)) slot = EffectSlot{};
     }
 }
 
 void ClearEffects(EffectData* pool) {
     for (EffectSlot& slot : pool->slots) slot = EffectSlot{};
-    pool->first_free = 0;
 }
 
 void ClearAllEffects() {

@@ -41,9 +41,6 @@ struct EffectData {
     // how long one effect lives; never below 5, so each cell lasts at least a frame
     int lifetime = kStripCells;
     EffectSlot slots[kEffectSlots];
-    // no slot below this one is free: a burst can spawn thousands of sparks into a full pool in
-    // one frame, and each must not scan all 1024 slots again
-    int first_free = 0;
 };
 
 struct PlusData {
