@@ -149,10 +149,9 @@ static void DrawItemPicture(int screen, int k, const SelectionBlock& block, int 
     }
 }
 
-static void DrawSelectionScreen(int screen) {
+void DrawSelectionGrid(int screen, int cursor) {
     const SelectionBlock& block = CurrentDesign().selection.blocks[screen];
     DrawGraph(ToPixel(block.heading_pos.x), ToPixel(block.heading_pos.y), block.heading, 1);
-    const int cursor = Battle().cursors[screen];
     const char* name = "";
     const int rows = block.row < kMaxGridSide ? block.row : kMaxGridSide;
     const int lines = block.line < kMaxGridSide ? block.line : kMaxGridSide;
@@ -206,6 +205,6 @@ void DrawBattle() {
     }
     DrawGraph(0, 0, selection.wind, 1);
     if (in_play) DrawBattleHud();
-    if (phase >= kPhaseFighterSelect && phase <= kPhaseMusicSelect) DrawSelectionScreen(phase);
+    if (phase >= kPhaseFighterSelect && phase <= kPhaseMusicSelect) DrawSelectionGrid(phase, Battle().cursors[phase]);
     if (phase >= kPhasePause && phase <= kPhaseEnemyDefeated) DrawMenuOverlay(phase);
 }

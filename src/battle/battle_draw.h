@@ -4,6 +4,10 @@
 
 void DrawBattle();
 
+// A selection screen's heading, grid and the name of the item under `cursor` (fighters, enemies
+// or music, by block); the score viewer draws its enemy choice with it too.
+void DrawSelectionGrid(int screen, int cursor);
+
 // The parts of the chosen enemy by layer, its barrier and its break explosions.
 void DrawBattleEnemy();
 // The scale of the barrier: the mean of part 0's width and height over 64.

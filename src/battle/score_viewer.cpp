@@ -6,16 +6,11 @@
 #include "battle/battle_draw.h"
 #include "battle/battle_select.h"
 #include "battle/battle_status.h"
-#include "battle/enemy_data.h"
 #include "battle/ranking.h"
 #include "platform/platform.h"
 #include "screens/design_loader.h"
 #include "screens/menu_mechanics.h"
 #include "screens/title_screen.h"
-
-static constexpr int kHalf = 128;
-static constexpr int kMaxGridSide = 64;
-static constexpr int kMaxItemNumber = 1 << 20;  // beyond every list
 
 static ScoreViewerState viewer;
 
@@ -84,46 +79,12 @@ static void DrawRanking() {
     }
 }
 
-static void DrawEnemyGrid() {
-    const SelectionBlock& block = CurrentDesign().selection.blocks[kBlockEnemy];
-    const int enemy_count = Battle().enemy_count;
-    DrawGraph(ToPixel(block.heading_pos.x), ToPixel(block.heading_pos.y), block.heading, 1);
-    const char* name = "";
-    // a grid side from the file may be huge; no screen shows more than this many cells
-    const int rows = block.row < kMaxGridSide ? block.row : kMaxGridSide;
-    const int lines = block.line < kMaxGridSide ? block.line : kMaxGridSide;
-    for (int i = 0; i < lines; i++) {
-        for (int j = 0; j < rows; j++) {
-            const long long k_wide = j + static_cast<long long>(i) * block.row;
-            const int k = k_wide > kMaxItemNumber ? kMaxItemNumber : static_cast<int>(k_wide);
-            const int x = ToPixel(block.grid_pos.x + j * block.interval.x);
-            const int y = ToPixel(block.grid_pos.y + i * block.interval.y);
-            if (k == viewer.cursor) {
-                if (k < enemy_count) name = GetEnemy(k).name;
-                SetDrawBlendMode(0, 0);
-            } else {
-                SetDrawBlendMode(1, kHalf);
-            }
-            DrawRotaGraph(x, y, 1.0, 0.0, block.cursor, 1, 0);
-            if (k < enemy_count) {
-                const EnemyPart& body = GetEnemy(k).parts[0];
-                DrawRotaGraph(x, y,
-                              EnemyPictureScale(block.cursor_size, body.size_width,
-                                                body.size_height),
-                              0.0, body.image, 1, 0);
-            }
-        }
-    }
-    SetDrawBlendMode(0, 0);
-    DrawFormatString(block.name_x, block.name_y, GetColor(255, 255, 255), "%s", name);
-}
-
 void DrawScoreViewer() {
     const TitleSection& title = CurrentDesign().title;
     DrawCoverBackground(title.menu_back, title.menu_back_width, title.menu_back_height);
     if (viewer.showing == 1) {
         DrawRanking();
     } else {
-        DrawEnemyGrid();
+        DrawSelectionGrid(kBlockEnemy, viewer.cursor);
     }
 }
