@@ -15,6 +15,8 @@
 #include "battle/effect_pool.h"
 #include "battle/enemy_behaviour.h"
 #include "battle/enemy_loader.h"
+#include "battle/ranking.h"
+#include "battle/score.h"
 #include "battle/score_viewer.h"
 #include "fighters/fighter_control.h"
 #include "fighters/jiki_data.h"
@@ -112,7 +114,13 @@ std::string StateDumpJson() {
                       {"items", LiveItemCount()},
                       {"effects", LiveEffectCount()}};
 
-    dump["score_viewer"] = {{"cursor", ScoreViewer().cursor}, {"showing", ScoreViewer().showing}};
+    // the ten rows of the enemy under the viewer's cursor, as the viewer shows them
+    Json ranking_rows = Json::array();
+    for (const Score& row : GetRanking(ScoreViewer().cursor).row)
+        ranking_rows.push_back(ScoreText(row));
+    dump["score_viewer"] = {{"cursor", ScoreViewer().cursor},
+                            {"showing", ScoreViewer().showing},
+                            {"rows", ranking_rows}};
 
     const MakerState& maker = Maker();
     dump["maker"] = {{"stage", maker.stage},

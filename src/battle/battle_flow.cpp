@@ -190,14 +190,7 @@ void UpdateBattle() {
     }
 }
 
-std::string BattleScoreText() {
-    const Score& score = Battle().score;
-    char text[kScoreGroups * kGroupDigits + 1];
-    std::snprintf(text, sizeof text, "%04u%04u%04u%04u%04u", score.group[4] % kGroupLimit,
-                  score.group[3] % kGroupLimit, score.group[2] % kGroupLimit,
-                  score.group[1] % kGroupLimit, score.group[0] % kGroupLimit);
-    return text;
-}
+std::string BattleScoreText() { return ScoreText(Battle().score); }
 
 int LiveItemCount() {
     int count = 0;

@@ -2,6 +2,7 @@
 #include "battle/score.h"
 
 #include <cstdint>
+#include <cstdio>
 
 void NormaliseScore(Score* score) {
     // 64-bit carries: a group near the 32-bit limit must not wrap while it carries upward
@@ -35,4 +36,12 @@ Score ScoreFromValue(unsigned long long value) {
         value >= kGroupLimit ? kGroupLimit : static_cast<unsigned int>(value);
     NormaliseScore(&score);
     return score;
+}
+
+std::string ScoreText(const Score& score) {
+    char text[kScoreGroups * kGroupDigits + 1];
+    std::snprintf(text, sizeof text, "%04u%04u%04u%04u%04u", score.group[4] % kGroupLimit,
+                  score.group[3] % kGroupLimit, score.group[2] % kGroupLimit,
+                  score.group[1] % kGroupLimit, score.group[0] % kGroupLimit);
+    return text;
 }

@@ -2,6 +2,8 @@
 // battle adds to it, the rankings compare and store it.
 #pragma once
 
+#include <string>
+
 constexpr int kScoreGroups = 5;
 constexpr int kGroupDigits = 4;
 constexpr unsigned int kGroupLimit = 10000;  // a group holds 0..9999
@@ -19,3 +21,6 @@ int CompareScores(const Score& a, const Score& b);
 
 // The score of a plain number (for sums that fit in 64 bits), normalised.
 Score ScoreFromValue(unsigned long long value);
+
+// The score as its 20 decimal digits, highest first (the state dump's form).
+std::string ScoreText(const Score& score);
