@@ -1,13 +1,16 @@
 // The maker's samples: every name in its place, the per-key scratch buffers of lines that do not
-// read, and the missing file.
+// read, the missing file, and the cells the divided images are cut into.
 #include "maker/sample_loader.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "maker/maker_test_util.h"
+#include "platform/headless_platform.h"
 
 namespace {
 
@@ -65,6 +68,68 @@ TEST_F(SampleLoader, LoadingResetsTheWorkingState) {
     ASSERT_TRUE(LoadSamples());
     EXPECT_EQ(M().stock, 3);
     EXPECT_EQ(M().stage, kStageBody);
+}
+
+// A strip of `cells` square cells of `size` pixels, cell k in its own colour.
+platform_test::Rgb CellColour(int k) { return {40 + 45 * k, 200 - 40 * k, 90}; }
+
+std::string WriteStrip(const std::string& name, int cells, int size) {
+    std::vector<std::uint32_t> argb(static_cast<size_t>(cells * size * size));
+    for (int y = 0; y < size; y++) {
+        for (int x = 0; x < cells * size; x++) {
+            const platform_test::Rgb c = CellColour(x / size);
+            argb[static_cast<size_t>(y * cells * size + x)] =
+                0xFF000000u | static_cast<std::uint32_t>(c.r << 16 | c.g << 8 | c.b);
+        }
+    }
+    return platform_test::WriteImage(name, cells * size, size, argb, true);
+}
+
+// Each frame of a divided sample must be exactly one cell: a wrong cell size shows up as a frame
+// whose colour runs out early or spills into the next one.
+TEST_F(SampleLoader, DividedImagesAreCutIntoTheirCellSizes) {
+    struct Case {
+        const char* line;  // the line of sample.ini replaced by the strip
+        int cells;
+        int size;
+        const int* (*frames)();
+    };
+    const Case cases[] = {
+        {"jiki=s/body1_4.png", 5, 32, [] { return &Samples().body[1][4][0]; }},
+        {"bottom=s/bottom2_7.png", 2, 64, [] { return &Samples().bottom[2][7][0]; }},
+        {"top=s/top0_5.png", 4, 32, [] { return &Samples().top[0][5][0]; }},
+        {"top=s/top1_0.png", 4, 32, [] { return &Samples().top[1][0][0]; }},
+        {"top=s/top2_9.png", 4, 48, [] { return &Samples().top[2][9][0]; }},
+    };
+    std::string text = maker_test::SampleIni();
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string line = std::string(c.line) + "\n";
+        const std::string key = line.substr(0, line.find('=') + 1);
+        const std::string strip =
+            WriteStrip("strip" + std::to_string(n++) + ".png", c.cells, c.size);
+        ASSERT_NE(text.find(line), std::string::npos) << line;
+        text.replace(text.find(line), line.size(), key + strip + "\n");
+    }
+    test::WriteFile(Path("data/load/sample.ini"), text);
+    ASSERT_TRUE(LoadSamples());
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        for (int k = 0; k < c.cells; k++) {
+            SCOPED_TRACE(k);
+            ClearDrawScreen();
+            SetDrawBlendMode(0, 0);
+            DrawGraph(100, 100, c.frames()[k], 1);
+            platform_test::Picture picture;
+            ASSERT_TRUE(picture.Valid());
+            const int last = 100 + c.size - 1;
+            EXPECT_TRUE(platform_test::Near(picture.At(100, 100), CellColour(k)));
+            EXPECT_TRUE(platform_test::Near(picture.At(last, last), CellColour(k)));
+            EXPECT_TRUE(platform_test::Near(picture.At(last + 1, 100), platform_test::kBlackRgb));
+            EXPECT_TRUE(platform_test::Near(picture.At(100, last + 1), platform_test::kBlackRgb));
+        }
+    }
 }
 
 }  // namespace

@@ -106,22 +106,36 @@ Image BattleFrame(const Look& look) {
   return img;
 }
 
-Image TitleLogo(const Look& look) {
-  Image img(460, 170);
+// The logo at full size (460 x 170) for the prompt page, or at 2/3 for the menu page.
+Image TitleLogo(const Look& look, bool small = false) {
+  const float k = small ? 2.0f / 3.0f : 1.0f;
+  auto S = [k](float v) { return static_cast<int>(v * k + 0.5f); };
+  Image img(S(460), S(170));
   TextStyle big;
-  big.size = 72;
+  big.size = S(72);
   big.bold = true;
   big.color = look.theme.hot;
   big.outline = Scale(look.theme.accent, 0.5f);
   big.outline_width = 2;
   big.glow = look.theme.accent;
-  DrawTextCentred(img, 230, 60, "翠門 TELUM", big);
+  DrawTextCentred(img, S(230), S(60), "翠門 TELUM", big);
   TextStyle sub;
-  sub.size = 22;
+  sub.size = S(22);
   sub.color = look.theme.ink;
   sub.glow = look.theme.accent;
-  DrawTextCentred(img, 230, 122, "- vagrant beacon -", sub);
-  Line(img, 60, 146, 400, 146, 2, WithAlpha(look.theme.accent, 0.8f));
+  DrawTextCentred(img, S(230), S(122), "- vagrant beacon -", sub);
+  Line(img, S(60), S(146), S(400), S(146), 2, WithAlpha(look.theme.accent, 0.8f));
+  return img;
+}
+
+// The title menu's frame: the item panel beside a smaller logo, one picture so that the logo
+// shows on the menu page only and never runs under a frame of the other menu screens.
+Image MenuFrame(const Look& look) {
+  Image img(600, 330);
+  const bool m = look.mirrored;
+  DrawPanel(img, m ? 20 : 320, 5, 260, 320, look.theme, 0.55f);
+  Image logo = TitleLogo(look, true);
+  Blit(img, logo, (m ? 310 : 10) + (290 - logo.w) / 2, 90, 0.9f);
   return img;
 }
 
@@ -194,26 +208,26 @@ std::vector<Image> HelpPages(const Look& look) {
     std::vector<std::string> lines;
   };
   std::vector<Page> pages = {
-      {"基本操作 1/4  移動", {"方向キーで自機を移動します。", "ショットを押し続けると低速の集中モードに", "なります（10フレーム以上）。", "集中モードでは移動が半分の速さになります。"}},
-      {"基本操作 2/4  ショット", {"Z キー: ショット", "押し続けると集中モード（レーザー・オプション）", "C キー: オート連射", "オート中は押さなくても撃ち続けます。"}},
-      {"基本操作 3/4  ボム", {"X キー: ボム", "画面の敵弾をアイテムに変えます。", "発動中は200フレームの間無敵です。", "ボムの数は自機ごとに決まっています。"}},
-      {"基本操作 4/4  その他", {"S キー: バースト（ゲージ消費）", "ESC キー: ポーズ", "オプション画面でキー配置と", "ジョイパッドのボタンを変更できます。"}},
-      {"ルール 1/5  目的", {"ボスを一体選んで戦います。", "ボスの体力をゼロにすれば勝利です。", "残機がなくなるとゲームオーバーです。"}},
-      {"ルール 2/5  部位", {"ボスはいくつもの部位からできています。", "体力が減ると部位が壊れて外れます。", "重い部位が外れるとボスが速くなります。"}},
-      {"ルール 3/5  フェーズ", {"体力が区切りを越えると攻撃が変わります。", "その瞬間、画面の敵弾はすべて消えます。", "後半ほど弾幕が濃くなります。"}},
+      {"基本操作 1/4  移動", {"方向キーで自機を移動します。", "ショットを押し続けると低速の集中モードに", "なります（10フレーム以上）。", "集中モードでは移動が半分の速さになります。", "自機は画面の枠の中だけを動けます。"}},
+      {"基本操作 2/4  ショット", {"ショット: 左 Shift キー（TYPE B: S キー）", "押し続けると集中モードになり、", "レーザーとオプションが働きます。", "オート: Z キー（TYPE B: F キー）", "オート中は押さなくても撃ち続けます。"}},
+      {"基本操作 3/4  ボム", {"ボム: X キー（TYPE B: D キー）", "画面の敵弾をアイテムに変えます。", "発動中は200フレームの間無敵です。", "ボムの数は自機ごとに決まっています。", "オートボムを ON にすると、被弾した瞬間に", "ボムが残っていれば自動で発動します。"}},
+      {"基本操作 4/4  その他のキー", {"バースト: C キー（TYPE B: Z キー）", "ポーズ: ESC キー", "キー配置（TYPE A・B）とジョイパッドは", "オプション画面で変更できます。", "テストバトル（制作者向け）:", "1〜5 キーで処理速度、スペースで無敵の切替", "H キーで当たり判定の表示を切り替えます", "F12 キーで screenshots に画面を保存します"}},
+      {"ルール 1/5  目的", {"自機・敵・曲を選んでボスと戦います。", "ボスの体力をゼロにすれば勝利です。", "残機がなくなるとゲームオーバーです。", "残機の数はオプション画面で決められます。"}},
+      {"ルール 2/5  部位", {"ボスはいくつもの部位からできています。", "体力が減ると部位が壊れて外れます。", "重い部位が外れるとボスが速くなります。", "本体が壊れるとボスの負けです。"}},
+      {"ルール 3/5  フェーズ", {"体力が区切りを越えると攻撃が変わります。", "その瞬間、画面の敵弾はすべて消えます。", "後半ほど弾幕が濃くなります。", "ボスによってはボムや無敵の間", "攻撃を受け付けないバリアを張ります。"}},
       {"ルール 4/5  アイテム", {"ボムやバーストで消した弾はアイテムになります。", "近づくと自機に吸い寄せられます。", "連続で取るほど得点が上がります。"}},
-      {"ルール 5/5  スコア", {"敵ごとに上位10位の記録が残ります。", "撃破ボーナスは残機を減らさずに", "勝つと大きく加算されます。"}},
-      {"ショット", {"16本の弾道から同時に発射します。", "下に動くと外側の弾道が広がります。", "左右に動くと弾道が振れます。"}},
-      {"レーザー", {"集中モードで前方にレーザーを照射します。", "最初に当たった部位で止まります。", "毎フレーム大きなダメージを与えます。"}},
-      {"オプションユニット", {"集中モードで左右に展開します。", "ロックオン型は敵を狙い続けます。", "スイープ型は扇状に撃ち分けます。"}},
-      {"ボンバー", {"発動すると敵弾がアイテムに変わります。", "ガード型のボスは発動中", "ダメージを受けなくなります。"}},
+      {"ルール 5/5  スコア", {"敵ごとに上位10位の記録が残ります。", "スコア閲覧で記録を見られます。", "撃破ボーナスは残機を減らさずに", "勝つと大きく加算されます。"}},
+      {"ショット", {"16本の弾道から同時に発射します。", "下に動くと外側の弾道が広がります。", "左右に動くと弾道が振れます。", "バースト中は弾が2倍の速さで", "2倍の幅に広がります。"}},
+      {"レーザー", {"集中モードで前方にレーザーを照射します。", "最初に当たった部位で止まります。", "毎フレーム大きなダメージを与えます。", "バースト中は2倍の速さで伸びます。"}},
+      {"オプションユニット", {"集中モードで左右に展開します。", "ロックオン型は敵を狙い続けます。", "スイープ型は扇状に撃ち分けます。", "自機メーカーで位置と角度を決められます。"}},
+      {"ボンバー", {"発動すると敵弾がアイテムに変わります。", "発動中は無敵になります。", "ガード型のボスは発動中", "ダメージを受けなくなります。"}},
       {"（予備）", {"このページは表示されません。"}},
-      {"バースト 1/6  ゲージ", {"敵に攻撃を当てるとゲージが溜まります。", "ゲージが満タンになると", "バーストを発動できます。"}},
-      {"バースト 2/6  発動", {"S キーでバーストを発動します。", "自機の周りに時間のリングが現れます。", "リングが閉じるとバーストは終わります。"}},
-      {"バースト 3/6  強化", {"バースト中は弾とレーザーが強化されます。", "移動も1.5倍の速さになります。"}},
-      {"バースト 4/6  レベル", {"バースト中にもう一度押すと", "レベルが上がり、攻撃力が増します。", "最大レベルは3です。"}},
-      {"バースト 5/6  弾消し", {"バーストの弾は敵弾を打ち消します。", "消した弾はアイテムになります。"}},
-      {"バースト 6/6  回数", {"バーストは一戦で5回まで使えます。", "ゲージの使い方が勝負の鍵です。"}},
+      {"バースト 1/6  ゲージ", {"敵に攻撃を当てるとゲージが溜まります。", "ボムが最大数より少ないと、満タンの", "ゲージはボム1つに変わります。", "ボムが最大数ならゲージは満タンのまま", "バーストに使えます。"}},
+      {"バースト 2/6  発動", {"バースト: C キー（TYPE B: Z キー）", "ゲージが満タンでなくても、ボムを1つ", "使って発動できます。", "自機の周りに時間のリングが現れ、", "時間が切れるとバーストは終わります。"}},
+      {"バースト 3/6  強化", {"バースト中は移動が1.5倍の速さになり、", "弾とレーザーが強化されます。", "攻撃力はレベルに応じて上がります。"}},
+      {"バースト 4/6  レベル", {"バースト中にゲージが満タンでもう一度", "押すとレベルが上がります（最大3）。", "レベル3か、満タンでない時に押すと", "バーストは解除されます。"}},
+      {"バースト 5/6  弾消し", {"発動・レベルアップ・解除のたびに", "画面の敵弾が消えます。", "バースト中は自機の弾・レーザー・機体が", "敵弾を打ち消します。"}},
+      {"バースト 6/6  時間", {"1回目のバーストは600フレーム続きます。", "使うたびに50フレームずつ短くなり、", "6回目からは350フレームです。", "ゲージの使い方が勝負の鍵です。"}},
   };
   std::vector<Image> out;
   for (size_t i = 0; i < pages.size(); ++i) out.push_back(HelpPage(pages[i].heading, pages[i].lines, look, static_cast<int>(i)));
@@ -234,14 +248,8 @@ void MakeDesign(const Look& look) {
   t += "title=" + save("title.png", TitleLogo(look)) + "\npos=" + P(90, 90) + "\n";
   t += "back=" + save("title_back.png", Sky(look, 640, 480, false)) + "\nsize=" + P(640, 480) + "\n";
   t += "push=" + save("push.png", TextPicture("PRESS SHOT KEY", 280, 40, th, 22, false)) + "\npos=" + P(180, 330) + "\n";
-  Image menu_frame = Panel(260, 320, th, 0.55f);
-  t += "menu=" + save("menu_frame.png", menu_frame) + "\npos=" + P(m ? 40 : 340, 60) + "\n";
-  Image menu_back = Sky(look, 640, 480, false);
-  {
-    Image logo = TitleLogo(look);
-    Blit(menu_back, logo, m ? 290 : -30, 150, 0.35f);
-  }
-  t += "back=" + save("menu_back.png", menu_back) + "\nsize=" + P(640, 480) + "\n";
+  t += "menu=" + save("menu_frame.png", MenuFrame(look)) + "\npos=" + P(20, 55) + "\n";
+  t += "back=" + save("menu_back.png", Sky(look, 640, 480, false)) + "\nsize=" + P(640, 480) + "\n";
   std::vector<std::string> menu_items = {"バトル開始", "スコア閲覧", "自機メーカー", "テストバトル", "ヘルプ", "オプション", "終了"};
   t += "select=" + save("menu_items.png", MenuCells(menu_items, 220, 34, th, 18)) + "\nside=0\nsize=" + P(220, 34) + "\n";
   int set_x = m ? 60 : 360;
@@ -293,7 +301,7 @@ void MakeDesign(const Look& look) {
   }
   // Making section: items on the right panel, values on the left, the preview in the middle.
   {
-    t += "making=" + save("making_head.png", TextPicture("FIGHTER MAKER", 150, 30, th, 16, true)) + "\npos=" + P(5, 8) + "\n";
+    t += "making=" + save("making_head.png", TextPicture("FIGHTER MAKER", 150, 30, th, 16, true)) + "\npos=" + P(5, 38) + "\n";
     Image back(640, 480);
     FillRect(back, 0, 0, 640, 480, WithAlpha(th.panel, 1.0f));
     for (int y = 10; y < 470; ++y)
@@ -307,7 +315,7 @@ void MakeDesign(const Look& look) {
     t += "stage=" + save("maker_stage.png", stage_cut) + "\n";
     t += "step=" + save("maker_steps.png", MenuCells({"BODY", "SHOT", "LASER", "OPTION", "SAVE"}, 150, 22, th, 13)) +
          "\nsize=" + P(150, 22) + "\n";
-    t += "x=" + L(Same(5, 10)) + "\ny=" + L(Pairs(Steps(44, 24, 5))) + "\n";
+    t += "x=" + L(Same(5, 10)) + "\ny=" + L(Pairs(Steps(76, 24, 5))) + "\n";
     std::vector<std::string> items = {"名前", "タイプ", "カラー", "移動速度", "攻撃力", "ボム数",
                                       "弾の種類", "発射間隔", "弾速", "加速度", "発射座標", "発射角度", "変化角度", "振れ幅", "最大角度", "最小角度", "振れる数",
                                       "レーザー", "サイズ", "速さ",
@@ -327,8 +335,8 @@ void MakeDesign(const Look& look) {
     FillPolygon(arrow, {8, 1, 14, 11, 2, 11}, th.hot);
     t += "arrow=" + save("maker_arrow.png", arrow) + "\n";
     t += "direction=" + save("maker_direction.png", MenuCells({"BACK", "NEXT"}, 72, 24, th, 13)) + "\nsize=" + P(72, 24) + "\n";
-    t += "ini_x=" + L(Pairs({660, 660})) + "\nini_y=" + L(Pairs({440, 440})) + "\n";
-    t += "set_x=" + L(Pairs({484, 562})) + "\nset_y=" + L(Pairs({440, 440})) + "\n";
+    t += "ini_x=" + L(Pairs({660, 660})) + "\nini_y=" + L(Pairs({398, 398})) + "\n";
+    t += "set_x=" + L(Pairs({486, 562})) + "\nset_y=" + L(Pairs({398, 398})) + "\n";
     t += "last=" + save("maker_last.png", MenuCells({"BACK", "SAVE"}, 72, 24, th, 13)) + "\nsize=" + P(72, 24) + "\n";
     t += "ini_x=" + L(Pairs({660, 660})) + "\nini_y=" + L(Pairs({200, 240})) + "\n";
     t += "set_x=" + L(Pairs({524, 524})) + "\nset_y=" + L(Pairs({200, 240})) + "\n";
@@ -383,7 +391,8 @@ void MakeDesign(const Look& look) {
     t += "set_x=" + L(Pairs(Same(ox, 8))) + "\nset_y=" + L(Pairs(Steps(40, 46, 8))) + "\n";
     t += "number=" + save("option_digits.png", GlyphStrip("0123456789", 16, 26, th.hot, th.accent, 22)) + "\n";
     t += "size=" + P(16, 26) + "\npos=" + P(vx, 42) + "\ninterval=24\nside=1\n";
-    t += "auto=" + save("option_auto.png", MenuCells({"OFF", "ON"}, 80, 28, th, 15)) + "\nsize=" + P(80, 28) + "\n";
+    // bomb=0 spends a bomb on a hit (the automatic bomb is on), bomb=1 lets the hit destroy
+    t += "auto=" + save("option_auto.png", MenuCells({"ON", "OFF"}, 80, 28, th, 15)) + "\nsize=" + P(80, 28) + "\n";
     t += "x=" + L(Pairs({vx, vx + 90})) + "\ny=" + L(Pairs({87, 87})) + "\n";
     t += "design=" + save("option_design.png", MenuCells({"DESIGN", "LAYOUT"}, 90, 26, th, 13)) + "\nside=0\nsize=" + P(90, 26) + "\n";
     t += "x=" + L(Pairs({vx, vx})) + "\ny=" + L(Pairs({120, 150})) + "\n";

@@ -1,6 +1,7 @@
 // The default bosses (data/load/enemy.txt): seven enemies built from several parts, one for each
 // movement pattern, with both entry directions and all three guard rules; their bullet-pattern
 // lists, and a shared library of pattern files (data/danmaku/).
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -66,6 +67,26 @@ struct EnemySpec {
   std::vector<Entry> entries;
 };
 
+// A step ends 150 idle frames after its last entry finished; a step that fires for less than
+// four seconds would leave the field empty for a good part of the fight. Such a step gets more
+// volleys (chained entries follow their source and keep theirs).
+constexpr int kMinStepFrames = 240;
+
+std::vector<Entry> LengthenShortSteps(std::vector<Entry> entries) {
+  std::map<std::pair<int, int>, int> longest;  // (window's upper bound, step) -> frames firing
+  for (const Entry& en : entries) {
+    if (en.set_on < 0) continue;
+    int& frames = longest[{en.hp_upper, en.no}];
+    frames = std::max(frames, en.stay + en.set * Library().at(en.pattern).count);
+  }
+  for (Entry& en : entries) {
+    const int frames = longest[{en.hp_upper, en.no}];
+    if (en.set_on < 0 || frames <= 0 || frames >= kMinStepFrames) continue;
+    en.set = (en.set * kMinStepFrames + frames - 1) / frames;
+  }
+  return entries;
+}
+
 void WriteEnemy(const EnemySpec& e) {
   std::string dir = "data/enemy/" + e.file;
   std::string t;
@@ -93,7 +114,7 @@ void WriteEnemy(const EnemySpec& e) {
   }
   SaveText(dir + ".txt", t);
   std::string list;
-  for (const Entry& en : e.entries) {
+  for (const Entry& en : LengthenShortSteps(e.entries)) {
     list += "load=data/danmaku/" + en.pattern + ".txt\n";
     list += "no=" + N(en.no) + "\n";
     list += "type=" + N(en.type) + "\n";
@@ -132,6 +153,10 @@ enum Kind {
   kTealKunai, kRedGiant, kWhitePellet, kGreenArrow, kBlueOrb, kPinkButterfly, kGoldCrystal
 };
 
+// Every step keeps at least one entry whose origin outlives the step's hit-point window, so a
+// broken part silences its own guns but never leaves a step empty.
+// Part 0 (the body) stays close to square: the selection grid scales it to fill its cell on the
+// shorter side.
 std::vector<EnemySpec> Bosses() {
   using PS = PartShape;
   std::vector<EnemySpec> all;
@@ -150,8 +175,8 @@ std::vector<EnemySpec> Bosses() {
                   {"spiral4", 0, kBlueOrb, 70, 40, 0, 0, 0, 0, 90, 0},
                   {"spiral4", 0, kRedSmall, 70, 40, 1, 0, 0, 2, 90, 45},
                   {"curve12", 1, kPinkButterfly, 70, 40, 0, 0, 1, 0, 6, 0},
-                  {"curve12", 1, kPinkButterfly, 70, 40, 1, 0, 2, 20, 6, 0},
-                  {"aim3", 1, kTealKunai, 70, 40, 0, 1, 3, 30, 10, 0},
+                  {"curve12", 1, kPinkButterfly, 70, 40, 1, 0, 4, 20, 6, 0},
+                  {"aim3", 1, kTealKunai, 70, 40, 0, 1, 0, 30, 10, 0},
                   {"seed", 0, kVioletBig, 40, 0, 0, 1, 0, 20, 4, 0},
                   {"bloom", 0, kWhitePellet, 40, 0, 0, 0, -1, 40, 400, 0},
                   {"spiral3", 1, kMagentaStar, 40, 0, 0, 0, 0, 0, 120, 0},
@@ -168,8 +193,8 @@ std::vector<EnemySpec> Bosses() {
                  {{"ring16", 0, kBlueOrb, 100, 70, 0, 0, 0, 0, 8, 0},
                   {"aim3", 0, kRedSmall, 100, 70, 0, 1, 2, 20, 6, 0},
                   {"aim3", 0, kRedSmall, 100, 70, 0, 1, 3, 50, 6, 0},
-                  {"sweep", 1, kPinkButterfly, 100, 70, 0, 0, 2, 0, 20, 300},
-                  {"sweep", 1, kPinkButterfly, 100, 70, 1, 0, 3, 0, 20, 60},
+                  {"sweep", 1, kPinkButterfly, 100, 70, 0, 0, 1, 0, 20, 300},
+                  {"sweep", 1, kPinkButterfly, 100, 70, 1, 0, 1, 0, 20, 60},
                   {"curve12", 0, kOrangeRing, 70, 35, 0, 0, 0, 0, 8, 0},
                   {"curve12", 0, kOrangeRing, 70, 35, 1, 0, 0, 20, 8, 15},
                   {"giant", 0, kRedGiant, 70, 35, 0, 1, 0, 60, 3, 0},
@@ -183,11 +208,11 @@ std::vector<EnemySpec> Bosses() {
                   {"twist", 2, kMagentaStar, 35, 0, 1, 0, 0, 10, 12, 30}}});
   // Bastion: a fortress that sweeps side to side (pattern 4); guarded while the fighter is invulnerable.
   all.push_back({"Bastion", "bastion", 1000000, 2, 1, 320, -70, 2, 4, 10, 10, Rgb(120, 110, 90), palette::kAmber,
-                 {{PS::kPlate, 128, 72, 10, 0, 0, 0, 0, 30, 0, false},
+                 {{PS::kPlate, 112, 96, 10, 0, 0, 0, 0, 30, 0, false},
                   {PS::kTurret, 32, 36, 6, 70, -44, 34, 0, 16, 0, false},
                   {PS::kTurret, 32, 36, 6, 70, 44, 34, 0, 16, 0, false},
-                  {PS::kPlate, 40, 64, 12, 45, -84, 0, 0, 28, 1, false},
-                  {PS::kPlate, 40, 64, 12, 45, 84, 0, 0, 28, 1, false},
+                  {PS::kPlate, 40, 64, 12, 45, -76, 0, 0, 28, 1, false},
+                  {PS::kPlate, 40, 64, 12, 45, 76, 0, 0, 28, 1, false},
                   {PS::kSpire, 32, 40, 11, 20, 0, -44, 0, -10, 0, false},
                   {PS::kCore, 36, 36, 5, 10, 0, 4, 0, 0, 0, false}},
                  {{"aim3", 0, kTealKunai, 100, 65, 0, 1, 1, 0, 12, 0},
@@ -197,8 +222,8 @@ std::vector<EnemySpec> Bosses() {
                   {"stream", 1, kCyanNeedle, 100, 65, 0, 1, 3, 30, 12, 0},
                   {"stream", 1, kCyanNeedle, 100, 65, 0, 1, 4, 60, 12, 0},
                   {"wall", 0, kGreenArrow, 65, 30, 0, 0, 0, 0, 6, 0},
-                  {"fan5", 0, kGoldCrystal, 65, 30, 0, 1, 1, 20, 8, 0},
-                  {"fan5", 0, kGoldCrystal, 65, 30, 0, 1, 2, 40, 8, 0},
+                  {"fan5", 0, kGoldCrystal, 65, 30, 0, 1, 3, 20, 8, 0},
+                  {"fan5", 0, kGoldCrystal, 65, 30, 0, 1, 4, 40, 8, 0},
                   {"accel_ring", 1, kBlueSmall, 65, 30, 0, 0, 0, 0, 8, 0},
                   {"accel_ring", 1, kRedSmall, 65, 30, 1, 0, 0, 20, 8, 9},
                   {"spiral3", 0, kGoldCrystal, 30, 0, 0, 0, 0, 0, 120, 0},
@@ -243,26 +268,26 @@ std::vector<EnemySpec> Bosses() {
                   {"aim3", 0, kRedSmall, 100, 66, 0, 1, 1, 20, 8, 0},
                   {"aim3", 0, kRedSmall, 100, 66, 0, 1, 2, 40, 8, 0},
                   {"spiral4", 0, kGreenArrow, 66, 33, 0, 0, 0, 0, 90, 0},
-                  {"fan5", 1, kAmberRice, 66, 33, 0, 1, 1, 0, 8, 0},
-                  {"fan5", 1, kAmberRice, 66, 33, 0, 1, 2, 20, 8, 0},
+                  {"fan5", 1, kAmberRice, 66, 33, 0, 1, 3, 0, 8, 0},
+                  {"fan5", 1, kAmberRice, 66, 33, 0, 1, 0, 20, 8, 0},
                   {"accel_ring", 0, kGreenOrb, 33, 0, 0, 0, 0, 0, 10, 0},
                   {"stream", 0, kCyanNeedle, 33, 0, 0, 1, 0, 30, 30, 0}}});
   // Drifter: a wide craft gliding side to side (pattern 1); guarded while the fighter is invulnerable.
   all.push_back({"Drifter", "drifter", 600000, 2, 0, 320, 560, 4, 1, 12, 50, Rgb(70, 100, 160), palette::kBlue,
-                 {{PS::kHull, 80, 64, 10, 0, 0, 0, 0, 24, 0, false},
+                 {{PS::kHull, 80, 68, 10, 0, 0, 0, 0, 24, 0, false},
                   {PS::kWing, 64, 40, 12, 50, -58, 0, -20, 10, 1, false},
                   {PS::kWing, 64, 40, 12, 50, 58, 0, 20, 10, 1, true},
                   {PS::kPod, 28, 28, 5, 25, 0, 20, 0, 10, 0, false}},
                  {{"alternate", 0, kBlueSmall, 100, 60, 0, 0, 0, 0, 10, 0},
                   {"stream", 0, kCyanNeedle, 100, 60, 0, 1, 3, 30, 12, 0},
                   {"curve12", 0, kBlueOrb, 60, 30, 0, 0, 1, 0, 8, 0},
-                  {"curve12", 0, kBlueOrb, 60, 30, 1, 0, 2, 0, 8, 0},
+                  {"curve12", 0, kBlueOrb, 60, 30, 1, 0, 3, 0, 8, 0},
                   {"layers", 1, kTealKunai, 60, 30, 0, 1, 0, 0, 6, 0},
                   {"spiral3", 0, kBlueSmall, 30, 0, 0, 0, 0, 0, 120, 0},
                   {"fan7", 0, kGoldCrystal, 30, 0, 0, 1, 0, 20, 10, 0}}});
   // Heron: a tall craft bobbing up and down (pattern 2); no guard.
   all.push_back({"Heron", "heron", 600000, 0, 1, 320, -60, 3, 2, 25, 10, Rgb(130, 140, 160), palette::kWhite,
-                 {{PS::kSpire, 56, 96, 10, 0, 0, 0, 0, 40, 0, false},
+                 {{PS::kSpire, 72, 84, 10, 0, 0, 0, 0, 36, 0, false},
                   {PS::kWing, 56, 48, 12, 60, -44, -10, -16, 14, 1, false},
                   {PS::kWing, 56, 48, 12, 60, 44, -10, 16, 14, 1, true},
                   {PS::kCore, 32, 32, 5, 30, 0, 10, 0, 0, 0, false}},

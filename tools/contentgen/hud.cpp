@@ -132,16 +132,19 @@ void MakeHud() {
   SavePng("data/disp/common/item.png", ItemCells());
   SavePng("data/disp/common/box.png", Frame(140, 28, WithAlpha(palette::kAmber, 0.8f)));
 
-  // Layout "Vertical": score on the left panel, gauges on the right.
+  // The upper left panel stays free in both layouts: the test battle writes the fighter's data
+  // there (x 0, y 80 to 315). What sits below it ends above the description window (y 436) that
+  // the pause and result menus bring in.
+  // Layout "Vertical": score low on the left panel, gauges on the right.
   {
     Image back(640, 480);
-    PutLabel(back, 12, 40, "SCORE", ink);
-    PutLabel(back, 12, 90, "HI-SCORE", ink);
-    PutLabel(back, 12, 140, "BONUS", palette::kAmber);
+    PutLabel(back, 12, 318, "SCORE", ink);
+    PutLabel(back, 12, 356, "HI-SCORE", ink);
+    PutLabel(back, 12, 394, "BONUS", palette::kAmber);
     PutLabel(back, 530, 60, "ENEMY", Rgb(255, 150, 190));
     PutLabel(back, 494, 296, "BURST", palette::kAmber);
     PutLabel(back, 494, 356, "BOMB", palette::kAmber);
-    PutLabel(back, 494, 412, "LIFE", ink);
+    PutLabel(back, 494, 404, "LIFE", ink);
     SavePng("data/disp/vertical/back.png", back);
     SavePng("data/disp/vertical/hp.png", HpCell(18, 2));
     SavePng("data/disp/vertical/window.png", Frame(24, 208, Rgb(255, 150, 190)));
@@ -153,47 +156,47 @@ void MakeHud() {
     t += "window=data/disp/vertical/window.png\npos=" + P(497, 64) + "\n";
     t += "back=data/disp/vertical/back.png\npos=" + P(0, 0) + "\n";
     t += "gage=data/disp/vertical/hp.png\nsize=" + P(18, 2) + "\npos=" + P(500, 266) + "\npixel_max=100\nside=0\n";
-    t += "stock_pos=" + P(504, 444) + "\n";
+    t += "stock_pos=" + P(504, 428) + "\n";
     t += "box=data/disp/common/box.png\npos=" + P(494, 372) + "\n";
     t += "bomber=data/disp/common/bomber.png\nburst=data/disp/common/burst.png\ncover=data/disp/common/cover.png\n";
     t += "pos=" + P(498, 376) + "\nsize=" + P(22, 0) + "\nside=1\n";
     t += "window=data/disp/vertical/window2.png\npos=" + P(495, 314) + "\n";
     t += "gage=data/disp/vertical/gauge.png\nsize=" + P(4, 14) + "\npos=" + P(499, 317) + "\npicel_max=32\nside=1\n";
-    t += "label=data/disp/vertical/label.png\nsize=" + P(640, 36) + "\nx=" + P(0, 0) + "\ny=" + P(70, 380) +
+    t += "label=data/disp/vertical/label.png\nsize=" + P(640, 36) + "\nx=" + P(0, 0) + "\ny=" + P(70, 440) +
          "\nspd=" + P(4, -4) + "\nside=1\n";
-    t += "score=data/disp/common/digits.png\nsize=" + P(7, 12) + "\npos=" + P(146, 62) + "\nside=1\n";
-    t += "pos=" + P(146, 112) + "\nside=1\n";
-    t += "late=data/disp/common/late.png\nsize=" + P(10, 14) + "\npos=" + P(14, 162) + "\nside=1\n";
+    t += "score=data/disp/common/digits.png\nsize=" + P(7, 12) + "\npos=" + P(146, 336) + "\nside=1\n";
+    t += "pos=" + P(146, 374) + "\nside=1\n";
+    t += "late=data/disp/common/late.png\nsize=" + P(10, 14) + "\npos=" + P(14, 412) + "\nside=1\n";
     t += "item=data/disp/common/item.png\nsize=" + P(16, 16) + "\ncount=20\n";
     SaveText("data/disp/vertical.txt", t);
   }
-  // Layout "Horizontal": enemy gauge across the top, burst and bombs up the left panel.
+  // Layout "Horizontal": enemy gauge across the top, score on the right panel, burst, bombs and
+  // lives low on the left panel.
   {
     Image back(640, 480);
     PutLabel(back, 492, 30, "SCORE", ink);
     PutLabel(back, 492, 80, "HI-SCORE", ink);
     PutLabel(back, 492, 130, "BONUS", palette::kAmber);
-    PutLabel(back, 12, 40, "BURST", palette::kAmber);
-    PutLabel(back, 70, 40, "BOMB", palette::kAmber);
-    PutLabel(back, 12, 410, "LIFE", ink);
+    PutLabel(back, 12, 316, "BURST", palette::kAmber);
+    PutLabel(back, 12, 358, "BOMB", palette::kAmber);
+    PutLabel(back, 12, 404, "LIFE", ink);
     SavePng("data/disp/horizontal/back.png", back);
     SavePng("data/disp/horizontal/hp.png", HpCell(2, 8));
     SavePng("data/disp/horizontal/window.png", Frame(306, 14, Rgb(255, 150, 190)));
-    SavePng("data/disp/horizontal/window2.png", Frame(22, 208, WithAlpha(palette::kAmber, 0.8f)));
-    SavePng("data/disp/horizontal/box.png", Frame(28, 144, WithAlpha(palette::kAmber, 0.8f)));
-    SavePng("data/disp/horizontal/gauge.png", GaugeCells(14, 4, palette::kAmber, true));
+    SavePng("data/disp/horizontal/window2.png", Frame(138, 20, WithAlpha(palette::kAmber, 0.8f)));
+    SavePng("data/disp/horizontal/gauge.png", GaugeCells(4, 14, palette::kAmber, false));
     SavePng("data/disp/horizontal/label.png", BurstBanner(40, 480, true));
     std::string t;
     t += "name=Horizontal\n";
     t += "window=data/disp/horizontal/window.png\npos=" + P(167, 4) + "\n";
     t += "back=data/disp/horizontal/back.png\npos=" + P(0, 0) + "\n";
     t += "gage=data/disp/horizontal/hp.png\nsize=" + P(2, 8) + "\npos=" + P(170, 7) + "\npixel_max=150\nside=1\n";
-    t += "stock_pos=" + P(22, 446) + "\n";
-    t += "box=data/disp/horizontal/box.png\npos=" + P(70, 62) + "\n";
+    t += "stock_pos=" + P(22, 428) + "\n";
+    t += "box=data/disp/common/box.png\npos=" + P(10, 374) + "\n";
     t += "bomber=data/disp/common/bomber.png\nburst=data/disp/common/burst.png\ncover=data/disp/common/cover.png\n";
-    t += "pos=" + P(74, 66) + "\nsize=" + P(0, 23) + "\nside=0\n";
-    t += "window=data/disp/horizontal/window2.png\npos=" + P(16, 62) + "\n";
-    t += "gage=data/disp/horizontal/gauge.png\nsize=" + P(14, 4) + "\npos=" + P(20, 262) + "\npicel_max=50\nside=0\n";
+    t += "pos=" + P(14, 378) + "\nsize=" + P(22, 0) + "\nside=1\n";
+    t += "window=data/disp/horizontal/window2.png\npos=" + P(11, 334) + "\n";
+    t += "gage=data/disp/horizontal/gauge.png\nsize=" + P(4, 14) + "\npos=" + P(15, 337) + "\npicel_max=32\nside=1\n";
     t += "label=data/disp/horizontal/label.png\nsize=" + P(40, 480) + "\nx=" + P(172, 428) + "\ny=" + P(0, 0) +
          "\nspd=" + P(3, -3) + "\nside=0\n";
     t += "score=data/disp/common/digits.png\nsize=" + P(7, 12) + "\npos=" + P(624, 52) + "\nside=1\n";
