@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <list>
@@ -111,6 +112,33 @@ const RenderedText* Cached(const std::string& key) {
     return &cache.front();
 }
 
+// The font's underscore lies below the rows the renderer keeps, so "JIKI_DATA" or a maker name
+// with its spaces turned into '_' would show a gap: the rendering is made taller and each
+// underscore drawn where its glyph says. Takes `surface` and returns the one to use.
+SDL_Surface* WithUnderscores(TTF_Font* usable, const std::string& utf8, SDL_Color color,
+                             SDL_Surface* surface) {
+    int min_x = 0, max_x = 0, min_y = 0, max_y = 0, advance = 0;
+    if (TTF_GlyphMetrics(usable, '_', &min_x, &max_x, &min_y, &max_y, &advance) != 0)
+        return surface;
+    const int top = TTF_FontAscent(usable) - max_y;
+    const int rows = std::max(1, max_y - min_y);
+    if (top < 0 || top + rows <= surface->h) return surface;  // the renderer drew it already
+    SDL_Surface* taller =
+        SDL_CreateRGBSurfaceWithFormat(0, surface->w, top + rows, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (taller == nullptr) return surface;
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(surface, nullptr, taller, nullptr);
+    SDL_FreeSurface(surface);
+    const Uint32 pixel = SDL_MapRGBA(taller->format, color.r, color.g, color.b, 255);
+    for (size_t at = utf8.find('_'); at != std::string::npos; at = utf8.find('_', at + 1)) {
+        int before = 0;
+        if (TTF_SizeUTF8(usable, utf8.substr(0, at).c_str(), &before, nullptr) != 0) continue;
+        const SDL_Rect line{before + min_x, top, std::max(1, max_x - min_x), rows};
+        SDL_FillRect(taller, &line, pixel);
+    }
+    return taller;
+}
+
 // Renders and caches; nullptr when nothing can be drawn.
 const RenderedText* Render(const std::string& key, const std::string& utf8, unsigned int color) {
     TTF_Font* usable = Font();
@@ -119,6 +147,8 @@ const RenderedText* Render(const std::string& key, const std::string& utf8, unsi
                               static_cast<Uint8>(color), 255};
     SDL_Surface* surface = TTF_RenderUTF8_Blended(usable, utf8.c_str(), sdl_color);
     if (surface == nullptr) return nullptr;
+    if (utf8.find('_') != std::string::npos)
+        surface = WithUnderscores(usable, utf8, sdl_color, surface);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(Renderer(), surface);
     RenderedText rendered{key, texture, surface->w, surface->h};
     SDL_FreeSurface(surface);

@@ -72,6 +72,16 @@ TEST_F(PlatformText, ShiftJisLineIsDrawn) {
     EXPECT_GT(lit.right - lit.left, 60);
 }
 
+TEST_F(PlatformText, UnderscoresShowBetweenTheirNeighbours) {
+    DrawFormatString(10, 10, kWhite, "A B");
+    DrawFormatString(10, 60, kWhite, "A_B");
+    Picture picture;
+    const Lit spaced = Survey(picture, 0, 0, 100, 40);
+    const Lit joined = Survey(picture, 0, 50, 100, 90);
+    EXPECT_GT(joined.count, spaced.count + 3) << "the underscore draws pixels";
+    EXPECT_GT(joined.bottom - 50, spaced.bottom) << "and it lies below the letters' baseline";
+}
+
 TEST_F(PlatformText, ArgumentsAreFormattedBeforeDrawing) {
     DrawFormatString(10, 10, kWhite, "%05d pts %s", 1234, "ok");
     DrawFormatString(10, 60, kWhite, "01234 pts ok");
