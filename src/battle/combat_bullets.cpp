@@ -1,7 +1,6 @@
 // Burst attacks on the enemy's bullets and the bullets' contact with the fighter.
 #include "battle/combat_bullets.h"
 
-#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -27,34 +26,81 @@ constexpr double kRootReach = 16.0;   // the laser's root burns bullets this clo
 constexpr int kBeamBottomAbove = 16;  // the beam ends this far above the fighter
 constexpr int kItemChance = 10;       // GetRand(10) == 1: one bullet in eleven drops an item
 
-// The shot grid: cells of 16 pixels over the area projectiles live in. A shot outside it is put
-// in the nearest edge cell, so every shot a bullet can touch lies in the cells its reach covers.
-constexpr double kCellSize = 16.0;
-constexpr int kGridColumns = 29;  // (550 - 90) / 16, rounded up
-constexpr int kGridRows = 32;     // (490 + 10) / 16, rounded up
-constexpr int kGridCells = kGridColumns * kGridRows;
-
-struct ShotGrid {
-    int cell_start[kGridCells + 1];  // shots of cell i: entries cell_start[i] .. cell_start[i+1]-1
-    int entries[kPoolSlots];         // shot slots, ascending within each cell
-    int cell_of[kPoolSlots];         // -1 for a slot that is not live
-};
-
-constexpr int kSlotWindow = 512;  // shots are searched in windows of this many slots
-
-static ShotGrid grid;
-static int touching[kSlotWindow];  // shots of the current window touching the bullet
-static int cursors[kGridCells];    // per cell the bullet's reach covers: next entry to test
-static int ends[kGridCells];
+// ---- distances ----------------------------------------------------------------------------------
 
 static double Distance(double ax, double ay, double bx, double by) {
     return std::sqrt((ax - bx) * (ax - bx) + (ay - by) * (ay - by));
 }
 
+// The tests below give exactly the answer of comparing Distance() with the limit, NaN included,
+// but mostly without the square root: in doubles sqrt(dx * dx + dy * dy) is never below |dx| or
+// |dy|, so one coordinate that far apart settles the test.
+
+// Distance < limit.
+static bool Within(double dx, double dy, double limit) {
+    if (std::fabs(dx) >= limit || std::fabs(dy) >= limit) return false;
+    return std::sqrt(dx * dx + dy * dy) < limit;
+}
+
+// Distance <= limit.
+static bool WithinOrAt(double dx, double dy, double limit) {
+    if (std::fabs(dx) > limit || std::fabs(dy) > limit) return false;
+    return std::sqrt(dx * dx + dy * dy) <= limit;
+}
+
+// Distance >= limit.
+static bool AtLeast(double dx, double dy, double limit) {
+    if (std::fabs(dx) >= limit || std::fabs(dy) >= limit) return true;
+    return std::sqrt(dx * dx + dy * dy) >= limit;
+}
+
+// Distance < reach for many points against one reach. Far enough from the circle, the square of
+// the distance decides (its rounding is a millionth of the margin); only the points next to the
+// circle take the square root.
+struct Reach {
+    double limit;
+    double surely_inside;   // squared distances below this are inside
+    double surely_outside;  // squared distances above this are outside
+};
+
+static Reach ReachOf(double limit) {
+    const double square = limit * limit;
+    return Reach{limit, square * (1.0 - 1e-9), square * (1.0 + 1e-9)};
+}
+
+static bool WithinReach(double dx, double dy, const Reach& reach) {
+    if (std::fabs(dx) >= reach.limit || std::fabs(dy) >= reach.limit) return false;
+    const double square = dx * dx + dy * dy;
+    if (square < reach.surely_inside) return true;
+    if (square > reach.surely_outside) return false;
+    return std::sqrt(square) < reach.limit;
+}
+
+// ---- the shot grid ------------------------------------------------------------------------------
+
+// Cells of 8 pixels over the area projectiles live in. A shot outside it is put in the nearest
+// edge cell, so every shot a bullet can touch lies in the cells its reach covers.
+constexpr double kCellSize = 8.0;
+constexpr int kGridColumns = 58;  // (550 - 90) / 8, rounded up
+constexpr int kGridRows = 63;     // (490 + 10) / 8, rounded up
+constexpr int kGridCells = kGridColumns * kGridRows;
+
+// The live shots' positions grouped by cell, row after row, so the shots of the cells a bullet's
+// reach covers in one row lie side by side.
+struct ShotGrid {
+    int cell_start[kGridCells + 1];  // shots of cell i: entries cell_start[i] .. cell_start[i+1]-1
+    double x[kPoolSlots];
+    double y[kPoolSlots];
+    int cell_of[kPoolSlots];  // -1 for a slot that is not live
+    int next[kGridCells];
+};
+
+static ShotGrid grid;
+
+// The cell index along one axis: floor((value - origin) / 8) held to 0..count-1, NaN in 0.
 static int GridIndex(double value, double origin, int count) {
-    if (std::isnan(value)) return 0;
-    const double cell = std::floor((value - origin) / kCellSize);
-    if (cell < 0.0) return 0;
+    const double cell = (value - origin) / kCellSize;
+    if (!(cell >= 0.0)) return 0;
     if (cell >= count) return count - 1;
     return static_cast<int>(cell);
 }
@@ -62,9 +108,10 @@ static int GridIndex(double value, double origin, int count) {
 static int GridColumn(double x) { return GridIndex(x, kPoolLeft, kGridColumns); }
 static int GridRow(double y) { return GridIndex(y, kPoolTop, kGridRows); }
 
-// A counting sort of the live shots by cell, visiting them in slot order.
+// A counting sort of the live shots by cell.
 static void BuildShotGrid(const PlayerShotPool& shots) {
-    int count[kGridCells] = {};
+    int* count = grid.next;
+    for (int i = 0; i < kGridCells; i++) count[i] = 0;
     for (int s = 0; s < kPoolSlots; s++) {
         const PoolSlot& shot = shots.slots[s];
         grid.cell_of[s] = -1;
@@ -75,12 +122,54 @@ static void BuildShotGrid(const PlayerShotPool& shots) {
     }
     grid.cell_start[0] = 0;
     for (int i = 0; i < kGridCells; i++) grid.cell_start[i + 1] = grid.cell_start[i] + count[i];
-    int next[kGridCells];
-    for (int i = 0; i < kGridCells; i++) next[i] = grid.cell_start[i];
+    for (int i = 0; i < kGridCells; i++) grid.next[i] = grid.cell_start[i];
     for (int s = 0; s < kPoolSlots; s++) {
-        if (grid.cell_of[s] >= 0) grid.entries[next[grid.cell_of[s]]++] = s;
+        const int cell = grid.cell_of[s];
+        if (cell < 0) continue;
+        const int e = grid.next[cell]++;
+        grid.x[e] = shots.slots[s].x;
+        grid.y[e] = shots.slots[s].y;
     }
 }
+
+// ---- one pool's values --------------------------------------------------------------------------
+
+// What stays the same for every bullet of pool k during the step: nothing the step does changes
+// the radii, the fighter's power, the burst level or the laser.
+struct PoolContact {
+    int k;
+    long long r_b;  // the pool's hit radius
+    int bursts_started;
+    Reach shot_reach;  // a burst shot hurts a bullet closer than this
+    int shot_strength;
+    int beam_strength;
+    int root_strength;
+    int beam_half;      // half the burst beam's width
+    double root_reach;  // the laser's root burns a bullet at this distance or closer
+    double hit_reach;   // a bullet hits a vulnerable fighter closer than this
+    double wipe_reach;  // an invulnerable fighter wipes a bullet closer than this
+};
+
+static PoolContact ContactOfPool(const JikiData& jiki, int k) {
+    const ShotData& table = ShotTable();
+    const double factor = BurstDamageFactor();
+    PoolContact pool;
+    pool.k = k;
+    pool.r_b = table.bullets[k].sr;
+    pool.bursts_started = PlayerBattle().bursts_started;
+    pool.shot_reach = ReachOf(static_cast<double>(pool.r_b + table.burst_sr));
+    pool.shot_strength = IntPart(jiki.pow * 50 * factor);
+    pool.beam_strength = IntPart(jiki.pow * 2 * factor);
+    pool.root_strength = IntPart(jiki.pow * 5 * factor);
+    pool.beam_half = table.burst_r / 2;
+    pool.root_reach = static_cast<double>(pool.r_b) + kRootReach;
+    const double r_b = table.bullets[k].sr;
+    pool.hit_reach = r_b + kHitMargin;
+    pool.wipe_reach = r_b + kWipeMargin;
+    return pool;
+}
+
+// ---- hurting and clearing bullets ---------------------------------------------------------------
 
 static void ClearBullet(PoolSlot* bullet) {
     // the life is kept, as every other clearing of a bullet keeps it
@@ -107,8 +196,8 @@ static void DestroyBullet(int k, PoolSlot* bullet) {
 
 // Each hit slows the bullet more than the last; a bullet slowed past a standstill or out of life
 // is destroyed.
-static void HurtBullet(int k, PoolSlot* bullet, int strength, double step) {
-    const int c = PlayerBattle().bursts_started;
+static void HurtBullet(const PoolContact& pool, PoolSlot* bullet, int strength, double step) {
+    const int c = pool.bursts_started;
     const int s0 = IntPart(bullet->speed);
     if (bullet->counter < INT_MAX) bullet->counter++;
     const int n = bullet->counter;
@@ -121,88 +210,81 @@ static void HurtBullet(int k, PoolSlot* bullet, int strength, double step) {
         bullet->speed += slowing;
         if (bullet->speed > 0) bullet->life = 0;
     }
-    if (bullet->life <= 0) DestroyBullet(k, bullet);
+    if (bullet->life <= 0) DestroyBullet(pool.k, bullet);
 }
 
-static bool ShotTouches(const PoolSlot& shot, const PoolSlot& bullet, double reach) {
-    return Distance(shot.x, shot.y, bullet.x, bullet.y) < reach;
-}
+// ---- the burst's attacks ------------------------------------------------------------------------
 
-// A destroyed bullet takes no further hits.
-static void HurtByShotsLiteral(const PlayerShotPool& shots, int k, PoolSlot* bullet, double reach,
-                               int strength) {
+// Every live shot in slot order; a destroyed bullet takes no further hits.
+static void HurtByShotsLiteral(const PlayerShotPool& shots, const PoolContact& pool,
+                               PoolSlot* bullet) {
+    const double reach = pool.shot_reach.limit;
     for (int s = 0; s < kPoolSlots && bullet->live == 1; s++) {
         const PoolSlot& shot = shots.slots[s];
-        if (shot.live == 1 && ShotTouches(shot, *bullet, reach)) {
-            HurtBullet(k, bullet, strength, 0.1);
+        if (shot.live == 1 && Distance(shot.x, shot.y, bullet->x, bullet->y) < reach) {
+            HurtBullet(pool, bullet, pool.shot_strength, 0.1);
         }
     }
 }
 
-// The bullet does not move while it is hurt, so the touching shots of a window of slots can be
-// found first and then applied in slot order, exactly as the literal search applies them. Going
-// window by window lets a bullet in a dense crowd of shots die after its first few hits without
-// testing the whole crowd.
-static void HurtByShotsGrid(const PlayerShotPool& shots, int k, PoolSlot* bullet, double reach,
-                            int strength) {
-    const int first_column = GridColumn(bullet->x - reach);
-    const int last_column = GridColumn(bullet->x + reach);
-    const int first_row = GridRow(bullet->y - reach);
-    const int last_row = GridRow(bullet->y + reach);
-    int lists = 0;
-    for (int row = first_row; row <= last_row; row++) {
-        for (int column = first_column; column <= last_column; column++) {
-            const int cell = row * kGridColumns + column;
-            if (grid.cell_start[cell] == grid.cell_start[cell + 1]) continue;
-            cursors[lists] = grid.cell_start[cell];
-            ends[lists] = grid.cell_start[cell + 1];
-            lists++;
-        }
-    }
-    for (int window_end = kSlotWindow; lists > 0 && window_end <= kPoolSlots;
-         window_end += kSlotWindow) {
-        int count = 0;
-        for (int l = 0; l < lists; l++) {
-            int& e = cursors[l];
-            for (; e < ends[l] && grid.entries[e] < window_end; e++) {
-                const int s = grid.entries[e];
-                if (ShotTouches(shots.slots[s], *bullet, reach)) touching[count++] = s;
+// Every shot hurts a bullet alike, and the bullet does not move while it is hurt, so the literal
+// search comes down to this: the bullet takes one hit per live shot within reach until it is
+// destroyed. Which shots those are, and in which order they are met, changes nothing; the
+// bullet's own row goes first, where a shot that destroys it is likeliest.
+static void HurtByShotsGrid(const PoolContact& pool, PoolSlot* bullet) {
+    const double reach = pool.shot_reach.limit;
+    // nothing is closer than a reach of 0 or less
+    if (!(reach > 0.0)) return;
+    const double bx = bullet->x;
+    const double by = bullet->y;
+    const int first_column = GridColumn(bx - reach);
+    const int last_column = GridColumn(bx + reach);
+    const int first_row = GridRow(by - reach);
+    const int last_row = GridRow(by + reach);
+    const int own_row = GridRow(by);
+    int row = own_row;
+    int next_row = first_row;
+    for (;;) {
+        // the cells of one row are side by side in the grid, so their shots are one range
+        const int row_start = row * kGridColumns;
+        const int end = grid.cell_start[row_start + last_column + 1];
+        for (int e = grid.cell_start[row_start + first_column]; e < end; e++) {
+            if (WithinReach(grid.x[e] - bx, grid.y[e] - by, pool.shot_reach)) {
+                HurtBullet(pool, bullet, pool.shot_strength, 0.1);
+                if (bullet->live != 1) return;
             }
         }
-        std::sort(touching, touching + count);
-        for (int i = 0; i < count && bullet->live == 1; i++) {
-            HurtBullet(k, bullet, strength, 0.1);
-        }
-        if (bullet->live != 1) return;
+        if (next_row == own_row) next_row++;
+        if (next_row > last_row) return;
+        row = next_row++;
     }
 }
 
-static void BurstAttacks(const JikiData& jiki, ShotSearch search, int k, PoolSlot* bullet) {
-    const ShotData& table = ShotTable();
-    const PlayerState& fighter = jiki.state;
-    const double factor = BurstDamageFactor();
-    const long long r_b = table.bullets[k].sr;
-    const double reach = static_cast<double>(r_b + table.burst_sr);
-    const int shot_strength = IntPart(jiki.pow * 50 * factor);
+static void BurstAttacks(const JikiData& jiki, ShotSearch search, const PoolContact& pool,
+                         PoolSlot* bullet) {
     if (search == ShotSearch::kLiteral) {
-        HurtByShotsLiteral(jiki.shots, k, bullet, reach, shot_strength);
+        HurtByShotsLiteral(jiki.shots, pool, bullet);
     } else {
-        HurtByShotsGrid(jiki.shots, k, bullet, reach, shot_strength);
+        HurtByShotsGrid(pool, bullet);
     }
     const LaserData& laser = jiki.laser_data;
     if (laser.active == 0) return;
-    const int half = table.burst_r / 2;
+    const PlayerState& fighter = jiki.state;
+    const long long r_b = pool.r_b;
+    const int half = pool.beam_half;
     const double beam_bottom = fighter.y - kBeamBottomAbove;
     if (bullet->live == 1 && bullet->x - r_b <= static_cast<double>(laser.x) + half &&
         bullet->x + r_b >= static_cast<double>(laser.x) - half && bullet->y - r_b >= laser.y &&
         bullet->y + r_b <= beam_bottom) {
-        HurtBullet(k, bullet, IntPart(jiki.pow * 2 * factor), 0.01);
+        HurtBullet(pool, bullet, pool.beam_strength, 0.01);
     }
-    if (bullet->live == 1 && Distance(fighter.x, fighter.y, bullet->x, bullet->y) <=
-                                 static_cast<double>(r_b) + kRootReach) {
-        HurtBullet(k, bullet, IntPart(jiki.pow * 5 * factor), 0.1);
+    if (bullet->live == 1 &&
+        WithinOrAt(fighter.x - bullet->x, fighter.y - bullet->y, pool.root_reach)) {
+        HurtBullet(pool, bullet, pool.root_strength, 0.1);
     }
 }
+
+// ---- bullets against the fighter ----------------------------------------------------------------
 
 static void DestroyFighter(PlayerState* fighter) {
     PlaySe(kSeBreak);
@@ -211,12 +293,12 @@ static void DestroyFighter(PlayerState* fighter) {
     fighter->boost = 0;
 }
 
-static void BulletAgainstFighter(JikiData* jiki, int k, PoolSlot* bullet) {
+static void BulletAgainstFighter(JikiData* jiki, const PoolContact& pool, PoolSlot* bullet) {
     PlayerState& fighter = jiki->state;
-    const double r_b = ShotTable().bullets[k].sr;
-    const double distance = Distance(fighter.x, fighter.y, bullet->x, bullet->y);
+    const double dx = fighter.x - bullet->x;
+    const double dy = fighter.y - bullet->y;
     if (fighter.invulnerability == 0) {
-        if (distance >= r_b + kHitMargin) return;
+        if (AtLeast(dx, dy, pool.hit_reach)) return;
         PlayerBattleState& battle = PlayerBattle();
         if (Settings().active.bomb == 0 && battle.bombs > 0) {
             battle.bombs--;
@@ -226,9 +308,24 @@ static void BulletAgainstFighter(JikiData* jiki, int k, PoolSlot* bullet) {
         } else {
             DestroyFighter(&fighter);
         }
-        SparkAndClear(k, bullet);
-    } else if (distance < r_b + kWipeMargin) {
-        SparkAndClear(k, bullet);
+        SparkAndClear(pool.k, bullet);
+    } else if (Within(dx, dy, pool.wipe_reach)) {
+        SparkAndClear(pool.k, bullet);
+    }
+}
+
+// ---- the step -----------------------------------------------------------------------------------
+
+static void ContactEveryBullet(JikiData* jiki, ShotSearch search, bool burst) {
+    for (int k = 0; k < kBulletKinds; k++) {
+        const PoolContact contact = ContactOfPool(*jiki, k);
+        BulletPool& pool = *EnemyBulletPool(k);
+        for (PoolSlot& bullet : pool.slots) {
+            // once the fighter is destroyed, the rest of the bullets pass this frame
+            if (jiki->state.alive != 1) return;
+            if (bullet.live == 1 && burst) BurstAttacks(*jiki, search, contact, &bullet);
+            if (bullet.live == 1) BulletAgainstFighter(jiki, contact, &bullet);
+        }
     }
 }
 
@@ -236,14 +333,15 @@ void ResolveBulletContacts(ShotSearch search) {
     JikiData* jiki = ChosenFighter();
     if (jiki == nullptr || jiki->state.alive != 1) return;
     const bool burst = PlayerBattle().burst_time != 0;
-    if (burst && search == ShotSearch::kGrid) BuildShotGrid(jiki->shots);
-    for (int k = 0; k < kBulletKinds; k++) {
-        BulletPool& pool = *EnemyBulletPool(k);
-        for (PoolSlot& bullet : pool.slots) {
-            // once the fighter is destroyed, the rest of the bullets pass this frame
-            if (jiki->state.alive != 1) return;
-            if (bullet.live == 1 && burst) BurstAttacks(*jiki, search, k, &bullet);
-            if (bullet.live == 1) BulletAgainstFighter(jiki, k, &bullet);
-        }
+    if (search == ShotSearch::kLiteral) {
+        ContactEveryBullet(jiki, search, burst);
+        return;
     }
+    if (burst) BuildShotGrid(jiki->shots);
+    // nothing else writes the spark and item pools until the step ends
+    BeginEffectSpawnRun();
+    BeginItemDropRun();
+    ContactEveryBullet(jiki, search, burst);
+    EndItemDropRun();
+    EndEffectSpawnRun();
 }

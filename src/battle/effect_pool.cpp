@@ -20,20 +20,48 @@ PlusData& PlusAnimation(int id) {
     return plus_animations[id];
 }
 
-void SpawnEffect(EffectData* pool, int kind, double x, double y, double scale) {
-    for (EffectSlot& slot : pool->slots) {
-        if (slot.active == 1) continue;
-        slot.kind = kind;
-        slot.x = x;
-        slot.y = y;
-        slot.scale = scale;
-        slot.active = 1;
-        slot.counter = 0;
-        return;
+// During a spawn run: per pool, every slot below this index is taken.
+static bool spawn_run;
+static int taken_below[kEffectPoolCount];
+
+// The index of a pool of this file, or -1 for a pool elsewhere (a test's own).
+static int PoolIndex(const EffectData* pool) {
+    for (int id = 0; id < kEffectPoolCount; id++) {
+        if (pool == &effect_pools[id]) return id;
     }
+    return -1;
+}
+
+void BeginEffectSpawnRun() {
+    spawn_run = true;
+    for (int& below : taken_below) below = 0;
+}
+
+void EndEffectSpawnRun() { spawn_run = false; }
+
+// A slot freed inside a run may lie below where the pool's free slots were thought to start.
+static void ForgetTakenSlots(const EffectData* pool) {
+    const int id = PoolIndex(pool);
+    if (id >= 0) taken_below[id] = 0;
+}
+
+void SpawnEffect(EffectData* pool, int kind, double x, double y, double scale) {
+    const int id = spawn_run ? PoolIndex(pool) : -1;
+    int s = id >= 0 ? taken_below[id] : 0;
+    while (s < kEffectSlots && pool->slots[s].active == 1) s++;
+    if (id >= 0) taken_below[id] = s < kEffectSlots ? s + 1 : kEffectSlots;
+    if (s == kEffectSlots) return;
+    EffectSlot& slot = pool->slots[s];
+    slot.kind = kind;
+    slot.x = x;
+    slot.y = y;
+    slot.scale = scale;
+    slot.active = 1;
+    slot.counter = 0;
 }
 
 void AdvanceEffects(EffectData* pool) {
+    ForgetTakenSlots(pool);
     for (EffectSlot& slot : pool->slots) {
         if (slot.active != 1) continue;
         slot.counter++;
@@ -42,6 +70,7 @@ void AdvanceEffects(EffectData* pool) {
 }
 
 void ClearEffects(EffectData* pool) {
+    ForgetTakenSlots(pool);
     for (EffectSlot& slot : pool->slots) slot = EffectSlot{};
 }
 

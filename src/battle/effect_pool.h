@@ -57,6 +57,14 @@ PlusData& PlusAnimation(int id);
 
 // Takes the first free slot; a full pool drops the effect.
 void SpawnEffect(EffectData* pool, int kind, double x, double y, double scale);
+
+// A run of spawns with nothing but these procedures touching the pools in between, such as the
+// sparks of thousands of bullets destroyed in one step. Inside a run each pool remembers where
+// its free slots start, so a full pool drops a spark without being searched again; the slot
+// taken is the same as without the run. Outside a run every spawn searches from slot 0, so a slot
+// written directly (a test restoring a pool, say) is always seen. Runs do not nest.
+void BeginEffectSpawnRun();
+void EndEffectSpawnRun();
 // Every live effect one frame older; an effect that has lived its lifetime is freed.
 void AdvanceEffects(EffectData* pool);
 void ClearEffects(EffectData* pool);

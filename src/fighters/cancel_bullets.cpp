@@ -6,6 +6,7 @@
 #include "fighters/shot_pool.h"
 
 void CancelBullets() {
+    BeginEffectSpawnRun();  // thousands of sparks into a pool that fills up
     for (int k = 0; k < kBulletKinds; k++) {
         BulletPool* pool = EnemyBulletPool(k);
         for (PoolSlot& slot : pool->slots) {
@@ -20,4 +21,5 @@ void CancelBullets() {
             slot.counter = 0;
         }
     }
+    EndEffectSpawnRun();
 }

@@ -18,12 +18,30 @@ static constexpr int kHitValuePerItem = 100;
 
 static DispData& ItemLayout() { return Layout(Settings().current_layout); }
 
+// During a drop run: the pool dropped into, and the index below which every slot is taken.
+static bool drop_run;
+static const DispData* run_layout;
+static int taken_below;
+
+void BeginItemDropRun() {
+    drop_run = true;
+    run_layout = nullptr;
+    taken_below = 0;
+}
+
+void EndItemDropRun() { drop_run = false; }
+
 void DropItem(double x, double y) {
-    for (ItemSlot& item : ItemLayout().items) {
-        if (item.live != 0) continue;
-        item = ItemSlot{x, y, kItemDropSpeed, 1};
-        return;
+    DispData& layout = ItemLayout();
+    if (drop_run && run_layout != &layout) {
+        run_layout = &layout;
+        taken_below = 0;
     }
+    int s = drop_run ? taken_below : 0;
+    while (s < kItemSlots && layout.items[s].live != 0) s++;
+    if (drop_run) taken_below = s < kItemSlots ? s + 1 : kItemSlots;
+    if (s == kItemSlots) return;
+    layout.items[s] = ItemSlot{x, y, kItemDropSpeed, 1};
 }
 
 double HomingDirection(double item_x, double item_y, double fighter_x, double fighter_y) {
@@ -86,6 +104,7 @@ static void CollectItems(DispData& layout, const PlayerState* fighter) {
 
 void UpdateItems() {
     DispData& layout = ItemLayout();
+    run_layout = nullptr;  // items may be freed below
     const JikiData* jiki = ChosenFighter();
     const PlayerState* fighter = jiki != nullptr ? &jiki->state : nullptr;
     AdvanceItemFrame(&layout);

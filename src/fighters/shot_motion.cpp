@@ -59,6 +59,9 @@ static void RunBomb(JikiData* jiki) {
         LaserOff(&jiki->laser_data);
     }
     const bool drop_items = jiki->state.invulnerability == kBombFirstFrameInvulnerability;
+    // a bomb over a full screen spawns a spark and an item per bullet into pools that fill up
+    BeginEffectSpawnRun();
+    BeginItemDropRun();
     for (int k = 0; k < kBulletKinds; k++) {
         BulletPool* pool = EnemyBulletPool(k);
         for (PoolSlot& slot : pool->slots) {
@@ -70,6 +73,8 @@ static void RunBomb(JikiData* jiki) {
             slot.life = life;
         }
     }
+    EndItemDropRun();
+    EndEffectSpawnRun();
 }
 
 static void MoveEnemyBullets() {

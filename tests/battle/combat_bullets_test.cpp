@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -245,47 +246,128 @@ void ExpectSame(const Snapshot& a, const Snapshot& b) {
     EXPECT_EQ(a.bomb.active, b.bomb.active);
 }
 
-// Full pools at random: shots and bullets over the whole area and a little beyond, clustered
-// around the fighter in some states so that many bullets are hurt by many shots.
-void RandomFullState(std::mt19937* rng, JikiData* jiki, int round) {
+// How a random full state is laid out.
+enum class Arrangement {
+    kSpread,     // shots and bullets over the whole area and a little beyond
+    kClustered,  // around the fighter, so that many bullets are hurt by many shots
+    kLattice,    // on whole pixels near the fighter: many distances equal the reach exactly
+    // shots 5 pixels apart over a wide square, bullets on whole pixels in it, short reaches: a
+    // bullet meets few shots and often outlives them, so one shot more or less at exactly the
+    // reach shows in its speed and hit count
+    kCoarseLattice,
+};
+
+struct Round {
+    Arrangement layout;
+    bool vulnerable;   // the fighter can be hit (and may bomb automatically or fall)
+    bool powerless;    // pow 0: only the slowing destroys a bullet, after many hits
+    bool busy_pools;   // the spark and item pools start nearly full, with holes
+    bool odd_numbers;  // a few shots and bullets at positions that are not numbers or infinite
+};
+
+const Round kRounds[] = {
+    {Arrangement::kSpread, true, false, false, false},
+    {Arrangement::kClustered, false, false, false, false},
+    {Arrangement::kSpread, false, false, true, false},
+    {Arrangement::kClustered, false, true, false, false},
+    {Arrangement::kLattice, false, false, false, false},
+    {Arrangement::kLattice, false, true, true, false},
+    {Arrangement::kClustered, true, false, true, true},
+    {Arrangement::kSpread, false, false, true, true},
+    {Arrangement::kCoarseLattice, false, true, false, false},
+};
+
+// Full pools at random, laid out as the round says.
+void RandomFullState(std::mt19937* rng, JikiData* jiki, const Round& round) {
     std::uniform_real_distribution<double> x(80.0, 560.0);
     std::uniform_real_distribution<double> y(-20.0, 500.0);
     std::uniform_real_distribution<double> near(-40.0, 40.0);
     std::uniform_real_distribution<double> speed(-3.0, 6.0);
     std::uniform_int_distribution<int> small(0, 9);
-    const bool clustered = round % 2 == 1;
+    std::uniform_int_distribution<int> pixel(-30, 30);
     jiki->state.x = 176.0 + (*rng)() % 289;
     jiki->state.y = 26.0 + (*rng)() % 429;
     jiki->state.alive = 1;
-    jiki->state.invulnerability = round == 0 ? 0 : 100;
-    jiki->pow = 1 + static_cast<int>((*rng)() % 40);
+    jiki->state.invulnerability = round.vulnerable ? 0 : 100;
+    jiki->pow = round.powerless ? 0 : 1 + static_cast<int>((*rng)() % 40);
     PlayerBattle().burst_level = 1 + static_cast<int>((*rng)() % 3);
     PlayerBattle().burst_time = 300;
     PlayerBattle().bursts_started = static_cast<int>((*rng)() % 6);
     ShotTable().burst_sr = 4 + static_cast<int>((*rng)() % 20);
     ShotTable().burst_r = 10 + static_cast<int>((*rng)() % 40);
+    // a position for the layout; `half` of the bullets cluster where the shots do
+    auto place = [&](PoolSlot* slot, bool clustered_one) {
+        switch (round.layout) {
+            case Arrangement::kSpread:
+                slot->x = x(*rng);
+                slot->y = y(*rng);
+                break;
+            case Arrangement::kClustered:
+                slot->x = clustered_one ? jiki->state.x + near(*rng) : x(*rng);
+                slot->y = clustered_one ? jiki->state.y - 60.0 + near(*rng) : y(*rng);
+                break;
+            case Arrangement::kLattice:
+                slot->x = jiki->state.x + pixel(*rng);
+                slot->y = jiki->state.y - 60.0 + pixel(*rng);
+                break;
+            case Arrangement::kCoarseLattice:
+                slot->x = 176.0 + (*rng)() % 320;
+                slot->y = 26.0 + (*rng)() % 320;
+                break;
+        }
+    };
     for (int s = 0; s < kPoolSlots; s++) {
         PoolSlot& shot = jiki->shots.slots[s];
         shot = PoolSlot{};
         shot.live = small(*rng) == 0 ? 0 : 1;
-        shot.x = clustered ? jiki->state.x + near(*rng) : x(*rng);
-        shot.y = clustered ? jiki->state.y - 60.0 + near(*rng) : y(*rng);
+        place(&shot, true);
+        if (round.layout == Arrangement::kCoarseLattice) {
+            shot.x = 176.0 + 5.0 * (s % 64);
+            shot.y = 26.0 + 5.0 * (s / 64);
+        }
     }
+    if (round.layout == Arrangement::kCoarseLattice) ShotTable().burst_sr = 4;
     for (int k = 0; k < kBulletKinds; k++) {
         EnemyBulletPool(k)->sr = 1 + static_cast<int>((*rng)() % 12);
         for (int s = 0; s < kPoolSlots; s++) {
             PoolSlot& bullet = EnemyBulletPool(k)->slots[s];
             bullet = PoolSlot{};
             bullet.live = small(*rng) == 0 ? 0 : 1;
-            bullet.x = clustered && s % 2 == 0 ? jiki->state.x + near(*rng) : x(*rng);
-            bullet.y = clustered && s % 2 == 0 ? jiki->state.y - 60.0 + near(*rng) : y(*rng);
+            place(&bullet, s % 2 == 0);
             bullet.speed = speed(*rng);
             bullet.life = 50 + static_cast<int>((*rng)() % 300);
             bullet.counter = small(*rng);
         }
     }
+    if (round.odd_numbers) {
+        const double odd[] = {std::nan(""), INFINITY, -INFINITY};
+        for (int i = 0; i < 30; i++) {
+            PoolSlot& shot = jiki->shots.slots[(*rng)() % kPoolSlots];
+            (i % 2 == 0 ? shot.x : shot.y) = odd[i % 3];
+            PoolSlot& bullet = EnemyBulletPool(i % kBulletKinds)->slots[(*rng)() % kPoolSlots];
+            (i % 2 == 1 ? bullet.x : bullet.y) = odd[i % 3];
+        }
+    }
+    if (round.busy_pools) {
+        // most slots taken and a few free ones scattered, so that which slot a spark or an item
+        // takes matters, and the pools fill up halfway through the step
+        for (int p = 0; p < kEffectPoolCount; p++) {
+            for (EffectSlot& slot : EffectPool(p).slots) {
+                slot = EffectSlot{};
+                if ((*rng)() % 50 == 0) continue;
+                slot.active = 1;
+                slot.x = x(*rng);
+                slot.y = y(*rng);
+            }
+        }
+        for (ItemSlot& item : Layout(Settings().current_layout).items) {
+            item = ItemSlot{0.0, 0.0, 0.0, 0};
+            if ((*rng)() % 40 == 0) continue;
+            item = ItemSlot{x(*rng), y(*rng), 1.0, 1};
+        }
+    }
     LaserData& laser = jiki->laser_data;
-    laser.active = round % 3 == 0 ? 0 : 1;
+    laser.active = (*rng)() % 3 == 0 ? 0 : 1;
     laser.x = static_cast<int>(jiki->state.x);
     laser.y = static_cast<int>(jiki->state.y) - static_cast<int>((*rng)() % 400);
     Battle().bonus_level = 1 + small(*rng);
@@ -297,24 +379,35 @@ void RandomFullState(std::mt19937* rng, JikiData* jiki, int round) {
     Settings().active.bomb = static_cast<int>((*rng)() % 2);
 }
 
+// The game's search (the shot grid, and spark and item pools that remember where their free
+// slots start) against the literal one, on full pools laid out in every way that could tell them
+// apart: the same bullets, sparks, items, gauge, chain and fighter afterwards.
 TEST_F(CombatBulletsTest, GridSearchLeavesExactlyTheLiteralState) {
     std::mt19937 rng(20240611);
-    for (int round = 0; round < 4; round++) {
-        SCOPED_TRACE(round);
+    for (size_t r = 0; r < std::size(kRounds); r++) {
+        SCOPED_TRACE(r);
         ClearAllEffects();
+        for (ItemSlot& item : Layout(Settings().current_layout).items) {
+            item = ItemSlot{0.0, 0.0, 0.0, 0};
+        }
         ClearPool(&jiki->shots);
-        RandomFullState(&rng, jiki, round);
+        RandomFullState(&rng, jiki, kRounds[r]);
         const Snapshot before = Take(*jiki);
-        SRand(round + 1);
+        SRand(static_cast<int>(r) + 1);
         ResolveBulletContacts(ShotSearch::kLiteral);
         const Snapshot literal = Take(*jiki);
         Restore(before, jiki);
-        SRand(round + 1);
+        SRand(static_cast<int>(r) + 1);
         ResolveBulletContacts(ShotSearch::kGrid);
         const Snapshot grid = Take(*jiki);
         ExpectSame(literal, grid);
         // the state did change: the comparison is not between two untouched states
         EXPECT_NE(literal.status.bullet_kills, before.status.bullet_kills);
+        // and once more from the same state: nothing of the first grid search lingers
+        Restore(before, jiki);
+        SRand(static_cast<int>(r) + 1);
+        ResolveBulletContacts(ShotSearch::kGrid);
+        ExpectSame(literal, Take(*jiki));
     }
 }
 
@@ -328,7 +421,7 @@ TEST_F(CombatBulletsTest, DISABLED_FullBurstFrameTimings) {
             for (int pass = 0; pass < 2; pass++) {
                 std::mt19937 rng(7);
                 ClearAllEffects();
-                RandomFullState(&rng, jiki, round);
+                RandomFullState(&rng, jiki, kRounds[round]);
                 const auto start = std::chrono::steady_clock::now();
                 ResolveBulletContacts(search);
                 ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -

@@ -1,0 +1,294 @@
+// The default content in this process and the full-pool battle the update benchmarks start from.
+#include "bench_game.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+
+#include "app/input.h"
+#include "app/scene.h"
+#include "app/settings.h"
+#include "app/texts.h"
+#include "battle/battle_flow.h"
+#include "battle/battle_status.h"
+#include "battle/bgm_loader.h"
+#include "battle/combat.h"
+#include "battle/danmaku_loader.h"
+#include "battle/disp_loader.h"
+#include "battle/effect_loader.h"
+#include "battle/effect_pool.h"
+#include "battle/enemy_data.h"
+#include "battle/enemy_loader.h"
+#include "fighters/fighter_control.h"
+#include "fighters/jiki_data.h"
+#include "fighters/jiki_loader.h"
+#include "fighters/shot_data.h"
+#include "fighters/shot_loader.h"
+#include "fighters/shot_pool.h"
+#include "maker/sample_loader.h"
+#include "platform/platform.h"
+#include "screens/design_loader.h"
+
+namespace fs = std::filesystem;
+
+// ---- allocation count ---------------------------------------------------------------------------
+
+static std::atomic<long long> allocations{0};
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size != 0 ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace bench {
+
+long long AllocationCount() { return allocations.load(std::memory_order_relaxed); }
+
+// ---- the default content ------------------------------------------------------------------------
+
+static void RemoveScratch() {
+    std::error_code ec;
+    fs::remove_all(ScratchRoot(), ec);
+}
+
+const std::string& ScratchRoot() {
+    static const std::string root = [] {
+        char pattern[] = "/tmp/telum-bench-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        if (made == nullptr) {
+            std::perror("telum_bench: mkdtemp");
+            std::exit(1);
+        }
+        return std::string(made);
+    }();
+    static const bool registered = [] { return std::atexit(RemoveScratch) == 0; }();
+    (void)registered;
+    return root;
+}
+
+std::string CopyDefaultGame(const std::string& name) {
+    const fs::path game = fs::path(ScratchRoot()) / name;
+    std::error_code ec;
+    fs::remove_all(game, ec);  // a benchmark runs once per repetition
+    fs::copy(TELUM_DEFAULT_GAME_DIR, game, fs::copy_options::recursive);
+    // a test battle remembered in the source folder would start the run inside it
+    fs::remove(game / "check.ini", ec);
+    return game.string();
+}
+
+const std::string& ScratchGameFolder() {
+    static const std::string folder = CopyDefaultGame("game");
+    return folder;
+}
+
+void LoadDefaultContent() {
+    static bool loaded = false;
+    if (loaded) return;
+    loaded = true;
+    if (chdir(ScratchGameFolder().c_str()) != 0) {
+        std::perror("telum_bench: chdir");
+        std::exit(1);
+    }
+    platform::Configure({.headless = true});
+    platform::SetLiveInputEnabled(false);
+    SRand(1);
+    ConvertBuiltinTexts();
+    if (RunSettingsStep() == -1 || !LoadFighters()) {
+        std::fprintf(stderr, "telum_bench: the default content did not load\n");
+        std::exit(1);
+    }
+    LoadEnemies();
+    LoadShotGraphics();
+    LoadLayouts();
+    LoadEffects();
+    LoadPlusEffects();
+    LoadBgm();
+    StartupBattle();
+    if (!LoadDesigns() || !LoadSamples()) {
+        std::fprintf(stderr, "telum_bench: the default menus did not load\n");
+        std::exit(1);
+    }
+    ApplyDisplaySettings(DesignCount(), LayoutCount());
+}
+
+// ---- the full pools -----------------------------------------------------------------------------
+
+// Everything a playing frame writes that the next iteration must find as it was.
+struct FullPoolSnapshot {
+    JikiData fighter;
+    ShotData shot_table;
+    EffectData effects[kEffectPoolCount];
+    PlusData animations[kPlusAnimationCount];
+    DispData layout;
+    BattleStatus battle;
+    PlayerBattleState player;
+    EnemyData enemy;
+    DanmakuData danmaku[kMaxDanmaku];
+    SelectionSection selection;
+};
+
+static std::unique_ptr<FullPoolSnapshot> snapshot;
+
+// A fixed sequence, the same on every machine: positions need no better randomness.
+static unsigned int sequence = 12345;
+static double Uniform(double low, double high) {
+    sequence = sequence * 1103515245u + 12345u;
+    return low + (high - low) * ((sequence >> 8) & 0xFFFFFF) / 16777216.0;
+}
+
+static void HoldShot() {
+    platform::SetScriptKey(kKeyLShift, true);
+    UpdateKeyboard();
+}
+
+static void FillShots(JikiData* jiki, ShotLayout layout) {
+    const double fx = jiki->state.x;
+    const double fy = jiki->state.y;
+    for (int s = 0; s < kPoolSlots; s++) {
+        PoolSlot& shot = jiki->shots.slots[s];
+        shot = PoolSlot{};
+        shot.live = 1;
+        shot.kind = s % 16;
+        shot.speed = jiki->shot_speed;
+        if (layout == ShotLayout::kEverywhere) {
+            shot.x = Uniform(kPoolLeft + 1, kPoolRight - 1);
+            shot.y = Uniform(kPoolTop + 1, kPoolBottom - 1);
+            shot.angle = 90.0;
+            continue;
+        }
+        // stream i fans from 80 to 100 degrees; its 256 shots are 1.6 pixels apart on its path
+        const int stream = s % 16;
+        const int along = s / 16;
+        const double angle = 80.0 + 20.0 * stream / 15.0;
+        const double distance = 16.0 + 1.6 * along;
+        const double radians = angle * kPi / 180.0;
+        shot.x = fx + jiki->sx[stream] - std::cos(radians) * distance;
+        shot.y = fy - std::sin(radians) * distance;
+        shot.angle = angle;
+    }
+}
+
+// The enemy's first entry that fires into pool k, so the bullets move as that pattern moves them.
+static int EntryOfPool(int enemy, int k) {
+    for (int e = 0; e < kMaxDanmaku; e++) {
+        if (GetDanmaku(enemy, e).type == k && GetDanmaku(enemy, e).can_fire == 1) return e;
+    }
+    return 0;
+}
+
+static void FillBullets(int enemy) {
+    for (int k = 0; k < kBulletKinds; k++) {
+        const int entry = EntryOfPool(enemy, k);
+        for (PoolSlot& bullet : EnemyBulletPool(k)->slots) {
+            bullet = PoolSlot{};
+            bullet.live = 1;
+            bullet.kind = entry;
+            bullet.x = Uniform(kPoolLeft + 10, kPoolRight - 10);
+            bullet.y = Uniform(kPoolTop + 10, kPoolBottom - 10);
+            bullet.angle = Uniform(0.0, 360.0);
+            bullet.speed = Uniform(1.0, 4.0);
+            bullet.life = kSpawnLife;
+        }
+    }
+}
+
+static void FillItemsAndEffects() {
+    DispData& layout = Layout(Settings().current_layout);
+    for (ItemSlot& item : layout.items) {
+        item = ItemSlot{Uniform(kPoolLeft + 10, kPoolRight - 10), Uniform(0.0, 470.0), 2.0, 1};
+    }
+    for (int p = 0; p < kEffectPoolCount; p++) {
+        EffectData& pool = EffectPool(p);
+        // none lives out its lifetime in this frame, so every pool stays full
+        const int span = pool.lifetime > 1 ? pool.lifetime - 1 : 1;
+        for (int i = 0; i < kEffectSlots; i++) {
+            EffectSlot& slot = pool.slots[i];
+            slot.kind = 0;
+            slot.x = Uniform(100.0, 540.0);
+            slot.y = Uniform(0.0, 480.0);
+            slot.scale = 1.0;
+            slot.active = 1;
+            slot.counter = i % span;
+        }
+    }
+}
+
+static void Take(FullPoolSnapshot* s) {
+    const BattleStatus& battle = Battle();
+    s->fighter = *FighterSlot(battle.chosen_fighter);
+    s->shot_table = ShotTable();
+    for (int p = 0; p < kEffectPoolCount; p++) s->effects[p] = EffectPool(p);
+    for (int a = 0; a < kPlusAnimationCount; a++) s->animations[a] = PlusAnimation(a);
+    s->layout = Layout(Settings().current_layout);
+    s->battle = battle;
+    s->player = PlayerBattle();
+    s->enemy = GetEnemy(battle.chosen_enemy);
+    for (int e = 0; e < kMaxDanmaku; e++) s->danmaku[e] = GetDanmaku(battle.chosen_enemy, e);
+    s->selection = CurrentDesign().selection;
+}
+
+void RestoreFullPools() {
+    const FullPoolSnapshot& s = *snapshot;
+    Battle() = s.battle;
+    *FighterSlot(s.battle.chosen_fighter) = s.fighter;
+    ShotTable() = s.shot_table;
+    for (int p = 0; p < kEffectPoolCount; p++) EffectPool(p) = s.effects[p];
+    for (int a = 0; a < kPlusAnimationCount; a++) PlusAnimation(a) = s.animations[a];
+    Layout(Settings().current_layout) = s.layout;
+    PlayerBattle() = s.player;
+    GetEnemy(s.battle.chosen_enemy) = s.enemy;
+    for (int e = 0; e < kMaxDanmaku; e++) GetDanmaku(s.battle.chosen_enemy, e) = s.danmaku[e];
+    CurrentDesign().selection = s.selection;
+    ResetCombatForBattle();
+    SRand(7);
+    HoldShot();
+}
+
+void MakeFullPools(bool burst, ShotLayout shots) {
+    LoadDefaultContent();
+    sequence = 12345;
+    BattleStatus& battle = Battle();
+    SetScene(kSceneBattle);
+    battle.chosen_fighter = 0;
+    battle.chosen_enemy = 0;
+    battle.chosen_music = -1;
+    battle.phase = kPhaseStart;
+    SRand(3);
+    UpdateBattle();  // the start: every reset, then playing
+    JikiData* jiki = FighterSlot(0);
+    // play with Shot held, untouchable, until the enemy has made its entry
+    for (int frame = 0; frame < 2000; frame++) {
+        HoldShot();
+        jiki->state.invulnerability = 100;
+        UpdateBattle();
+        if (GetEnemy(0).state.entering == 0 && frame >= 120) break;
+    }
+    battle.phase = kPhasePlaying;
+    jiki->state.alive = 1;
+    jiki->state.x = 320.0;
+    jiki->state.y = 400.0;
+    jiki->state.invulnerability = 100;
+    GetEnemy(0).state.hp = GetEnemy(0).hp_max;
+    PlayerBattleState& player = PlayerBattle();
+    player.burst_level = burst ? 3 : 0;
+    player.burst_time = burst ? 600 : 0;
+    player.bursts_started = burst ? 1 : 0;
+    jiki->state.boost = burst ? 1 : 0;
+    FillShots(jiki, shots);
+    FillBullets(battle.chosen_enemy);
+    FillItemsAndEffects();
+    if (!snapshot) snapshot = std::make_unique<FullPoolSnapshot>();
+    Take(snapshot.get());
+    RestoreFullPools();
+}
+
+}  // namespace bench

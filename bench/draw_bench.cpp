@@ -1,0 +1,109 @@
+// Drawing N rotated bullets: through the platform's DrawRotaGraph, and with bare SDL_RenderCopyExF
+// on the same renderer from a texture made the way the platform makes its own. Each iteration
+// ends by flushing the renderer, so the pictures are really drawn, not only queued.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <numbers>
+#include <vector>
+
+#include "bench_game.h"
+#include "fighters/shot_data.h"
+#include "platform/internal.h"
+#include "platform/platform.h"
+
+namespace {
+
+// The bullet picture of pool 0 of the default content.
+constexpr const char* kBulletFile = "data/shot/b00_red_small.png";
+
+struct Placed {
+    int x;
+    int y;
+    double radians;
+};
+
+// N bullets at fixed places and angles, the same for both ways of drawing.
+std::vector<Placed> Placements(int count) {
+    std::vector<Placed> placed;
+    unsigned int sequence = 777;
+    auto next = [&sequence](int range) {
+        sequence = sequence * 1103515245u + 12345u;
+        return static_cast<int>((sequence >> 8) % static_cast<unsigned int>(range));
+    };
+    for (int i = 0; i < count; i++) {
+        const int x = 160 + next(320);
+        const int y = next(480);
+        const double radians = next(3600) / 10.0 * 3.1415926535 / 180.0;
+        placed.push_back({x, y, radians});
+    }
+    return placed;
+}
+
+void BM_DrawBullets_Platform(benchmark::State& state) {
+    bench::LoadDefaultContent();
+    const int handle = EnemyBulletPool(0)->image;
+    if (handle <= 0) {
+        state.SkipWithError("the bullet picture did not load");
+        return;
+    }
+    const std::vector<Placed> placed = Placements(static_cast<int>(state.range(0)));
+    SDL_Renderer* renderer = platform::internal::Renderer();
+    SetDrawBlendMode(0, 0);
+    for (auto _ : state) {
+        for (const Placed& p : placed) DrawRotaGraph(p.x, p.y, 1.0, p.radians, handle, 1, 0);
+        SDL_RenderFlush(renderer);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_DrawBullets_RawSDL(benchmark::State& state) {
+    bench::LoadDefaultContent();
+    SDL_Renderer* renderer = platform::internal::Renderer();
+    SDL_Surface* loaded = IMG_Load(kBulletFile);
+    SDL_Surface* pixels =
+        loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_Texture* texture =
+        pixels != nullptr ? SDL_CreateTextureFromSurface(renderer, pixels) : nullptr;
+    if (loaded != nullptr) SDL_FreeSurface(loaded);
+    if (texture == nullptr) {
+        if (pixels != nullptr) SDL_FreeSurface(pixels);
+        state.SkipWithError("the bullet picture did not load");
+        return;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const SDL_Rect source{0, 0, pixels->w, pixels->h};
+    const float w = static_cast<float>(pixels->w);
+    const float h = static_cast<float>(pixels->h);
+    SDL_FreeSurface(pixels);
+    const SDL_FPoint centre{w / 2.0f, h / 2.0f};
+    const std::vector<Placed> placed = Placements(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        for (const Placed& p : placed) {
+            const SDL_FRect target{static_cast<float>(p.x - w / 2.0),
+                                   static_cast<float>(p.y - h / 2.0), w, h};
+            SDL_RenderCopyExF(renderer, texture, &source, &target,
+                              p.radians * 180.0 / std::numbers::pi, &centre, SDL_FLIP_NONE);
+        }
+        SDL_RenderFlush(renderer);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    SDL_DestroyTexture(texture);
+}
+
+}  // namespace
+
+BENCHMARK(BM_DrawBullets_Platform)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5);
+BENCHMARK(BM_DrawBullets_RawSDL)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5);
