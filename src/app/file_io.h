@@ -17,3 +17,16 @@ bool WriteFileAtomic(const char* path, const std::string& bytes);
 
 // Appends bytes to a file (created when missing); false when it cannot be opened or written.
 bool AppendToFile(const char* path, const std::string& bytes);
+
+// ---- Failure injection, for the tests and the fuzzers ----
+
+// The steps of the writes above, in the order WriteFileAtomic takes them. kWrite comes before
+// every piece of at most kWritePiece bytes, so a large file can be stopped half written.
+enum class WriteStep { kCreateTemp, kWrite, kSync, kClose, kRename, kSyncFolder, kAppend };
+constexpr size_t kWritePiece = 4096;
+
+// Called before each step with the path being replaced or appended to. Returning false makes
+// the step fail as on a full or read-only disk (ENOSPC while writing or syncing, EROFS
+// otherwise); a hook may also end the process there, as a kill would. Null: no hook.
+using WriteStepHook = bool (*)(WriteStep step, const char* path);
+void SetWriteStepHook(WriteStepHook hook);
