@@ -11,6 +11,7 @@
 #include "battle/hud_draw.h"
 #include "fighters/fighter_draw.h"
 #include "fighters/jiki_data.h"
+#include "fighters/test_overlay.h"
 #include "platform/platform.h"
 #include "screens/design_loader.h"
 
@@ -202,6 +203,7 @@ void DrawBattle() {
         DrawFighterLayer();
         DrawBattleItems();
         DrawShotLayer();
+        DrawHitAreas();  // the test battle's aid; nothing unless H turned it on
     }
     DrawGraph(0, 0, selection.wind, 1);
     if (in_play) DrawBattleHud();

@@ -1,14 +1,19 @@
 // The test battle's data overlays.
 #include "fighters/test_overlay.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 
+#include "app/input.h"
+#include "app/scene.h"
 #include "battle/battle_draw.h"
 #include "battle/battle_status.h"
 #include "battle/enemy_behaviour.h"
 #include "fighters/fighter_control.h"
 #include "fighters/int_part.h"
+#include "fighters/shot_data.h"
 #include "fighters/shot_motion.h"
 #include "platform/platform.h"
 
@@ -18,7 +23,7 @@ static constexpr int kNameBufferSize = 256;
 
 // Appends one formatted line; the formats are fixed here, so the compiler checks the values.
 [[gnu::format(printf, 5, 6)]] static void AddLine(OverlayLine* lines, int* count, int x, int y,
-                                                    const char* format, ...);
+                                                  const char* format, ...);
 
 static void AddLine(OverlayLine* lines, int* count, int x, int y, const char* format, ...) {
     if (*count >= kOverlayLineCount) return;
@@ -93,7 +98,93 @@ void DrawTestOverlays() {
     }
 }
 
+// ---- Hit areas ----
+
+static int hit_areas_shown = 0;
+
+// The beam ends this far above the fighter, as combat measures it.
+static constexpr int kBeamBottomAbove = 16;
+// A bullet reaches the fighter's centre when closer than its radius plus this.
+static constexpr double kBulletReachMargin = 0.5;
+
+int HitAreasShown() { return hit_areas_shown; }
+
+void SetHitAreasShown(int shown) { hit_areas_shown = shown != 0 ? 1 : 0; }
+
+// A circle outline of single pixels, about one every two pixels of its length.
+static void DrawCircleOutline(double x, double y, double radius, unsigned int colour) {
+    const int points = std::clamp(static_cast<int>(radius * kPi), 8, 64);
+    for (int i = 0; i < points; i++) {
+        const double a = 2.0 * kPi * i / points;
+        const int px = static_cast<int>(std::floor(x + radius * std::cos(a)));
+        const int py = static_cast<int>(std::floor(y + radius * std::sin(a)));
+        DrawBox(px, py, px + 1, py + 1, colour, 1);
+    }
+}
+
+static void DrawPartRectangles() {
+    const EnemyData& enemy = BattleEnemy();
+    const unsigned int yellow = GetColor(255, 230, 0);
+    for (const EnemyPart& part : enemy.parts) {
+        if (part.present != 1) continue;
+        const double cx = enemy.state.x + part.set_x;
+        const double cy = enemy.state.y + part.set_y;
+        DrawBox(static_cast<int>(std::floor(cx - part.size_width / 2)),
+                static_cast<int>(std::floor(cy - part.size_height / 2)),
+                static_cast<int>(std::floor(cx + part.size_width / 2)) + 1,
+                static_cast<int>(std::floor(cy + part.size_height / 2)) + 1, yellow, 0);
+    }
+}
+
+static void DrawBulletRadii() {
+    const unsigned int red = GetColor(255, 60, 60);
+    for (int k = 0; k < kBulletKinds; k++) {
+        const BulletPool& pool = *EnemyBulletPool(k);
+        const double reach = ShotTable().bullets[k].sr + kBulletReachMargin;
+        for (const PoolSlot& bullet : pool.slots) {
+            if (bullet.live == 1) DrawCircleOutline(bullet.x, bullet.y, reach, red);
+        }
+    }
+}
+
+static void DrawFighterAreas(const JikiData& jiki) {
+    const PlayerState& fighter = jiki.state;
+    const LaserData& laser = jiki.laser_data;
+    if (jiki.laser == 1 && laser.active != 0) {
+        // during a burst the beam takes the burst file's width
+        const int r = PlayerBattle().burst_time != 0 ? ShotTable().burst_r : laser.r;
+        const int half = r / 2;
+        const int bottom = static_cast<int>(fighter.y) - kBeamBottomAbove;
+        if (bottom > laser.y) {
+            DrawBox(laser.x - half, laser.y, laser.x + half + 1, bottom + 1, GetColor(0, 220, 255),
+                    0);
+        }
+    }
+    if (fighter.alive != 1) return;
+    // the fighter is hit at its centre: a bullet hits when its circle covers this point
+    const int x = static_cast<int>(std::floor(fighter.x));
+    const int y = static_cast<int>(std::floor(fighter.y));
+    const unsigned int green = GetColor(0, 255, 120);
+    DrawBox(x - 1, y - 1, x + 2, y + 2, green, 1);
+    // a ring around the point, only so that it is easy to find among the bullets
+    DrawCircleOutline(fighter.x, fighter.y, 4.0, green);
+}
+
+void DrawHitAreas() {
+    if (hit_areas_shown == 0 || Scene() != kSceneTestBattle) return;
+    // plain colours, whatever blending the shot layer left behind
+    SetDrawBlendMode(0, 0);
+    SetDrawBright(255, 255, 255);
+    DrawPartRectangles();
+    DrawBulletRadii();
+    const JikiData* jiki = ChosenFighter();
+    if (jiki != nullptr) DrawFighterAreas(*jiki);
+}
+
 void DrawTestBattle() {
+    // H is read here: the test battle shares its update with the battle, and the toggle only
+    // changes what is drawn
+    if (KeyCounter(kHitAreaKey) == 1) hit_areas_shown = 1 - hit_areas_shown;
     DrawBattle();
     if (Battle().phase == kPhasePlaying) DrawTestOverlays();
 }

@@ -1,5 +1,6 @@
 // The test battle's data overlays: the enemy's data, the shot counters and the fighter's data,
-// drawn as white text over the battle picture while the battle is playing.
+// drawn as white text over the battle picture while the battle is playing; and the hit areas,
+// which the H key shows and hides.
 #pragma once
 
 constexpr int kOverlayTextSize = 320;
@@ -20,3 +21,13 @@ void DrawTestOverlays();
 
 // Scene 4's drawing: the battle picture, then the overlays while the battle is playing.
 void DrawTestBattle();
+
+// The H key (DirectInput code 35) in the test battle shows or hides the hit areas.
+constexpr int kHitAreaKey = 0x23;
+
+// 1 while the test battle shows the hit areas. Kept for the whole run.
+int HitAreasShown();
+void SetHitAreasShown(int shown);
+// Draws the hit areas over the play field when they are shown in the test battle: the fighter's
+// hit point, every enemy bullet's radius, every present part's rectangle and the laser's beam.
+void DrawHitAreas();

@@ -21,8 +21,13 @@ public:
     std::string operator/(const std::string& relative) const { return dir_ / relative; }
     std::string path() const { return dir_.path().string(); }
 
-    // Runs headless in this folder; `extra` follows the common options.
+    // Runs headless in this folder, without drawing; `extra` follows the common options.
     test::RunResult Run(std::vector<std::string> extra) const {
+        extra.insert(extra.begin(), "--no-draw");
+        return RunWithPictures(extra);
+    }
+    // The same, drawing every picture (for screenshots).
+    test::RunResult RunWithPictures(std::vector<std::string> extra) const {
         std::vector<std::string> args = {"--game-dir", path(), "--headless"};
         args.insert(args.end(), extra.begin(), extra.end());
         return test::RunTelum(args);
@@ -101,8 +106,8 @@ TEST(HeadlessRun, MissingFilesAreLoggedInPlaceOrEndTheStart) {
 
 TEST(HeadlessRun, AFolderWithoutDataStillEndsWithStatusOne) {
     test::TempDir empty;
-    const test::RunResult run =
-        test::RunTelum({"--game-dir", empty.path().string(), "--headless", "--frames", "2"});
+    const test::RunResult run = test::RunTelum(
+        {"--game-dir", empty.path().string(), "--headless", "--no-draw", "--frames", "2"});
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_FALSE(test::FileExists(empty / "data/error.txt"));
     EXPECT_TRUE(test::FileExists(empty / "system.ini"));
@@ -205,7 +210,7 @@ int BrightPixels(const std::string& png, int x1, int y1, int x2, int y2) {
 TEST(HeadlessRun, ScreenshotsShowLoadingTextThenTheFrameRateFromTheSixtiethFrame) {
     GameFolder game("basic");
     const test::RunResult run =
-        game.Run({"--frames", "61", "--screenshot", "loading:" + game / "loading.png",
+        game.RunWithPictures({"--frames", "61", "--screenshot", "loading:" + game / "loading.png",
                   "--screenshot", "58:" + game / "p58.png", "--screenshot",
                   "59:" + game / "p59.png"});
     ASSERT_EQ(run.status, 0) << run.output;

@@ -1,0 +1,126 @@
+// The data checker: the game's loaders run with the findings hook of the data readers and the
+// platform's load observer attached, so whatever they swallow is collected here.
+#include "app/check_data.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+
+#include "app/data_files.h"
+#include "app/file_io.h"
+#include "app/frame_loop.h"
+#include "app/settings.h"
+#include "fighters/jiki_loader.h"
+#include "maker/sample_loader.h"
+#include "platform/platform.h"
+#include "screens/design_loader.h"
+
+namespace {
+
+std::vector<DataFinding> findings;
+std::set<std::string> seen;
+
+void Collect(const std::string& path, int line, const std::string& message) {
+    DataFinding finding{path.empty() ? "(empty path)" : path, line, message};
+    // a line that fails once tends to fail the same way for every entry after it
+    if (!seen.insert(FormatFinding(finding)).second) return;
+    findings.push_back(finding);
+}
+
+// Images and sounds are reported at the line their path was read from.
+void ObserveLoad(const platform::LoadReport& report) {
+    std::string where;
+    int line = 0;
+    const bool known = WordOrigin(report.path, &where, &line);
+    const std::string name = std::string(report.sound ? "sound " : "image ") + report.path;
+    if (!known) where = report.path;
+    const bool cut = report.cells_across > 0 || report.cells_down > 0;
+    if (cut && (report.cell_width <= 0 || report.cell_height <= 0)) {
+        Collect(where, line,
+                name + ": cell size " + std::to_string(report.cell_width) + "x" +
+                    std::to_string(report.cell_height) + " is not positive, so no cell is cut");
+        return;
+    }
+    if (!report.loaded) {
+        Collect(where, line, name + " does not load: it shows or plays nothing");
+        return;
+    }
+    if (!cut) return;
+    const long long needed_w = static_cast<long long>(report.cells_across) * report.cell_width;
+    const long long needed_h = static_cast<long long>(report.cells_down) * report.cell_height;
+    if (report.width % report.cell_width != 0 || report.height % report.cell_height != 0 ||
+        needed_w > report.width || needed_h > report.height) {
+        Collect(where, line,
+                name + ": " + std::to_string(report.cells_across) + "x" +
+                    std::to_string(report.cells_down) + " cells of " +
+                    std::to_string(report.cell_width) + "x" + std::to_string(report.cell_height) +
+                    " do not divide the " + std::to_string(report.width) + "x" +
+                    std::to_string(report.height) + " image");
+    }
+}
+
+// The maker appends its "load=" line to the fighter list: without a final line break that line
+// joins the last one, and both fighters are lost.
+void CheckFighterListEnding() {
+    std::string bytes;
+    if (!ReadWholeFile(kFighterListPath, &bytes) || bytes.empty()) return;
+    if (bytes.back() == '\n') return;
+    int line = 1;
+    for (char c : bytes) {
+        if (c == '\n') line++;
+    }
+    Collect(kFighterListPath, line,
+            "no line break at the end: the next fighter the maker saves joins this line");
+}
+
+// The game's own loading steps. A missing required list ends the game's start; the checker
+// still looks at the menus and the maker's samples.
+void LoadEverything() {
+    if (!LoadGameData()) {
+        Collect(kFighterListPath, 0, "the fighter list is missing: the game does not start");
+    }
+    if (!LoadMenusAndMaker()) {
+        std::error_code ec;
+        const char* missing =
+            std::filesystem::exists(kDesignListPath, ec) ? kSampleListPath : kDesignListPath;
+        Collect(missing, 0, "a required list is missing: the game does not start");
+    }
+}
+
+}  // namespace
+
+std::string FormatFinding(const DataFinding& finding) {
+    std::string text = finding.path;
+    if (finding.line > 0) text += ":" + std::to_string(finding.line);
+    return text + ": " + finding.message;
+}
+
+std::vector<DataFinding> CheckGameData() {
+    findings.clear();
+    seen.clear();
+    SetDataFindingHook(Collect);
+    platform::SetLoadObserver(ObserveLoad);
+    CheckFighterListEnding();
+    if (RunSettingsStep() == -1) {
+        Collect(".", 0, "the platform could not start; nothing was loaded");
+    } else {
+        LoadEverything();
+    }
+    platform::SetLoadObserver(nullptr);
+    SetDataFindingHook(nullptr);
+    InitGraph();
+    InitSoundMem();
+    DxLib_End();
+    return findings;
+}
+
+int RunDataCheck() {
+    const std::vector<DataFinding> found = CheckGameData();
+    for (const DataFinding& finding : found) std::printf("%s\n", FormatFinding(finding).c_str());
+    if (found.empty()) {
+        std::printf("telum: the data is clean\n");
+        return 0;
+    }
+    std::printf("telum: %zu finding%s\n", found.size(), found.size() == 1 ? "" : "s");
+    return 1;
+}
