@@ -1,9 +1,12 @@
 # make play: install dependencies, build, generate the default content, start the game.
 # make test: install dependencies, build with warnings as errors, run every test.
+# make bench: build, then run the benchmarks (docs/performance.md).
+# make asan / fuzz / soak: the sanitizer suite, the reader fuzzers, the long soak
+# (docs/reliability.md).
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: play test build deps asan clean
+.PHONY: play test build deps asan clean bench fuzz soak
 
 deps:
 	@scripts/install-deps
@@ -20,10 +23,36 @@ test: deps
 	cmake --build $(BUILD)-test -j $(JOBS)
 	cd $(BUILD)-test && ctest --output-on-failure -j $(JOBS)
 
+bench: build
+	$(BUILD)/telum_bench --benchmark_enable_random_interleaving=true
+
+ASAN_CONFIGURE = cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DTELUM_WERROR=ON \
+	-DTELUM_SANITIZE=ON -DTELUM_BENCH=OFF
+
 asan: deps
-	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DTELUM_WERROR=ON -DTELUM_SANITIZE=ON
+	$(ASAN_CONFIGURE)
 	cmake --build $(BUILD)-asan -j $(JOBS)
 	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS)
 
+# Every reader fuzzer for FUZZ_SECONDS (or FUZZ_RUNS inputs), FUZZ_JOBS at a time.
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS    ?= 2
+FUZZ_RUNS    ?=
+fuzz: deps
+	cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+		-DTELUM_FUZZ=ON -DTELUM_TESTS=OFF -DTELUM_BENCH=OFF
+	cmake --build $(BUILD)-fuzz --target fuzzers -j $(JOBS)
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) FUZZ_RUNS=$(FUZZ_RUNS) fuzz/run $(BUILD)-fuzz
+
+# The long soak under the sanitizers: SOAK_FRAMES frames of seeded random input, which must reach
+# every screen and event (CI's short run clears SOAK_REQUIRE).
+SOAK_FRAMES  ?= 1000000
+SOAK_SEED    ?= 1
+SOAK_REQUIRE ?= --require-every-screen
+soak: deps
+	$(ASAN_CONFIGURE)
+	cmake --build $(BUILD)-asan --target telum_soak -j $(JOBS)
+	$(BUILD)-asan/telum_soak --frames $(SOAK_FRAMES) --seed $(SOAK_SEED) $(SOAK_REQUIRE)
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-test $(BUILD)-asan
+	rm -rf $(BUILD) $(BUILD)-test $(BUILD)-asan $(BUILD)-fuzz

@@ -6,13 +6,16 @@
 #include <cstring>
 
 std::string UsageText() {
-    return "usage: telum [--game-dir DIR] [--headless] [--frames N] [--seed N] [--input FILE]\n"
-           "             [--record FILE] [--screenshot N:FILE]... [--dump-state FILE]\n"
-           "             [--dump-at N:FILE]... [--help] [--version]\n"
+    return "usage: telum [--game-dir DIR] [--headless [--no-draw]] [--frames N] [--seed N]\n"
+           "             [--input FILE] [--record FILE] [--screenshot N:FILE]...\n"
+           "             [--dump-state FILE] [--dump-at N:FILE]... [--help] [--version]\n"
+           "       telum --check-data [--game-dir DIR]\n"
            "\n"
            "  --game-dir DIR        the game folder (default: the current folder when it holds\n"
            "                        data/load/jiki.txt, else the built-in game folder)\n"
            "  --headless            no window, silent, virtual clock\n"
+           "  --no-draw             with --headless: run every draw routine but put nothing on\n"
+           "                        the picture (faster; no --screenshot)\n"
            "  --frames N            end after N passes of the main loop\n"
            "  --seed N              seed of the random numbers\n"
            "  --input FILE          play an input script\n"
@@ -21,6 +24,9 @@ std::string UsageText() {
            "                        (N = loading: the picture shown while the data loads)\n"
            "  --dump-state FILE     write the state dump when the program ends\n"
            "  --dump-at N:FILE      write the state dump after pass N\n"
+           "  --check-data          load the game folder's content and list, per file and line,\n"
+           "                        what the game would take silently; exit 1 when anything\n"
+           "                        was found\n"
            "  --help                show this text\n"
            "  --version             show the version\n";
 }
@@ -87,9 +93,15 @@ bool ParseCommandLine(int argc, char** argv, RunOptions* options, std::string* e
         if (arg == "--headless") {
             if (!no_value()) return false;
             options->headless = true;
+        } else if (arg == "--no-draw") {
+            if (!no_value()) return false;
+            options->no_draw = true;
         } else if (arg == "--help" || arg == "-h") {
             if (!no_value()) return false;
             options->help = true;
+        } else if (arg == "--check-data") {
+            if (!no_value()) return false;
+            options->check_data = true;
         } else if (arg == "--version") {
             if (!no_value()) return false;
             options->version = true;
@@ -135,6 +147,14 @@ bool ParseCommandLine(int argc, char** argv, RunOptions* options, std::string* e
             *error = "unknown option '" + std::string(argv[i]) + "'";
             return false;
         }
+    }
+    if (options->no_draw && !options->headless) {
+        *error = "--no-draw needs --headless";
+        return false;
+    }
+    if (options->no_draw && !options->screenshots.empty()) {
+        *error = "--no-draw draws no pictures for --screenshot";
+        return false;
     }
     return true;
 }

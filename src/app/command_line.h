@@ -11,6 +11,7 @@ constexpr long long kLoadingPass = -1;
 struct RunOptions {
     std::string game_dir;                                   // empty: found as usual
     bool headless = false;
+    bool no_draw = false;                                   // headless without any drawing
     long long frames = -1;                                  // passes to run; -1 no limit
     bool has_seed = false;
     unsigned int seed = 0;
@@ -19,6 +20,7 @@ struct RunOptions {
     std::vector<std::pair<long long, std::string>> screenshots;  // pass, PNG path
     std::string dump_state;                                 // dump at the end
     std::vector<std::pair<long long, std::string>> dumps_at;     // pass, JSON path
+    bool check_data = false;  // list what the data loaders swallow
     bool help = false;
     bool version = false;
 };

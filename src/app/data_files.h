@@ -13,6 +13,20 @@ constexpr int kEndOfFile = -1;
 struct DataFile {
     std::string bytes;
     size_t pos = 0;
+    std::string path;   // as opened, for --check-data's findings
+    int read_line = 0;  // line (from 1) where the last read began; kept only while checking
+    // --check-data: where the last failed read stopped, and the reads that failed there since
+    size_t blocked_at = std::string::npos;
+    int blocked_line = 0;
+    int blocked_count = 0;
+    std::string blocked_keys;
+
+    DataFile() = default;
+    DataFile(const DataFile&) = default;
+    DataFile(DataFile&&) = default;
+    DataFile& operator=(const DataFile&) = default;
+    DataFile& operator=(DataFile&&) = default;
+    ~DataFile();  // reports the failed reads still held together
 };
 
 // Opens a data file by the path as written ('\' allowed); false when it cannot be opened.
@@ -29,6 +43,12 @@ bool OpenDataFile(const char* path, DataFile* file);
 // fields not yet filled keep their values. Returns the number of fields filled, or kEndOfFile
 // when the file ended before the first field was filled and before any mismatch.
 int ScanData(DataFile* file, const char* format, ...) __attribute__((format(scanf, 2, 3)));
+// The same read where reaching the end of the file is the expected way for a loop to stop: only a
+// mismatch is a finding for --check-data.
+int ScanDataOrEnd(DataFile* file, const char* format, ...) __attribute__((format(scanf, 2, 3)));
+// The same read for a line that may be absent: neither a mismatch that consumed nothing nor the
+// end of the file is a finding.
+int ScanDataIfPresent(DataFile* file, const char* format, ...) __attribute__((format(scanf, 2, 3)));
 
 // Reads "load=%s\n" lines into paths[0..] until a read reports end of file or `capacity` entries
 // were read; returns the entry count. A read that fails without reaching the end of the file
@@ -54,3 +74,25 @@ void LogMissingFile(const char* path);
 using ReadEntryFn = void (*)(int index, DataFile* file);
 bool LoadListedFiles(const char* list_path, char (*paths)[kPathSize], int capacity, int* count,
                      ReadEntryFn read_entry);
+
+// ---- Findings for --check-data ----
+// While a hook is set, the readers report what the game otherwise takes silently: reads that did
+// not match (the fields then keep what their buffers held), values outside the ranges the game
+// clamps or relies on, entries beyond a capacity and files that cannot be opened. Without a hook
+// none of this costs anything. Line 0 means the finding is about the whole file.
+using DataFindingHook = void (*)(const std::string& path, int line, const std::string& message);
+void SetDataFindingHook(DataFindingHook hook);
+bool CheckingData();
+void NoteDataFinding(const std::string& path, int line, const std::string& message);
+// At the line where the last read of `file` began.
+void NoteDataFinding(const DataFile* file, const std::string& message);
+// `key` `value` outside low..high, with what the game then does.
+void NoteIfOutside(const DataFile* file, const char* key, long value, long low, long high,
+                   const char* consequence);
+// A loop length of a five-cell strip (lifetime, period, item count) that is below 5 or not a
+// multiple of 5: the game then shows a cell for no frame or holds the last cell longer.
+void NoteStripPeriod(const DataFile* file, const char* key, int period);
+// After a list stopped at its capacity: a finding when anything but blank space is left unread.
+void NoteUnreadEntries(const DataFile* file, int capacity, const char* what);
+// Where the word now in `buffer` was read: the file and line of the last "%s" read into it.
+bool WordOrigin(const char* buffer, std::string* path, int* line);

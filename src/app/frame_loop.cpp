@@ -4,6 +4,7 @@
 #include "app/headless_runner.h"
 #include "app/input.h"
 #include "app/scene.h"
+#include "app/screenshots.h"
 #include "app/settings.h"
 #include "app/texts.h"
 #include "battle/battle_flow.h"
@@ -40,9 +41,7 @@ static void DrawFrameRate() {
     }
 }
 
-// Fighters, enemies with their patterns and rankings, shot graphics, layouts, effects and music,
-// then the battle's start-up hook. false when the fighter list is missing.
-static bool LoadGameData() {
+bool LoadGameData() {
     if (!LoadFighters()) return false;
     LoadEnemies();
     LoadShotGraphics();
@@ -54,7 +53,7 @@ static bool LoadGameData() {
     return true;
 }
 
-static bool LoadMenusAndMaker() {
+bool LoadMenusAndMaker() {
     if (!LoadDesigns()) return false;
     if (!LoadSamples()) return false;
     return true;
@@ -80,6 +79,7 @@ static void RunMainLoop() {
         RunSceneRoutines();
         DrawFrameRate();
         ScreenFlip();
+        SaveScreenshotOnKey();  // F12, in every scene
         RunnerAfterPresent(pass);
         AdvanceFrameCounter();
         RunnerAfterPass(pass);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/state_dump.h"
+#include "app/state_hash.h"
 #include "platform/platform.h"
 
 namespace {
@@ -22,6 +23,13 @@ size_t next_event = 0;
 bool script_given = false;
 std::deque<PendingEntry> pending_entries;
 long long current_pass = 0;
+
+// Check lines of the script: the state hash each pass must end with, in pass order.
+std::vector<ScriptEvent> checks;
+size_t next_check = 0;
+bool replay_differs = false;
+constexpr int kCheckInterval = 60;  // passes between the check lines a recording writes
+constexpr int kExitReplayDiffers = 3;
 
 // The virtual joypad of the script.
 int script_pad_bits = 0;
@@ -88,6 +96,9 @@ void ApplyEvent(const ScriptEvent& event) {
         case ScriptEventKind::kCancel:
             pending_entries.push_back({event.pass, false, ""});
             break;
+        case ScriptEventKind::kCheck:
+            // compared at the end of its pass, not applied
+            break;
     }
 }
 
@@ -139,8 +150,16 @@ bool StartRunner(const RunOptions& run_options, const InputScript* script, unsig
                  std::string* error) {
     options = run_options;
     script_given = script != nullptr;
-    events = script != nullptr ? script->events : std::vector<ScriptEvent>{};
+    events.clear();
+    checks.clear();
+    if (script != nullptr) {
+        for (const ScriptEvent& event : script->events) {
+            (event.kind == ScriptEventKind::kCheck ? checks : events).push_back(event);
+        }
+    }
     next_event = 0;
+    next_check = 0;
+    replay_differs = false;
     pending_entries.clear();
     script_pad_bits = 0;
     // a replay must not mix with whatever the real keyboard does
@@ -175,15 +194,41 @@ void RunnerAfterLoadingScreen() { SaveScreenshotsOf(kLoadingPass); }
 
 void RunnerAfterPresent(int pass) { SaveScreenshotsOf(pass); }
 
+// The recording's check lines, and the replay's comparison with the script's: the first pass
+// whose state differs ends the run.
+static void CheckState(int pass) {
+    const bool record = record_file != nullptr && pass % kCheckInterval == 0;
+    while (next_check < checks.size() && checks[next_check].pass < pass) next_check++;
+    const bool compare = next_check < checks.size() && checks[next_check].pass == pass;
+    if (!record && !compare) return;
+    const std::string hash = GameStateHash();
+    if (record) RecordLine(pass, "check " + hash);
+    if (compare) {
+        const std::string& expected = checks[next_check].text;
+        next_check++;
+        if (hash != expected) {
+            std::fprintf(stderr,
+                         "telum: the replay differs from its recording at pass %d (state hash "
+                         "%s, recorded %s)\n",
+                         pass, hash.c_str(), expected.c_str());
+            replay_differs = true;
+        }
+    }
+}
+
 void RunnerAfterPass(int pass) {
     for (const auto& [dump_pass, path] : options.dumps_at) {
         if (dump_pass == pass) WriteDumpOrComplain(path);
     }
+    CheckState(pass);
 }
 
 bool RunnerFramesDone(int frames_done) {
+    if (replay_differs) return true;
     return options.frames >= 0 && frames_done >= options.frames;
 }
+
+int RunnerExitStatus(int game_status) { return replay_differs ? kExitReplayDiffers : game_status; }
 
 void FinishRunner() {
     if (!options.dump_state.empty()) WriteDumpOrComplain(options.dump_state);

@@ -19,7 +19,10 @@ void RunnerAfterLoadingScreen();
 void RunnerAfterPresent(int pass);
 // Pass `pass` has ended (the frame counter has moved on).
 void RunnerAfterPass(int pass);
-// true once `frames_done` passes reach the --frames limit.
+// true once `frames_done` passes reach the --frames limit, or once a replay's state differed
+// from a check line of its script.
 bool RunnerFramesDone(int frames_done);
+// The process exit status: 3 when a replay differed from its recording, else the game's.
+int RunnerExitStatus(int game_status);
 // The program ends: the final dump and the end of the recording.
 void FinishRunner();

@@ -15,18 +15,18 @@ struct NamedKey {
 
 // DirectInput codes by name; the first name of a code is the one the recorder writes.
 const NamedKey kKeyNames[] = {
-    {"ESCAPE", 0x01}, {"1", 0x02},    {"2", 0x03},         {"3", 0x04},      {"4", 0x05},
-    {"5", 0x06},      {"6", 0x07},    {"7", 0x08},         {"8", 0x09},      {"9", 0x0A},
-    {"0", 0x0B},      {"BACKSPACE", 0x0E}, {"TAB", 0x0F},  {"Q", 0x10},      {"W", 0x11},
-    {"E", 0x12},      {"R", 0x13},    {"T", 0x14},         {"Y", 0x15},      {"U", 0x16},
-    {"I", 0x17},      {"O", 0x18},    {"P", 0x19},         {"RETURN", 0x1C}, {"LCONTROL", 0x1D},
-    {"A", 0x1E},      {"S", 0x1F},    {"D", 0x20},         {"F", 0x21},      {"G", 0x22},
-    {"H", 0x23},      {"J", 0x24},    {"K", 0x25},         {"L", 0x26},      {"LSHIFT", 0x2A},
-    {"Z", 0x2C},      {"X", 0x2D},    {"C", 0x2E},         {"V", 0x2F},      {"B", 0x30},
-    {"N", 0x31},      {"M", 0x32},    {"RSHIFT", 0x36},    {"SPACE", 0x39},  {"F1", 0x3B},
-    {"F2", 0x3C},     {"F3", 0x3D},   {"F4", 0x3E},        {"F5", 0x3F},     {"F6", 0x40},
-    {"F7", 0x41},     {"F8", 0x42},   {"F9", 0x43},        {"F10", 0x44},    {"F11", 0x57},
-    {"F12", 0x58},    {"UP", 0xC8},   {"LEFT", 0xCB},      {"RIGHT", 0xCD},  {"DOWN", 0xD0},
+    {"ESCAPE", 0x01}, {"1", 0x02},         {"2", 0x03},      {"3", 0x04},      {"4", 0x05},
+    {"5", 0x06},      {"6", 0x07},         {"7", 0x08},      {"8", 0x09},      {"9", 0x0A},
+    {"0", 0x0B},      {"BACKSPACE", 0x0E}, {"TAB", 0x0F},    {"Q", 0x10},      {"W", 0x11},
+    {"E", 0x12},      {"R", 0x13},         {"T", 0x14},      {"Y", 0x15},      {"U", 0x16},
+    {"I", 0x17},      {"O", 0x18},         {"P", 0x19},      {"RETURN", 0x1C}, {"LCONTROL", 0x1D},
+    {"A", 0x1E},      {"S", 0x1F},         {"D", 0x20},      {"F", 0x21},      {"G", 0x22},
+    {"H", 0x23},      {"J", 0x24},         {"K", 0x25},      {"L", 0x26},      {"LSHIFT", 0x2A},
+    {"Z", 0x2C},      {"X", 0x2D},         {"C", 0x2E},      {"V", 0x2F},      {"B", 0x30},
+    {"N", 0x31},      {"M", 0x32},         {"RSHIFT", 0x36}, {"SPACE", 0x39},  {"F1", 0x3B},
+    {"F2", 0x3C},     {"F3", 0x3D},        {"F4", 0x3E},     {"F5", 0x3F},     {"F6", 0x40},
+    {"F7", 0x41},     {"F8", 0x42},        {"F9", 0x43},     {"F10", 0x44},    {"F11", 0x57},
+    {"F12", 0x58},    {"UP", 0xC8},        {"LEFT", 0xCB},   {"RIGHT", 0xCD},  {"DOWN", 0xD0},
 };
 
 struct NamedPad {
@@ -140,8 +140,8 @@ bool ParseInputScript(const std::string& text, InputScript* script, std::string*
         line_start = line_end + 1;
         line_number++;
         auto fail = [&](const std::string& why) {
-            *error = "line " + std::to_string(line_number) + ": " + why + " ('" + TrimRight(raw) +
-                     "')";
+            *error =
+                "line " + std::to_string(line_number) + ": " + why + " ('" + TrimRight(raw) + "')";
             return false;
         };
 
@@ -173,7 +173,17 @@ bool ParseInputScript(const std::string& text, InputScript* script, std::string*
         }
         const std::string object = NextWord(&rest);
         if (!NextWord(&rest).empty()) return fail("too many words");
-        if (verb == "cancel") {
+        if (verb == "check") {
+            if (object.size() != 16 ||
+                object.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+                return fail("check needs a hash of 16 hex digits");
+            }
+            event.kind = ScriptEventKind::kCheck;
+            event.text = object;
+            for (char& c : event.text)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            script->events.push_back(event);
+        } else if (verb == "cancel") {
             if (!object.empty()) return fail("cancel takes nothing after it");
             event.kind = ScriptEventKind::kCancel;
             script->events.push_back(event);

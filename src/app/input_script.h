@@ -14,13 +14,14 @@ enum class ScriptEventKind {
     kPadUp,
     kType,    // the next text entry receives `text`, then Enter
     kCancel,  // the next text entry is cancelled
+    kCheck,   // the state hash at the end of the pass must equal `text` (written by --record)
 };
 
 struct ScriptEvent {
     long long pass;
     ScriptEventKind kind;
     int code;          // key code (0..255) or joypad bit
-    std::string text;  // UTF-8, for kType
+    std::string text;  // UTF-8, for kType; 16 lower-case hex digits for kCheck
 };
 
 struct InputScript {

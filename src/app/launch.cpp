@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/check_data.h"
 #include "app/command_line.h"
 #include "app/file_io.h"
 #include "app/frame_loop.h"
@@ -74,6 +75,11 @@ int TelumMain(int argc, char** argv) {
         return BadCommandLine("cannot enter the game folder " + game_dir);
     }
 
+    if (options.check_data) {
+        platform::Configure({.headless = true});
+        return RunDataCheck();
+    }
+
     // --seed wins over the script's seed; a headless run without either is still repeatable
     unsigned int seed = 0;
     if (options.has_seed) {
@@ -86,11 +92,11 @@ int TelumMain(int argc, char** argv) {
     }
     SRand(static_cast<int>(seed));
 
-    platform::Configure({.headless = options.headless});
+    platform::Configure({.headless = options.headless, .no_draw = options.no_draw});
     if (!StartRunner(options, options.input_script.empty() ? nullptr : &script, seed, &error)) {
         return BadCommandLine(error);
     }
     const int status = RunGame();
     FinishRunner();
-    return status;
+    return RunnerExitStatus(status);
 }

@@ -22,6 +22,7 @@
 #include "fighters/jiki_data.h"
 #include "fighters/jiki_loader.h"
 #include "fighters/shot_motion.h"
+#include "fighters/test_overlay.h"
 #include "maker/maker_state.h"
 #include "platform/platform.h"
 #include "screens/design_loader.h"
@@ -79,7 +80,8 @@ std::string StateDumpJson() {
                       {"items_taken", battle.items_taken},
                       {"chain_timer", battle.chain_timer},
                       {"step", battle.step},
-                      {"phase_pause", battle.phase_pause}};
+                      {"phase_pause", battle.phase_pause},
+                      {"hit_areas", HitAreasShown()}};
 
     const PlayerBattleState& player = PlayerBattle();
     const JikiData* fighter = ChosenFighter();

@@ -25,7 +25,7 @@ void LoadBgm() {
     char* name = SharedBuffers().name;
     int i = 0;
     while (i < kMaxTunes) {
-        if (ScanData(&list, "name=%s\n", name) == kEndOfFile) break;
+        if (ScanDataOrEnd(&list, "name=%s\n", name) == kEndOfFile) break;
         ScanData(&list, "load=%d,%s\n", &loop_ms_read, sound_path_read);
         BgmData& tune = tunes[i];
         std::copy_n(name, kPathSize, tune.name);
@@ -33,6 +33,7 @@ void LoadBgm() {
         tune.loop_ms = loop_ms_read;
         i++;
     }
+    if (i == kMaxTunes) NoteUnreadEntries(&list, kMaxTunes, "tunes");
     tune_count = i;
     LogLine("BGM ALL OK\n");
 }

@@ -2,6 +2,7 @@
 #include "battle/danmaku_loader.h"
 
 #include <cstring>
+#include <string>
 
 static DanmakuData danmaku_table[kMaxEnemies][kMaxDanmaku];
 // handed out for an index outside the table; blanked on every such request
@@ -56,13 +57,16 @@ static int ClampFan(int value) {
     return value;
 }
 
-static void ReadListEntry(DataFile* list, DanmakuData* entry, int n) {
+// Returns the line `set_on` was read from, for --check-data.
+static int ReadListEntry(DataFile* list, DanmakuData* entry, int n) {
     ScanData(list, "no=%d\n", &list_buffers.no);
     ScanData(list, "type=%d\n", &list_buffers.type);
+    NoteIfOutside(list, "type", list_buffers.type, 0, kBulletKinds - 1, "the entry never fires");
     ScanData(list, "hp=%d,%d\n", &list_buffers.hp[0], &list_buffers.hp[1]);
     ScanData(list, "reverse=%d\n", &list_buffers.reverse);
     ScanData(list, "lock=%d\n", &list_buffers.lock);
     ScanData(list, "set_on=%d\n", &list_buffers.set_on);
+    const int set_on_line = list->read_line;
     ScanData(list, "stay=%d\n", &list_buffers.stay);
     ScanData(list, "set=%d\n", &list_buffers.set);
     ScanData(list, "theta=%d\n", &list_buffers.theta);
@@ -82,6 +86,31 @@ static void ReadListEntry(DataFile* list, DanmakuData* entry, int n) {
     entry->volley_count = 0;
     // in doubles: a `theta` near the 32-bit limit must not overflow
     entry->direction = static_cast<double>(list_buffers.theta) - 90.0;
+    return set_on_line;
+}
+
+// For --check-data: where entry n's `set_on` (just read) points.
+static void NoteOrigin(const DataFile* list, int line, const DanmakuData* entries, int n,
+                       int enemy) {
+    if (!CheckingData()) return;
+    const auto note = [&](const std::string& message) {
+        NoteDataFinding(list->path, line, message);
+    };
+    const int set_on = entries[n].set_on;
+    if (set_on >= kMaxParts) {
+        note("set_on " + std::to_string(set_on) + " names no part (0..29): the entry never fires");
+    } else if (set_on >= 0) {
+        if (GetEnemy(enemy).parts[set_on].present == 0) {
+            note("set_on " + std::to_string(set_on) + " names a part this enemy does not have");
+        }
+    } else if (n + set_on < 0) {
+        note("set_on " + std::to_string(set_on) +
+             " points before the first entry: the entry never fires");
+    } else if (entries[n + set_on].no != entries[n].no) {
+        note("set_on " + std::to_string(set_on) + " points at entry " + std::to_string(n + set_on) +
+             " of another step (no " + std::to_string(entries[n + set_on].no) +
+             "): it never fires");
+    }
 }
 
 static void ReadPatternFile(DataFile* file, DanmakuData* entry) {
@@ -89,6 +118,7 @@ static void ReadPatternFile(DataFile* file, DanmakuData* entry) {
     ScanData(file, "alternate=%d\n", &pattern_buffers.alternate);
     ScanData(file, "wide=%d\n", &pattern_buffers.wide);
     ScanData(file, "count=%d\n", &pattern_buffers.count);
+    NoteIfOutside(file, "count", pattern_buffers.count, 1, 2147483647, "the entry never fires");
     ScanData(file, "spd=%d\n", &pattern_buffers.spd);
     ScanData(file, "accel=%d\n", &pattern_buffers.accel);
     ScanData(file, "theta_move=%d\n", &pattern_buffers.theta_move);
@@ -161,10 +191,12 @@ void LoadDanmaku(int enemy, const char* list_path) {
     }
     int n = 0;
     while (n < kMaxDanmaku) {
-        if (ScanData(&list, "load=%s\n", list_buffers.pattern_names[n]) == kEndOfFile) break;
-        ReadListEntry(&list, &entries[n], n);
+        if (ScanDataOrEnd(&list, "load=%s\n", list_buffers.pattern_names[n]) == kEndOfFile) break;
+        const int set_on_line = ReadListEntry(&list, &entries[n], n);
+        NoteOrigin(&list, set_on_line, entries, n, enemy);
         n++;
     }
+    if (n == kMaxDanmaku) NoteUnreadEntries(&list, kMaxDanmaku, "entries");
     for (int m = 0; m < n; m++) {
         DataFile pattern;
         if (!OpenDataFile(list_buffers.pattern_names[m], &pattern)) {

@@ -130,6 +130,7 @@ static void ReadLayoutLines(DataFile* file) {
             ScanData(file, line.format, &line.numbers[0], &line.numbers[1]);
         }
     }
+    NoteStripPeriod(file, "count", buffers.item_count);
 }
 
 static HudImage LoadHudImage(const char* path, const int* pos) {

@@ -45,6 +45,7 @@ void LoadEffects() {
     }
     for (int i = 0; i < kEffectPoolCount; i++) {
         if (!ReadStripLine(&file, kEffectFormats[i], &effect_lines[i])) continue;
+        NoteStripPeriod(&file, "lifetime", effect_lines[i].period);
         EffectData& pool = EffectPool(i);
         CutStrip(effect_lines[i], pool.frames);
         // a lifetime below 5 would give each cell zero frames, a division by zero when drawn
@@ -62,6 +63,7 @@ void LoadPlusEffects() {
     }
     for (int i = 0; i < kPlusAnimationCount; i++) {
         if (!ReadStripLine(&file, kPlusFormats[i], &plus_lines[i])) continue;
+        NoteStripPeriod(&file, "period", plus_lines[i].period);
         PlusData& animation = PlusAnimation(i);
         CutStrip(plus_lines[i], animation.frames);
         animation.period = SafeStripPeriod(plus_lines[i].period);

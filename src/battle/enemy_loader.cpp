@@ -39,6 +39,7 @@ static void ReadHeader(DataFile* file) {
     ScanData(file, "name=%s\n", SharedBuffers().name);
     ScanData(file, "score=%s\n", enemy_buffers.score);
     ScanData(file, "hp=%ld\n", &enemy_buffers.hp);
+    NoteIfOutside(file, "hp", enemy_buffers.hp, 1, 2147483647, "the game takes 1");
     ScanData(file, "barrier=%d\n", &enemy_buffers.barrier);
     ScanData(file, "in=%d\n", &enemy_buffers.in);
     ScanData(file, "start=%d,%d\n", &enemy_buffers.start[0], &enemy_buffers.start[1]);
@@ -81,10 +82,11 @@ static void StoreHeader(EnemyData* enemy) {
 // with two, the second names the image.
 static void ReadParts(DataFile* file, EnemyData* enemy) {
     for (int n = 0; n < kMaxParts; n++) {
-        if (ScanData(file, "image=%s\n", enemy_buffers.image) == kEndOfFile) return;
+        if (ScanDataOrEnd(file, "image=%s\n", enemy_buffers.image) == kEndOfFile) return;
         // a file that ends right after an image line: that line makes no part
-        if (ScanData(file, "image=%s\n", enemy_buffers.image) == kEndOfFile) return;
+        if (ScanDataIfPresent(file, "image=%s\n", enemy_buffers.image) == kEndOfFile) return;
         ScanData(file, "order=%d\n", &enemy_buffers.order);
+        NoteIfOutside(file, "order", enemy_buffers.order, 0, 30, "the part is never drawn");
         ScanData(file, "hp=%d,%d\n", &enemy_buffers.hp_pair[0], &enemy_buffers.hp_pair[1]);
         ScanData(file, "set=%d,%d\n", &enemy_buffers.set[0], &enemy_buffers.set[1]);
         ScanData(file, "shot=%d,%d\n", &enemy_buffers.shot[0], &enemy_buffers.shot[1]);
@@ -105,6 +107,7 @@ static void ReadParts(DataFile* file, EnemyData* enemy) {
         part.weight = enemy_buffers.weight;
         part.present = 1;
     }
+    NoteUnreadEntries(file, kMaxParts, "part blocks");
 }
 
 static void ReadEnemyFile(int index, DataFile* file) {
@@ -112,6 +115,9 @@ static void ReadEnemyFile(int index, DataFile* file) {
     ReadHeader(file);
     StoreHeader(&enemy);
     ReadParts(file, &enemy);
+    if (enemy.parts[0].present == 0) {
+        NoteDataFinding(file->path, 0, "no part 0: the enemy is defeated on its first frame");
+    }
     LoadRanking(index, enemy_buffers.score);
     LoadDanmaku(index, enemy_buffers.danmaku);
 }

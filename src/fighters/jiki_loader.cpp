@@ -71,9 +71,13 @@ static void ReadFighterFile(int index, DataFile* file) {
     ScanData(file, "name=%s\n", shared.name);
     ScanData(file, "image=%s\n", in.body_image);
     ScanData(file, "spd=%d\n", &in.spd);
+    NoteIfOutside(file, "spd", in.spd, 1, 10, "the game clamps it");
     ScanData(file, "pow=%d\n", &in.pow);
+    NoteIfOutside(file, "pow", in.pow, 1, 40, "the game clamps it");
     ScanData(file, "scount=%d\n", &in.scount);
+    NoteIfOutside(file, "scount", in.scount, 1, 20, "the game clamps it");
     ScanData(file, "spd=%d\n", &in.shot_spd);
+    NoteIfOutside(file, "shot spd", in.shot_spd, 1, 100, "the game clamps it");
     ScanData(file, "accel=%d\n", &in.accel);
     int* v = in.sx;
     ScanData(file, "sx=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", &v[0], &v[1], &v[2],
@@ -99,7 +103,9 @@ static void ReadFighterFile(int index, DataFile* file) {
     ScanData(file, "image=%s\n", shared.shot_image);
     ScanData(file, "bomb=%s\n", in.bomb_image);
     ScanData(file, "stock=%d\n", &in.stock);
+    NoteIfOutside(file, "stock", in.stock, 0, 6, "the game clamps it");
     ScanData(file, "laser=%d\n", &in.laser);
+    NoteIfOutside(file, "laser", in.laser, 0, 1, "the block is read but no laser is built");
     // any flag but 0 reads the block, but only exactly 1 builds the laser
     if (in.laser != 0) {
         ScanData(file, "r=%d\n", &in.laser_r);
@@ -115,6 +121,7 @@ static void ReadFighterFile(int index, DataFile* file) {
                      in.tip_size[1], laser_tip_cells, 1);
     }
     ScanData(file, "option=%d\n", &in.option);
+    NoteIfOutside(file, "option", in.option, 0, 1, "the block is read but no options are built");
     if (in.option != 0) {
         ScanData(file, "set1=%d,%d\n", &in.set1[0], &in.set1[1]);
         ScanData(file, "set2=%d,%d\n", &in.set2[0], &in.set2[1]);

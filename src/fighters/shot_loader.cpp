@@ -57,7 +57,8 @@ void LoadShotGraphics() {
     SharedReadBuffers& shared = SharedBuffers();
     // always fifteen reads: lines past the fifteenth are never looked at
     for (int kind = 0; kind < kBulletKinds; kind++) {
-        if (ScanData(&list, "load=%d,%s\n", &shared.shot_sr, shared.shot_image) == kEndOfFile) {
+        if (ScanDataOrEnd(&list, "load=%d,%s\n", &shared.shot_sr, shared.shot_image) ==
+            kEndOfFile) {
             continue;
         }
         BulletPool* pool = EnemyBulletPool(kind);
@@ -66,8 +67,14 @@ void LoadShotGraphics() {
         ClearPool(pool);
     }
 
+    NoteUnreadEntries(&list, kBulletKinds, "bullet kinds");
+
     DataFile burst;
     // a missing burst file is not logged; bursts then draw with empty handles
-    if (OpenDataFile(in.burst_path, &burst)) ReadBurstFile(&burst);
+    if (OpenDataFile(in.burst_path, &burst)) {
+        ReadBurstFile(&burst);
+    } else {
+        NoteDataFinding(in.burst_path, 0, "the burst file cannot be opened: bursts draw nothing");
+    }
     LogLine("SHOT ALL OK\n");
 }

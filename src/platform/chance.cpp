@@ -3,6 +3,7 @@
 // distribution, whose algorithm differs between standard libraries.
 #include <cstdint>
 #include <random>
+#include <sstream>
 
 #include "platform/platform.h"
 
@@ -23,4 +24,10 @@ int GetRand(int max) {
 int SRand(int seed) {
     generator.seed(static_cast<std::uint32_t>(seed));
     return 0;
+}
+
+std::string platform::RandomState() {
+    std::ostringstream text;
+    text << generator;
+    return text.str();
 }

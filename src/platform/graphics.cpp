@@ -67,12 +67,124 @@ void MakeOpaque(SDL_Surface* surface) {
     }
 }
 
+// No picture of the game comes near this size; a damaged header that claims more would have
+// gigabytes allocated and filled before the rest of the file is found missing.
+constexpr Sint64 kLargestPicture = 16384;
+
+bool ReadAt(SDL_RWops* file, Sint64 at, Uint8* bytes, size_t count) {
+    return SDL_RWseek(file, at, RW_SEEK_SET) >= 0 && SDL_RWread(file, bytes, count, 1) == 1;
+}
+
+Sint64 BigEndian32(const Uint8* b) {
+    return (Sint64{b[0]} << 24) | (Sint64{b[1]} << 16) | (Sint64{b[2]} << 8) | b[3];
+}
+
+Sint64 LittleEndianSigned32(const Uint8* b) {
+    return static_cast<Sint32>(static_cast<Uint32>(b[0]) | (static_cast<Uint32>(b[1]) << 8) |
+                               (static_cast<Uint32>(b[2]) << 16) |
+                               (static_cast<Uint32>(b[3]) << 24));
+}
+
+bool SizeFits(Sint64 width, Sint64 height) {
+    if (width < 0) width = -width;
+    if (height < 0) height = -height;
+    return width <= kLargestPicture && height <= kLargestPicture;
+}
+
+// A PNG file whose size is within reach and whose chunks all lie inside the file, up to the end
+// chunk. SDL_image lets libpng read on past the end of a file as if there were data, and libpng
+// then takes minutes over the lengths it finds there. Leaves the file at its start.
+bool PngHeaderSane(SDL_RWops* file) {
+    const Sint64 size = SDL_RWsize(file);
+    Uint8 ihdr[8];
+    bool sane = ReadAt(file, 16, ihdr, 8) && SizeFits(BigEndian32(ihdr), BigEndian32(ihdr + 4));
+    Sint64 at = 8;  // past the signature
+    bool ended = false;
+    while (sane && !ended && at + 8 <= size) {
+        Uint8 header[8];
+        if (!ReadAt(file, at, header, 8)) {
+            sane = false;
+            break;
+        }
+        // length, type, data and CRC
+        const Sint64 length = BigEndian32(header);
+        if (at + 12 + length > size) sane = false;
+        ended = header[4] == 'I' && header[5] == 'E' && header[6] == 'N' && header[7] == 'D';
+        at += 12 + length;
+    }
+    sane = sane && ended;
+    SDL_RWseek(file, 0, RW_SEEK_SET);
+    if (!sane) SDL_SetError("a damaged picture header");
+    return sane;
+}
+
+// A BMP file whose size is within reach. Leaves the file at its start.
+bool BmpHeaderSane(SDL_RWops* file) {
+    Uint8 header[12];
+    bool sane = ReadAt(file, 14, header, 12);
+    if (sane) {
+        const Sint64 header_size = LittleEndianSigned32(header);
+        if (header_size == 12) {
+            // the old OS/2 header: 16-bit sizes
+            sane = SizeFits(header[4] | (header[5] << 8), header[6] | (header[7] << 8));
+        } else {
+            sane = SizeFits(LittleEndianSigned32(header + 4), LittleEndianSigned32(header + 8));
+        }
+    }
+    SDL_RWseek(file, 0, RW_SEEK_SET);
+    if (!sane) SDL_SetError("a damaged picture header");
+    return sane;
+}
+
+// A JPEG file whose size (in its first frame header) is within reach. Leaves the file at its
+// start.
+bool JpegHeaderSane(SDL_RWops* file) {
+    const Sint64 size = SDL_RWsize(file);
+    Sint64 at = 2;  // past the start-of-image marker
+    bool sane = false;
+    Uint8 marker[4];
+    while (at + 4 <= size && ReadAt(file, at, marker, 4) && marker[0] == 0xFF) {
+        const int kind = marker[1];
+        const bool frame = kind >= 0xC0 && kind <= 0xCF && kind != 0xC4 && kind != 0xC8 &&
+                           kind != 0xCC;
+        if (frame) {
+            Uint8 dimensions[4];  // height, then width
+            sane = ReadAt(file, at + 5, dimensions, 4) &&
+                   SizeFits((dimensions[2] << 8) | dimensions[3], (dimensions[0] << 8) | dimensions[1]);
+            break;
+        }
+        at += 2 + ((marker[2] << 8) | marker[3]);
+    }
+    SDL_RWseek(file, 0, RW_SEEK_SET);
+    if (!sane) SDL_SetError("a damaged picture header");
+    return sane;
+}
+
+// Only PNG, BMP and JPEG files are read. SDL_image would take many more formats by their content,
+// and some of its readers crash on a damaged file (a broken XPM one, for instance).
+SDL_Surface* LoadKnownFormat(const std::string& host_path) {
+    SDL_RWops* file = SDL_RWFromFile(host_path.c_str(), "rb");
+    if (file == nullptr) return nullptr;
+    SDL_Surface* loaded = nullptr;
+    if (IMG_isPNG(file)) {
+        if (PngHeaderSane(file)) loaded = IMG_LoadPNG_RW(file);
+    } else if (IMG_isBMP(file)) {
+        if (BmpHeaderSane(file)) loaded = IMG_LoadBMP_RW(file);
+    } else if (IMG_isJPG(file)) {
+        if (JpegHeaderSane(file)) loaded = IMG_LoadJPG_RW(file);
+    } else {
+        SDL_SetError("not a PNG, BMP or JPEG file");
+    }
+    SDL_RWclose(file);
+    return loaded;
+}
+
 // Loads a file into a new picture; its index, or -1.
 int LoadPicture(const char* path, int* width, int* height) {
     // An empty name is an unused slot in the game's lists, not a missing file.
     if (Renderer() == nullptr || path == nullptr || *path == '\0') return -1;
     const std::string host_path = platform::internal::HostPath(path);
-    SDL_Surface* loaded = IMG_Load(host_path.c_str());
+    SDL_Surface* loaded = LoadKnownFormat(host_path);
     if (loaded == nullptr) {
         std::fprintf(stderr, "telum: cannot load %s: %s\n", host_path.c_str(), IMG_GetError());
         return -1;
@@ -117,7 +229,10 @@ SDL_Texture* PrepareTexture(const Image& image, int trans) {
     return texture;
 }
 
-bool DrawsNothing() { return draw_state.blend && draw_state.alpha == 0; }
+// Also true in runs that skip the drawing: the call has checked its handle, and that is all.
+bool DrawsNothing() {
+    return (draw_state.blend && draw_state.alpha == 0) || platform::IsDrawingSkipped();
+}
 
 Uint8 Clamp255(int value) { return static_cast<Uint8>(std::clamp(value, 0, 255)); }
 
@@ -161,6 +276,9 @@ int LoadGraph(const char* path, int /*not_use_3d*/) {
     int width = 0;
     int height = 0;
     const int picture = LoadPicture(path, &width, &height);
+    if (path != nullptr && *path != '\0') {
+        platform::ReportLoad({path, false, picture >= 0, width, height, 0, 0, 0, 0});
+    }
     if (picture < 0) return -1;
     return AddImage(picture, SDL_Rect{0, 0, width, height}, width, height);
 }
@@ -169,10 +287,18 @@ int LoadDivGraph(const char* path, int all_num, int x_num, int y_num, int x_size
                  int* handles, int /*not_use_3d*/) {
     if (handles == nullptr || all_num <= 0) return -1;
     std::fill(handles, handles + all_num, -1);
-    if (x_num <= 0 || y_num <= 0 || x_size <= 0 || y_size <= 0) return -1;
+    const bool named = path != nullptr && *path != '\0';
+    if (x_num <= 0 || y_num <= 0 || x_size <= 0 || y_size <= 0) {
+        if (named) platform::ReportLoad({path, false, false, 0, 0, x_num, y_num, x_size, y_size});
+        return -1;
+    }
     int width = 0;
     int height = 0;
     const int picture = LoadPicture(path, &width, &height);
+    if (named) {
+        platform::ReportLoad(
+            {path, false, picture >= 0, width, height, x_num, y_num, x_size, y_size});
+    }
     if (picture < 0) return -1;
     // Cell sizes come from data files: held to a size no picture reaches, and placed in 64 bits,
     // so a huge value leaves an empty cell instead of overflowing.
@@ -260,4 +386,14 @@ int SetDrawBright(int red, int green, int blue) {
     draw_state.green = Clamp255(green);
     draw_state.blue = Clamp255(blue);
     return 0;
+}
+
+namespace {
+platform::LoadObserver load_observer = nullptr;
+}  // namespace
+
+void platform::SetLoadObserver(LoadObserver observer) { load_observer = observer; }
+
+void platform::ReportLoad(const LoadReport& report) {
+    if (load_observer != nullptr) load_observer(report);
 }

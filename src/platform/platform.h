@@ -95,11 +95,15 @@ namespace platform {
 
 struct Options {
     bool headless = false;  // dummy video and audio, software renderer, virtual clock
+    // Loads every image as usual but draws and presents nothing; every draw call still checks its
+    // handle and answers as it would. For headless runs that need no pictures.
+    bool no_draw = false;
 };
 
 // Called once before DxLib_Init.
 void Configure(const Options& options);
 bool IsHeadless();
+bool IsDrawingSkipped();
 
 // Scripted input: keys and a virtual joypad that are merged with the live devices.
 void SetScriptKey(int code, bool down);
@@ -122,6 +126,26 @@ void SetTextEntryHook(TextEntryHook hook);
 // Called after a live entry ended, so a recorder can write it (text is UTF-8).
 using TextEntryObserver = void (*)(const std::string& text_utf8, bool accepted);
 void SetTextEntryObserver(TextEntryObserver observer);
+
+// What one load of an image or a sound gave, for the data checker (telum --check-data).
+struct LoadReport {
+    const char* path;  // as the game passed it
+    bool sound;
+    bool loaded;
+    int width;  // the picture's size, when loaded
+    int height;
+    int cells_across;  // LoadDivGraph's grid and cell size; 0 for a whole image or a sound
+    int cells_down;
+    int cell_width;
+    int cell_height;
+};
+using LoadObserver = void (*)(const LoadReport& report);
+// Every later LoadGraph, LoadDivGraph and LoadSoundMem with a non-empty path is reported.
+void SetLoadObserver(LoadObserver observer);
+void ReportLoad(const LoadReport& report);
+
+// The generator's whole state as text, for the replay checks' hash.
+std::string RandomState();
 
 // Saves the back buffer as it will be (or was last) presented, as PNG. false on failure.
 bool SaveScreenshot(const char* path);

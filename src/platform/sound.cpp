@@ -217,6 +217,7 @@ int LoadSoundMem(const char* path, int buffers, int /*unused*/) {
     if (!mixer_open || path == nullptr || *path == '\0') return -1;
     const std::string host_path = platform::internal::HostPath(path);
     Mix_Chunk* chunk = Mix_LoadWAV(host_path.c_str());
+    platform::ReportLoad({path, true, chunk != nullptr, 0, 0, 0, 0, 0, 0});
     if (chunk == nullptr) {
         std::fprintf(stderr, "telum: cannot load %s: %s\n", host_path.c_str(), Mix_GetError());
         return -1;

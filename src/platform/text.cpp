@@ -159,14 +159,20 @@ const RenderedText* Render(const std::string& key, const std::string& utf8, unsi
     return &cache.front();
 }
 
+// Writes the key into `key`, whose storage is kept: a reused key costs no allocation.
+void MakeCacheKey(char encoding, unsigned int color, const char* bytes, size_t length,
+                  std::string* key) {
+    key->clear();
+    *key += encoding;
+    *key += static_cast<char>(color >> 16);
+    *key += static_cast<char>(color >> 8);
+    *key += static_cast<char>(color);
+    key->append(bytes, length);
+}
+
 std::string CacheKey(char encoding, unsigned int color, const std::string& bytes) {
     std::string key;
-    key.reserve(bytes.size() + 4);
-    key += encoding;
-    key += static_cast<char>(color >> 16);
-    key += static_cast<char>(color >> 8);
-    key += static_cast<char>(color);
-    key += bytes;
+    MakeCacheKey(encoding, color, bytes.data(), bytes.size(), &key);
     return key;
 }
 
@@ -195,6 +201,7 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 namespace platform::internal {
 
 void DrawUtf8Text(int x, int y, unsigned int color, const std::string& utf8) {
+    if (platform::IsDrawingSkipped()) return;
     const std::string key = CacheKey('U', color, utf8);
     const RenderedText* rendered = Cached(key);
     if (rendered == nullptr) rendered = Render(key, utf8, color);
@@ -228,27 +235,32 @@ void ReleaseText() {
 
 int DrawFormatString(int x, int y, unsigned int color, const char* format, ...) {
     if (format == nullptr || Renderer() == nullptr) return -1;
+    if (platform::IsDrawingSkipped()) return 0;
+    // A line drawn every frame is formatted into the same buffers each time and found in the
+    // cache, so it costs no allocation.
+    static std::string key;
     char small[512];
     va_list args;
     va_start(args, format);
     const int length = std::vsnprintf(small, sizeof small, format, args);
     va_end(args);
-    if (length < 0) return -1;
-    std::string sjis;
-    if (static_cast<size_t>(length) < sizeof small) {
-        sjis.assign(small, static_cast<size_t>(length));
-    } else {
-        std::vector<char> large(static_cast<size_t>(length) + 1);
+    if (length <= 0) return length < 0 ? -1 : 0;
+    std::vector<char> large;
+    const char* sjis = small;
+    if (static_cast<size_t>(length) >= sizeof small) {
+        large.resize(static_cast<size_t>(length) + 1);
         va_start(args, format);
         std::vsnprintf(large.data(), large.size(), format, args);
         va_end(args);
-        sjis.assign(large.data(), static_cast<size_t>(length));
+        sjis = large.data();
     }
-    if (sjis.empty()) return 0;
     // Keyed on the Shift-JIS bytes, so a cached line costs no conversion either.
-    const std::string key = CacheKey('S', color, sjis);
+    MakeCacheKey('S', color, sjis, static_cast<size_t>(length), &key);
     const RenderedText* rendered = Cached(key);
-    if (rendered == nullptr) rendered = Render(key, platform::SjisToUtf8(sjis), color);
+    if (rendered == nullptr) {
+        rendered = Render(key, platform::SjisToUtf8(std::string(sjis, static_cast<size_t>(length))),
+                          color);
+    }
     DrawRendered(x, y, rendered);
     return 0;
 }

@@ -20,6 +20,7 @@ using platform::internal::kScreenWidth;
 constexpr const char* kDefaultCaption = "telum";
 
 bool headless = false;
+bool no_draw = false;
 bool running = false;
 bool start_windowed = true;
 bool quit_requested = false;
@@ -107,9 +108,11 @@ void Configure(const Options& options) {
     // Switching between the virtual and the real clock mid-run would break every timer.
     if (running) return;
     headless = options.headless;
+    no_draw = options.no_draw;
 }
 
 bool IsHeadless() { return headless; }
+bool IsDrawingSkipped() { return no_draw; }
 
 }  // namespace platform
 
@@ -219,6 +222,7 @@ int SetDrawScreen(int screen) { return screen == -2 ? 0 : -1; }
 
 int ClearDrawScreen() {
     if (renderer == nullptr) return -1;
+    if (no_draw) return 0;
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     return 0;
@@ -226,6 +230,7 @@ int ClearDrawScreen() {
 
 int ScreenFlip() {
     if (renderer == nullptr) return -1;
+    if (no_draw) return 0;
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
@@ -262,6 +267,10 @@ namespace platform {
 
 bool SaveScreenshot(const char* path) {
     if (renderer == nullptr || path == nullptr) return false;
+    if (no_draw) {
+        std::fprintf(stderr, "telum: no picture to save in %s: nothing is drawn\n", path);
+        return false;
+    }
     SDL_Surface* shot =
         SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 24, SDL_PIXELFORMAT_RGB24);
     if (shot == nullptr) return false;

@@ -140,6 +140,10 @@ TEST(CommandLine, RejectsBadOptionsWithAMessage) {
         {"telum", "--frames", "-1"},    {"telum", "--seed", "99999999999"},
         {"telum", "--screenshot", "5"}, {"telum", "--dump-at", "x:f.json"},
         {"telum", "--fly"},             {"telum", "--headless=1"},
+        // nothing to leave undrawn in a window; no picture to save without drawing
+        {"telum", "--no-draw"},
+        {"telum", "--headless", "--no-draw", "--screenshot", "1:a.png"},
+        {"telum", "--headless", "--no-draw=1"},
     };
     for (std::vector<std::string> args : bad) {
         std::vector<char*> argv = Argv(args);

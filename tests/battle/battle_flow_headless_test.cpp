@@ -23,7 +23,13 @@ class BattleGameFolder {
     }
     std::string operator/(const std::string& relative) const { return dir_ / relative; }
 
+    // Runs the script headless, without drawing; `extra` follows the common options.
     test::RunResult Run(const std::string& script, std::vector<std::string> extra) const {
+        extra.insert(extra.begin(), "--no-draw");
+        return RunDrawing(script, extra);
+    }
+    // The same, drawing every frame.
+    test::RunResult RunDrawing(const std::string& script, std::vector<std::string> extra) const {
         test::WriteFile(dir_ / "script.txt", script);
         std::vector<std::string> args = {"--game-dir", dir_.path().string(), "--headless",
                                          "--input", dir_ / "script.txt"};
@@ -79,6 +85,31 @@ TEST(BattleFlowHeadless, ACheckIniNamingNoFighterOpensTheTestBattleSelection) {
     EXPECT_EQ(game.Json("start.json")["scene"], 4);
     EXPECT_EQ(test::ReadFile(game / "check.ini"), "jiki=0\nenemy=0\nbgm=-1\n")
         << "the selection's first start writes a usable file";
+}
+
+// Without drawing, every draw routine still runs and the game plays exactly the same battle:
+// shooting, a burst, a pause and its menu, the same state at every dump.
+TEST(BattleFlowHeadless, ABattleWithoutDrawingPlaysExactlyAsOneDrawn) {
+    const std::string script = std::string(kEnterTestBattle) +
+                               "70 down LSHIFT\n130 press C\n160 down Z\n200 press ESCAPE\n"
+                               "203 press DOWN\n206 press ESCAPE\n";
+    BattleGameFolder drawn;
+    BattleGameFolder undrawn;
+    auto with_paths = [&](const BattleGameFolder& game) {
+        return std::vector<std::string>{"--frames",     "240",
+                                        "--dump-at",    "100:" + (game / "a.json"),
+                                        "--dump-at",    "204:" + (game / "b.json"),
+                                        "--dump-state", game / "c.json"};
+    };
+    ASSERT_EQ(drawn.RunDrawing(script, with_paths(drawn)).status, 0);
+    ASSERT_EQ(undrawn.Run(script, with_paths(undrawn)).status, 0);
+    for (const char* dump : {"a.json", "b.json", "c.json"}) {
+        SCOPED_TRACE(dump);
+        EXPECT_EQ(drawn.Json(dump), undrawn.Json(dump));
+    }
+    EXPECT_EQ(drawn.Json("a.json")["battle"]["phase"], 4) << "the battle is being fought";
+    EXPECT_GT(drawn.Json("a.json")["counts"]["shots"].get<int>(), 0);
+    EXPECT_EQ(drawn.Json("b.json")["battle"]["phase"], 5) << "paused";
 }
 
 }  // namespace

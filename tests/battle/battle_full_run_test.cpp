@@ -3,15 +3,14 @@
 // ranking file, and the score viewer showing it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "integration/default_game.h"
 #include "test_util.h"
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
@@ -19,23 +18,15 @@ namespace {
 // A copy of the default game folder without the files a player's runs leave behind.
 class DefaultGame {
   public:
-    DefaultGame() {
-        fs::copy(fs::path(TELUM_SOURCE_DIR) / "game", dir_.path(), fs::copy_options::recursive);
-        for (const char* left : {"system.ini", "check.ini", "screenshots"}) {
-            fs::remove_all(dir_ / left);
-        }
-        for (const auto& entry : fs::directory_iterator(dir_ / "data/enemy")) {
-            if (entry.is_directory()) fs::remove(entry.path() / "score.txt");
-        }
-    }
+    DefaultGame() { test::CopyDefaultGame(dir_.path()); }
     std::string operator/(const std::string& relative) const { return dir_ / relative; }
 
     // Plays `script` for `frames` passes, dumping the state after each pass of `dumps`.
     void Run(const std::string& script, int frames, const std::vector<int>& dumps) const {
         test::WriteFile(dir_ / "script.txt", script);
-        std::vector<std::string> args = {"--game-dir", dir_.path().string(), "--headless",
-                                         "--seed", "7", "--input", dir_ / "script.txt",
-                                         "--frames", std::to_string(frames)};
+        std::vector<std::string> args = {
+            "--game-dir", dir_.path().string(), "--headless", "--no-draw",           "--seed", "7",
+            "--input",    dir_ / "script.txt",  "--frames",   std::to_string(frames)};
         for (const int pass : dumps) {
             args.push_back("--dump-at");
             args.push_back(std::to_string(pass) + ":" + Dump(pass));
@@ -107,8 +98,10 @@ TEST(BattleFullRun, BombItemsGameOverRankingAndScoreViewer) {
     const int out = game_over + 20;
     std::ostringstream script;
     script << kBattle << game_over << " up Z\n"
-           << out << " press DOWN\n" << out + 10 << " press LSHIFT\n"
-           << out + 80 << " press DOWN\n" << out + 100 << " press LSHIFT\n"
+           << out << " press DOWN\n"
+           << out + 10 << " press LSHIFT\n"
+           << out + 80 << " press DOWN\n"
+           << out + 100 << " press LSHIFT\n"
            << out + 160 << " press LSHIFT\n";
     game.Run(script.str(), out + 200, {out + 50, out + 199});
     EXPECT_EQ(game.At(out + 50)["scene"], 0) << "back at the title's menu";

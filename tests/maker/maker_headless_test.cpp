@@ -20,8 +20,8 @@ TEST(MakerHeadless, AFighterMadeInTheMakerCanBeChosenAfterARestart) {
                     "150 press UP\n154 press LSHIFT\n160 press UP\n164 press LSHIFT\n"
                     "170 press DOWN\n174 press LSHIFT\n");
     const test::RunResult made =
-        test::RunTelum({"--game-dir", dir.path().string(), "--headless", "--frames", "200",
-                        "--input", dir / "make.txt", "--dump-state", dir / "made.json"});
+        test::RunTelum({"--game-dir", dir.path().string(), "--headless", "--no-draw", "--frames",
+                        "200", "--input", dir / "make.txt", "--dump-state", dir / "made.json"});
     ASSERT_EQ(made.status, 0) << made.output;
     const auto made_dump = nlohmann::json::parse(test::ReadFile(dir / "made.json"));
     EXPECT_EQ(made_dump["scene"], 0);
@@ -33,8 +33,8 @@ TEST(MakerHeadless, AFighterMadeInTheMakerCanBeChosenAfterARestart) {
     test::WriteFile(dir / "choose.txt",
                     "10 press LSHIFT\n30 press LSHIFT\n100 press DOWN\n110 press LSHIFT\n");
     const test::RunResult chosen =
-        test::RunTelum({"--game-dir", dir.path().string(), "--headless", "--frames", "130",
-                        "--input", dir / "choose.txt", "--dump-state", dir / "chosen.json"});
+        test::RunTelum({"--game-dir", dir.path().string(), "--headless", "--no-draw", "--frames",
+                        "130", "--input", dir / "choose.txt", "--dump-state", dir / "chosen.json"});
     ASSERT_EQ(chosen.status, 0) << chosen.output;
     const auto dump = nlohmann::json::parse(test::ReadFile(dir / "chosen.json"));
     EXPECT_EQ(dump["loaded"]["fighters"], 2);
