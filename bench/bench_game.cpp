@@ -11,6 +11,7 @@
 #include <memory>
 #include <new>
 
+#include "app/frame_loop.h"
 #include "app/input.h"
 #include "app/scene.h"
 #include "app/settings.h"
@@ -102,18 +103,11 @@ void LoadDefaultContent() {
     platform::SetLiveInputEnabled(false);
     SRand(1);
     ConvertBuiltinTexts();
-    if (RunSettingsStep() == -1 || !LoadFighters()) {
+    if (RunSettingsStep() == -1 || !LoadGameData()) {
         std::fprintf(stderr, "telum_bench: the default content did not load\n");
         std::exit(1);
     }
-    LoadEnemies();
-    LoadShotGraphics();
-    LoadLayouts();
-    LoadEffects();
-    LoadPlusEffects();
-    LoadBgm();
-    StartupBattle();
-    if (!LoadDesigns() || !LoadSamples()) {
+    if (!LoadMenusAndMaker()) {
         std::fprintf(stderr, "telum_bench: the default menus did not load\n");
         std::exit(1);
     }

@@ -32,6 +32,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include <malloc.h>
 #endif
 
+#include "app/frame_loop.h"
 #include "app/input.h"
 #include "app/scene.h"
 #include "app/settings.h"
@@ -107,15 +108,7 @@ bool StartGame() {
     if (RunSettingsStep() == -1) return false;
     SetFrameBudget(kDefaultFrameBudget);
     SetScene(kSceneTitle);
-    if (!LoadFighters()) return false;
-    LoadEnemies();
-    LoadShotGraphics();
-    LoadLayouts();
-    LoadEffects();
-    LoadPlusEffects();
-    LoadBgm();
-    StartupBattle();
-    if (!LoadDesigns() || !LoadSamples()) return false;
+    if (!LoadGameData() || !LoadMenusAndMaker()) return false;
     ApplyDisplaySettings(DesignCount(), LayoutCount());
     return true;
 }
