@@ -70,6 +70,8 @@ void MakeOpaque(SDL_Surface* surface) {
 // No picture of the game comes near this size; a damaged header that claims more would have
 // gigabytes allocated and filled before the rest of the file is found missing.
 constexpr Sint64 kLargestPicture = 16384;
+// nor this many pixels (64 MB once decoded), however the sides are shared out
+constexpr Sint64 kLargestArea = 4096 * 4096;
 
 bool ReadAt(SDL_RWops* file, Sint64 at, Uint8* bytes, size_t count) {
     return SDL_RWseek(file, at, RW_SEEK_SET) >= 0 && SDL_RWread(file, bytes, count, 1) == 1;
@@ -88,7 +90,7 @@ Sint64 LittleEndianSigned32(const Uint8* b) {
 bool SizeFits(Sint64 width, Sint64 height) {
     if (width < 0) width = -width;
     if (height < 0) height = -height;
-    return width <= kLargestPicture && height <= kLargestPicture;
+    return width <= kLargestPicture && height <= kLargestPicture && width * height <= kLargestArea;
 }
 
 // A PNG file whose size is within reach and whose chunks all lie inside the file, up to the end
@@ -145,12 +147,13 @@ bool JpegHeaderSane(SDL_RWops* file) {
     Uint8 marker[4];
     while (at + 4 <= size && ReadAt(file, at, marker, 4) && marker[0] == 0xFF) {
         const int kind = marker[1];
-        const bool frame = kind >= 0xC0 && kind <= 0xCF && kind != 0xC4 && kind != 0xC8 &&
-                           kind != 0xCC;
+        const bool frame =
+            kind >= 0xC0 && kind <= 0xCF && kind != 0xC4 && kind != 0xC8 && kind != 0xCC;
         if (frame) {
             Uint8 dimensions[4];  // height, then width
             sane = ReadAt(file, at + 5, dimensions, 4) &&
-                   SizeFits((dimensions[2] << 8) | dimensions[3], (dimensions[0] << 8) | dimensions[1]);
+                   SizeFits((dimensions[2] << 8) | dimensions[3],
+                            (dimensions[0] << 8) | dimensions[1]);
             break;
         }
         at += 2 + ((marker[2] << 8) | marker[3]);
@@ -308,8 +311,8 @@ int LoadDivGraph(const char* path, int all_num, int x_num, int y_num, int x_size
     for (int i = 0; i < all_num; ++i) {
         const int64_t left = std::min<int64_t>((i % x_num) * cell_w, kLargestCell);
         const int64_t top = std::min<int64_t>(int64_t{i / x_num} * cell_h, kLargestCell);
-        const SDL_Rect cell{static_cast<int>(left), static_cast<int>(top),
-                            static_cast<int>(cell_w), static_cast<int>(cell_h)};
+        const SDL_Rect cell{static_cast<int>(left), static_cast<int>(top), static_cast<int>(cell_w),
+                            static_cast<int>(cell_h)};
         handles[i] = AddImage(picture, cell, width, height);
     }
     return 0;

@@ -71,6 +71,18 @@ TEST_F(ImageFormats, OtherFormatsAndDamagedFilesDoNotLoad) {
     std::ifstream wide_file(wide_jpeg_path, std::ios::binary);
     const std::string wide_jpeg((std::istreambuf_iterator<char>(wide_file)),
                                 std::istreambuf_iterator<char>());
+    // found by the image fuzzer: a 286-byte JPEG claiming 11038 by 16200 pixels, each side
+    // allowed, had gigabytes allocated; the area is limited too
+    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 24, SDL_PIXELFORMAT_RGB24);
+    const std::string tall_jpeg_path = (ScratchFolder() / "tall.jpg").string();
+    ASSERT_EQ(IMG_SaveJPG(small, tall_jpeg_path.c_str(), 50), 0);
+    SDL_FreeSurface(small);
+    std::ifstream tall_file(tall_jpeg_path, std::ios::binary);
+    std::string vast_jpeg((std::istreambuf_iterator<char>(tall_file)),
+                          std::istreambuf_iterator<char>());
+    const size_t frame = vast_jpeg.find("\xff\xc0");
+    ASSERT_NE(frame, std::string::npos);
+    vast_jpeg.replace(frame + 5, 4, std::string("\x3f\x48\x2b\x1e", 4));  // height, width
     // and one with the old OS/2 header and its 16-bit sizes, 65280 by 65496
     const std::string huge_os2_bmp = std::string(
         "BM]\x01\0\0\0\xd3\xff\0\0\0\0\0\x0c\0\0\0\0\xff\xd8\xff\xda\x42\x02\0", 26);
@@ -86,6 +98,7 @@ TEST_F(ImageFormats, OtherFormatsAndDamagedFilesDoNotLoad) {
         {"huge_bmp.bmp", huge_bmp},
         {"huge_os2_bmp.bmp", huge_os2_bmp},
         {"wide_jpeg.png", wide_jpeg},
+        {"vast_jpeg.jpg", vast_jpeg},
         {"empty.png", ""},
         {"text.bmp", "BM but not a bitmap"},
     };
