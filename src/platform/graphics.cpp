@@ -19,10 +19,14 @@ using platform::internal::DrawState;
 using platform::internal::Renderer;
 
 // One loaded file. Both textures hold the same pixels: `keyed` with transparency (the file's
-// alpha, or black keyed out when it has none), `opaque` with every pixel's alpha at 255.
+// alpha, or black keyed out when it has none), `opaque` with every pixel's alpha at 255. Most
+// pictures are never drawn opaque, so `opaque` is made from `keyed` the first time one is.
 struct Picture {
     SDL_Texture* keyed = nullptr;
     SDL_Texture* opaque = nullptr;
+    bool opaque_tried = false;  // a renderer that refused once is not asked every frame
+    int w = 0;
+    int h = 0;
 };
 
 // What a handle names: a cell of a picture. `visible` is the area of the cell inside the
@@ -59,12 +63,36 @@ void KeyOutBlack(SDL_Surface* surface) {
     }
 }
 
-void MakeOpaque(SDL_Surface* surface) {
-    for (int y = 0; y < surface->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
-                                              static_cast<ptrdiff_t>(y) * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) row[x] |= 0xFF000000u;
+// The keyed texture's pixels with every alpha at 255, read back through a render target (the
+// texture is all the picture keeps of its file); null when the renderer refuses a step.
+SDL_Texture* MakeOpaqueTexture(SDL_Texture* keyed, int w, int h) {
+    SDL_Renderer* renderer = Renderer();
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (target == nullptr) return nullptr;
+    std::vector<Uint32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+    SDL_Texture* drawing_into = SDL_GetRenderTarget(renderer);
+    bool read = SDL_SetRenderTarget(renderer, target) == 0;
+    if (read) {
+        // copied as they are, alpha included
+        SDL_SetTextureBlendMode(keyed, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(keyed, 255, 255, 255);
+        SDL_SetTextureAlphaMod(keyed, 255);
+        read = SDL_RenderCopy(renderer, keyed, nullptr, nullptr) == 0 &&
+               SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                    w * 4) == 0;
     }
+    SDL_SetRenderTarget(renderer, drawing_into);
+    SDL_DestroyTexture(target);
+    if (!read) return nullptr;
+    for (Uint32& pixel : pixels) pixel |= 0xFF000000u;
+    SDL_Texture* opaque =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (opaque != nullptr && SDL_UpdateTexture(opaque, nullptr, pixels.data(), w * 4) != 0) {
+        SDL_DestroyTexture(opaque);
+        opaque = nullptr;
+    }
+    return opaque;
 }
 
 // No picture of the game comes near this size; a damaged header that claims more would have
@@ -200,16 +228,12 @@ int LoadPicture(const char* path, int* width, int* height) {
     Picture picture;
     if (!has_alpha) KeyOutBlack(pixels);
     picture.keyed = SDL_CreateTextureFromSurface(Renderer(), pixels);
-    MakeOpaque(pixels);
-    picture.opaque = SDL_CreateTextureFromSurface(Renderer(), pixels);
+    picture.w = pixels->w;
+    picture.h = pixels->h;
     *width = pixels->w;
     *height = pixels->h;
     SDL_FreeSurface(pixels);
-    if (picture.keyed == nullptr || picture.opaque == nullptr) {
-        if (picture.keyed != nullptr) SDL_DestroyTexture(picture.keyed);
-        if (picture.opaque != nullptr) SDL_DestroyTexture(picture.opaque);
-        return -1;
-    }
+    if (picture.keyed == nullptr) return -1;
     pictures.push_back(picture);
     return static_cast<int>(pictures.size()) - 1;
 }
@@ -226,8 +250,13 @@ int AddImage(int picture, const SDL_Rect& cell, int picture_w, int picture_h) {
 
 // Picks the texture for the transparency flag and gives it the current blend and brightness.
 SDL_Texture* PrepareTexture(const Image& image, int trans) {
-    const Picture& picture = pictures[static_cast<size_t>(image.picture)];
-    SDL_Texture* texture = trans != 0 ? picture.keyed : picture.opaque;
+    Picture& picture = pictures[static_cast<size_t>(image.picture)];
+    if (trans == 0 && !picture.opaque_tried) {
+        picture.opaque_tried = true;
+        picture.opaque = MakeOpaqueTexture(picture.keyed, picture.w, picture.h);
+    }
+    // should that fail, the picture is still drawn, with its transparency
+    SDL_Texture* texture = trans != 0 || picture.opaque == nullptr ? picture.keyed : picture.opaque;
     platform::internal::ApplyDrawStateToTexture(texture);
     return texture;
 }
@@ -261,7 +290,7 @@ void ApplyDrawStateToTexture(SDL_Texture* texture) {
 void ReleaseImages() {
     for (const Picture& picture : pictures) {
         SDL_DestroyTexture(picture.keyed);
-        SDL_DestroyTexture(picture.opaque);
+        if (picture.opaque != nullptr) SDL_DestroyTexture(picture.opaque);
     }
     pictures.clear();
     first_handle += static_cast<int>(images.size());

@@ -56,6 +56,8 @@ struct ChannelOwner {
 bool mixer_open = false;
 bool real_channels = false;
 int mix_frequency = kFrequency;
+Uint16 mix_format = AUDIO_S16SYS;
+int mix_channels = 2;
 int mix_frame_bytes = 4;
 
 std::vector<Sound> sounds;
@@ -136,6 +138,66 @@ void ReleaseSounds() {
     sounds.clear();
 }
 
+// The samples of a WAV file already at the mixer's rate and sample format, in a chunk that owns
+// them; a mono file is only doubled into both channels. Null for anything that needs more (the
+// mixer's own converter does that, and is far slower: it resamples through floating point).
+Mix_Chunk* TakeSamplesAsTheyAre(SDL_RWops* file) {
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 bytes = 0;
+    if (SDL_LoadWAV_RW(file, 0, &spec, &samples, &bytes) == nullptr) return nullptr;
+    Uint8* kept = nullptr;
+    if (spec.freq == mix_frequency && spec.format == mix_format) {
+        const Uint32 frame = SDL_AUDIO_BITSIZE(spec.format) / 8u * spec.channels;
+        if (spec.channels == mix_channels) {
+            kept = samples;
+            samples = nullptr;
+            bytes -= bytes % frame;
+        } else if (spec.channels == 1 && mix_channels == 2 && spec.format == AUDIO_S16SYS &&
+                   bytes / 2u <= SDL_MAX_UINT32 / 4u) {
+            const Uint32 count = bytes / 2u;
+            auto* doubled = static_cast<Sint16*>(SDL_malloc(count * 4u));
+            if (doubled != nullptr) {
+                const auto* mono = reinterpret_cast<const Sint16*>(samples);
+                for (Uint32 i = 0; i < count; ++i) doubled[2 * i] = doubled[2 * i + 1] = mono[i];
+                kept = reinterpret_cast<Uint8*>(doubled);
+                bytes = count * 4u;
+            }
+        }
+    }
+    SDL_FreeWAV(samples);
+    if (kept == nullptr) return nullptr;
+    Mix_Chunk* chunk = bytes > 0 ? Mix_QuickLoad_RAW(kept, bytes) : nullptr;
+    if (chunk == nullptr) {
+        SDL_free(kept);
+        return nullptr;
+    }
+    chunk->allocated = 1;  // the samples go with the chunk
+    return chunk;
+}
+
+Mix_Chunk* LoadChunk(const std::string& host_path) {
+    SDL_RWops* file = SDL_RWFromFile(host_path.c_str(), "rb");
+    if (file == nullptr) return nullptr;
+    if (Mix_Chunk* chunk = TakeSamplesAsTheyAre(file)) {
+        SDL_RWclose(file);
+        return chunk;
+    }
+    if (SDL_RWseek(file, 0, RW_SEEK_SET) < 0) {
+        SDL_RWclose(file);
+        return nullptr;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 1);
+    // The mixer converts into a buffer sized for its widest step (a mono file at the mixer's
+    // rate gets four times the space it keeps); a tune would hold the rest for good.
+    if (chunk != nullptr && chunk->allocated != 0 && chunk->alen > 0) {
+        if (void* fitted = SDL_realloc(chunk->abuf, chunk->alen)) {
+            chunk->abuf = static_cast<Uint8*>(fitted);
+        }
+    }
+    return chunk;
+}
+
 bool TryOpenMixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, 2, kChunkSamples, nullptr, 0) != 0) {
@@ -179,10 +241,8 @@ bool OpenSound(bool headless) {
         return false;
     }
     Mix_Init(MIX_INIT_OGG);
-    int channels = 2;
-    Uint16 format = AUDIO_S16SYS;
-    Mix_QuerySpec(&mix_frequency, &format, &channels);
-    mix_frame_bytes = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+    Mix_QuerySpec(&mix_frequency, &mix_format, &mix_channels);
+    mix_frame_bytes = static_cast<int>(SDL_AUDIO_BITSIZE(mix_format) / 8) * mix_channels;
     Mix_AllocateChannels(kMixerChannels);
     Mix_ChannelFinished(OnChannelFinished);
     mixer_open = true;
@@ -216,7 +276,7 @@ int LoadSoundMem(const char* path, int buffers, int /*unused*/) {
     // An empty name is an unused slot in the game's lists, not a missing file.
     if (!mixer_open || path == nullptr || *path == '\0') return -1;
     const std::string host_path = platform::internal::HostPath(path);
-    Mix_Chunk* chunk = Mix_LoadWAV(host_path.c_str());
+    Mix_Chunk* chunk = LoadChunk(host_path);
     platform::ReportLoad({path, true, chunk != nullptr, 0, 0, 0, 0, 0, 0});
     if (chunk == nullptr) {
         std::fprintf(stderr, "telum: cannot load %s: %s\n", host_path.c_str(), Mix_GetError());

@@ -203,6 +203,28 @@ INSTANTIATE_TEST_SUITE_P(
         TransparencyCase{true, 1, 128, platform_test::kBlueRgb, Rgb{128, 0, 127}},
         TransparencyCase{false, 1, 128, platform_test::kBlueRgb, Rgb{128, 0, 127}}));
 
+// One picture drawn with and without its transparency in the same frame, in both orders: the
+// opaque form is made on first use and must not disturb what the frame already holds.
+TEST_F(PlatformDrawing, OnePictureDrawsOpaqueAndKeyedInOneFrame) {
+    const std::vector<std::uint32_t> pixels{kSeeThroughRed, kRed, kSeeThroughRed, kRed};
+    const int image = LoadGraph(WriteImage("both.png", 2, 2, pixels, true).c_str());
+    ASSERT_GT(image, 0);
+    DrawBox(0, 0, 100, 100, kBlueColor, 1);
+    DrawGraph(10, 10, image, 1);
+    DrawGraph(20, 10, image, 0);
+    DrawGraph(30, 10, image, 1);
+    DrawGraph(40, 10, image, 0);
+    ExpectProbes({
+        {5, 5, platform_test::kBlueRgb},
+        {10, 10, platform_test::kBlueRgb},
+        {11, 10, platform_test::kRedRgb},
+        {20, 10, platform_test::kRedRgb},
+        {30, 10, platform_test::kBlueRgb},
+        {40, 10, platform_test::kRedRgb},
+        {41, 11, platform_test::kRedRgb},
+    });
+}
+
 struct TurnCase {
     const char* name;
     double scale;

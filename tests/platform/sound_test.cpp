@@ -23,29 +23,32 @@ void PutLittleEndian(std::vector<unsigned char>* out, std::uint32_t value, int b
     for (int i = 0; i < bytes; ++i) out->push_back(static_cast<unsigned char>(value >> (8 * i)));
 }
 
-// A mono 16-bit WAV of a 440 Hz tone, written into the scratch folder.
-std::string WriteTone(const std::string& name, int ms) {
+// A 16-bit WAV of a 440 Hz tone (mono unless asked), written into the scratch folder.
+std::string WriteTone(const std::string& name, int ms, int rate = kRate, int channels = 1) {
     const std::uint32_t frames =
-        static_cast<std::uint32_t>(kRate) * static_cast<std::uint32_t>(ms) / 1000u;
-    const std::uint32_t data_bytes = frames * 2;
+        static_cast<std::uint32_t>(rate) * static_cast<std::uint32_t>(ms) / 1000u;
+    const std::uint32_t frame_bytes = 2u * static_cast<std::uint32_t>(channels);
+    const std::uint32_t data_bytes = frames * frame_bytes;
     std::vector<unsigned char> wav;
     for (char c : std::string("RIFF")) wav.push_back(static_cast<unsigned char>(c));
     PutLittleEndian(&wav, 36 + data_bytes, 4);
     for (char c : std::string("WAVEfmt ")) wav.push_back(static_cast<unsigned char>(c));
     PutLittleEndian(&wav, 16, 4);
     PutLittleEndian(&wav, 1, 2);  // PCM
-    PutLittleEndian(&wav, 1, 2);  // mono
-    PutLittleEndian(&wav, kRate, 4);
-    PutLittleEndian(&wav, kRate * 2, 4);
-    PutLittleEndian(&wav, 2, 2);
+    PutLittleEndian(&wav, static_cast<std::uint32_t>(channels), 2);
+    PutLittleEndian(&wav, static_cast<std::uint32_t>(rate), 4);
+    PutLittleEndian(&wav, static_cast<std::uint32_t>(rate) * frame_bytes, 4);
+    PutLittleEndian(&wav, frame_bytes, 2);
     PutLittleEndian(&wav, 16, 2);
     for (char c : std::string("data")) wav.push_back(static_cast<unsigned char>(c));
     PutLittleEndian(&wav, data_bytes, 4);
     for (std::uint32_t i = 0; i < frames; ++i) {
-        const double t = static_cast<double>(i) / kRate;
+        const double t = static_cast<double>(i) / rate;
         const auto sample =
             static_cast<std::int16_t>(8000 * std::sin(2 * std::numbers::pi * 440 * t));
-        PutLittleEndian(&wav, static_cast<std::uint16_t>(sample), 2);
+        for (int c = 0; c < channels; ++c) {
+            PutLittleEndian(&wav, static_cast<std::uint16_t>(sample), 2);
+        }
     }
     const std::string path = (platform_test::ScratchFolder() / name).string();
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -81,6 +84,27 @@ TEST_F(PlatformSound, OneShotSoundsForItsLength) {
     EXPECT_EQ(CheckSoundMem(tone), 1);
     Sleep(1);
     EXPECT_EQ(CheckSoundMem(tone), 0);
+}
+
+// Files at the mixer's own rate are taken as they are (a mono one doubled into both channels);
+// others go through the mixer's converter. Either way a sound lasts as long as its file.
+TEST_F(PlatformSound, EveryRateAndChannelCountSoundsForItsLength) {
+    struct Case {
+        int rate;
+        int channels;
+    };
+    for (const Case c : {Case{kRate, 1}, Case{kRate, 2}, Case{22050, 1}, Case{22050, 2},
+                         Case{48000, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.channels << " channels");
+        const std::string path = WriteTone("format.wav", 200, c.rate, c.channels);
+        const int tone = LoadSoundMem(path.c_str(), 1);
+        ASSERT_GT(tone, 0);
+        ASSERT_EQ(PlaySoundMem(tone, 1, 1), 0);
+        Sleep(195);
+        EXPECT_EQ(CheckSoundMem(tone), 1);
+        Sleep(10);
+        EXPECT_EQ(CheckSoundMem(tone), 0);
+    }
 }
 
 TEST_F(PlatformSound, LoopSoundsUntilStopped) {

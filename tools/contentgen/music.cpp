@@ -133,7 +133,7 @@ void Compose(const TuneSpec& spec) {
   }
   buf.Echo(beat * 0.75, 0.3, 0.35);
   buf.Normalise(0.85f);
-  SaveWav("data/bgm/" + spec.file + ".wav", buf.Samples(), kSampleRate);
+  SaveWav("data/bgm/" + spec.file + ".wav", buf.Upsampled(), kFileSampleRate);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ ToneSpec Blip(Wave w, double gain, double decay) {
 
 void Save(const char* name, SoundBuffer& b) {
   b.Normalise(0.8f);
-  SaveWav(std::string("data/se/") + name + ".wav", b.Samples(), kSampleRate);
+  SaveWav(std::string("data/se/") + name + ".wav", b.Upsampled(), kFileSampleRate);
 }
 
 }  // namespace

@@ -76,6 +76,38 @@ void SoundBuffer::Normalise(float peak) {
   for (float& v : s_) v = std::tanh(v * k * 1.1f) / std::tanh(1.1f);
 }
 
+std::vector<float> SoundBuffer::Upsampled() const {
+  constexpr int kTaps = 16;  // each side of the new sample
+  double h[kTaps];
+  double sum = 0;
+  for (int k = 0; k < kTaps; ++k) {
+    const double x = k + 0.5;
+    const double sinc = std::sin((kTau / 2) * x) / ((kTau / 2) * x);
+    const double window = 0.42 + 0.5 * std::cos((kTau / 2) * x / kTaps) + 0.08 * std::cos(2 * (kTau / 2) * x / kTaps);
+    h[k] = sinc * window;
+    sum += 2 * h[k];
+  }
+  for (double& tap : h) tap /= sum;
+  const long n = static_cast<long>(s_.size());
+  auto at = [&](long i) -> double {
+    if (i < 0) return 0.0;
+    if (i >= n) {
+      if (!looping_ || loop_start_ >= s_.size()) return 0.0;
+      const long loop_len = n - static_cast<long>(loop_start_);
+      i = static_cast<long>(loop_start_) + (i - n) % loop_len;
+    }
+    return s_[static_cast<size_t>(i)];
+  };
+  std::vector<float> out(s_.size() * 2);
+  for (long i = 0; i < n; ++i) {
+    double v = 0;
+    for (int k = 0; k < kTaps; ++k) v += h[k] * (at(i - k) + at(i + 1 + k));
+    out[static_cast<size_t>(2 * i)] = s_[static_cast<size_t>(i)];
+    out[static_cast<size_t>(2 * i + 1)] = static_cast<float>(std::clamp(v, -1.0, 1.0));
+  }
+  return out;
+}
+
 double NoteFrequency(int midi_note) { return 440.0 * std::pow(2.0, (midi_note - 69) / 12.0); }
 
 void AddTone(SoundBuffer& buf, double start_s, double length_s, double freq, const ToneSpec& spec) {

@@ -10,6 +10,8 @@
 namespace contentgen {
 
 constexpr int kSampleRate = 22050;
+// What the files are written at: the mixer's own rate, so the game loads them without resampling.
+constexpr int kFileSampleRate = 2 * kSampleRate;
 
 enum class Wave { kSine, kTriangle, kSquare, kPulse25, kSaw };
 
@@ -30,6 +32,9 @@ class SoundBuffer {
   void Echo(double delay_s, float feedback, float mix);
   // Scales so the peak is at the given level, with a gentle soft clip.
   void Normalise(float peak);
+  // The samples at twice the rate (a windowed-sinc half-band filter); a looping buffer's end
+  // interpolates into its loop start, so the loop stays seamless.
+  std::vector<float> Upsampled() const;
  private:
   std::vector<float> s_;
   size_t loop_start_ = 0;
