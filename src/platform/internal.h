@@ -36,6 +36,11 @@ SDL_Rect PictureRectInWindow();
 bool HandleCommonEvent(const SDL_Event& event);
 bool QuitRequested();
 
+// ---- memory.cpp -------------------------------------------------------------------------------
+
+// Readies the heap for the loads ahead (once per process; before the first large allocation).
+void PrepareHeap();
+
 // ---- graphics.cpp -----------------------------------------------------------------------------
 
 struct DrawState {

@@ -189,6 +189,7 @@ int ChangeWindowMode(int windowed) {
 
 int DxLib_Init() {
     if (running) return 0;
+    platform::internal::PrepareHeap();
     if (headless) {
         // Forced even over the user's own choice: a headless run must not open a real device.
         setenv("SDL_VIDEODRIVER", "dummy", 1);
