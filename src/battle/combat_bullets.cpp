@@ -1,6 +1,7 @@
 // Burst attacks on the enemy's bullets and the bullets' contact with the fighter.
 #include "battle/combat_bullets.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -93,6 +94,9 @@ struct ShotGrid {
     double y[kPoolSlots];
     int cell_of[kPoolSlots];  // -1 for a slot that is not live
     int next[kGridCells];
+    // shots in rows 0..r-1 and columns 0..c-1 at [r][c]: the shots of any block of cells in four
+    // lookups
+    int before[kGridRows + 1][kGridColumns + 1];
 };
 
 static ShotGrid grid;
@@ -100,9 +104,9 @@ static ShotGrid grid;
 // The cell index along one axis: floor((value - origin) / 8) held to 0..count-1, NaN in 0.
 static int GridIndex(double value, double origin, int count) {
     const double cell = (value - origin) / kCellSize;
-    if (!(cell >= 0.0)) return 0;
-    if (cell >= count) return count - 1;
-    return static_cast<int>(cell);
+    // written as selects, so that a bullet far from the grid costs no mispredicted branch
+    const double inside = cell >= 0.0 ? cell : 0.0;
+    return static_cast<int>(std::min(inside, count - 1.0));
 }
 
 static int GridColumn(double x) { return GridIndex(x, kPoolLeft, kGridColumns); }
@@ -122,6 +126,15 @@ static void BuildShotGrid(const PlayerShotPool& shots) {
     }
     grid.cell_start[0] = 0;
     for (int i = 0; i < kGridCells; i++) grid.cell_start[i + 1] = grid.cell_start[i] + count[i];
+    for (int c = 0; c <= kGridColumns; c++) grid.before[0][c] = 0;
+    for (int r = 0; r < kGridRows; r++) {
+        int in_row = 0;
+        grid.before[r + 1][0] = 0;
+        for (int c = 0; c < kGridColumns; c++) {
+            in_row += count[r * kGridColumns + c];
+            grid.before[r + 1][c + 1] = grid.before[r][c + 1] + in_row;
+        }
+    }
     for (int i = 0; i < kGridCells; i++) grid.next[i] = grid.cell_start[i];
     for (int s = 0; s < kPoolSlots; s++) {
         const int cell = grid.cell_of[s];
@@ -227,6 +240,27 @@ static void HurtByShotsLiteral(const PlayerShotPool& shots, const PoolContact& p
     }
 }
 
+// The cells a bullet's burst reach covers.
+struct ReachCells {
+    int first_column;
+    int last_column;
+    int first_row;
+    int last_row;
+};
+
+static ReachCells CellsInReach(double bx, double by, double reach) {
+    return ReachCells{GridColumn(bx - reach), GridColumn(bx + reach), GridRow(by - reach),
+                      GridRow(by + reach)};
+}
+
+static bool AnyShotIn(const ReachCells& cells) {
+    const int shots = grid.before[cells.last_row + 1][cells.last_column + 1] -
+                      grid.before[cells.first_row][cells.last_column + 1] -
+                      grid.before[cells.last_row + 1][cells.first_column] +
+                      grid.before[cells.first_row][cells.first_column];
+    return shots != 0;
+}
+
 // Every shot hurts a bullet alike, and the bullet does not move while it is hurt, so the literal
 // search comes down to this: the bullet takes one hit per live shot within reach until it is
 // destroyed. Which shots those are, and in which order they are met, changes nothing; the
@@ -237,27 +271,35 @@ static void HurtByShotsGrid(const PoolContact& pool, PoolSlot* bullet) {
     if (!(reach > 0.0)) return;
     const double bx = bullet->x;
     const double by = bullet->y;
-    const int first_column = GridColumn(bx - reach);
-    const int last_column = GridColumn(bx + reach);
-    const int first_row = GridRow(by - reach);
-    const int last_row = GridRow(by + reach);
+    const ReachCells cells = CellsInReach(bx, by, reach);
     const int own_row = GridRow(by);
     int row = own_row;
-    int next_row = first_row;
+    int next_row = cells.first_row;
     for (;;) {
         // the cells of one row are side by side in the grid, so their shots are one range
         const int row_start = row * kGridColumns;
-        const int end = grid.cell_start[row_start + last_column + 1];
-        for (int e = grid.cell_start[row_start + first_column]; e < end; e++) {
+        const int end = grid.cell_start[row_start + cells.last_column + 1];
+        for (int e = grid.cell_start[row_start + cells.first_column]; e < end; e++) {
             if (WithinReach(grid.x[e] - bx, grid.y[e] - by, pool.shot_reach)) {
                 HurtBullet(pool, bullet, pool.shot_strength, 0.1);
                 if (bullet->live != 1) return;
             }
         }
         if (next_row == own_row) next_row++;
-        if (next_row > last_row) return;
+        if (next_row > cells.last_row) return;
         row = next_row++;
     }
+}
+
+static bool InBeam(const JikiData& jiki, const PoolContact& pool, double bx, double by) {
+    const LaserData& laser = jiki.laser_data;
+    const long long r_b = pool.r_b;
+    const int half = pool.beam_half;
+    const double beam_bottom = jiki.state.y - kBeamBottomAbove;
+    // every comparison made, none skipped: no branch to mispredict
+    return (bx - r_b <= static_cast<double>(laser.x) + half) &
+           (bx + r_b >= static_cast<double>(laser.x) - half) & (by - r_b >= laser.y) &
+           (by + r_b <= beam_bottom);
 }
 
 static void BurstAttacks(const JikiData& jiki, ShotSearch search, const PoolContact& pool,
@@ -270,12 +312,7 @@ static void BurstAttacks(const JikiData& jiki, ShotSearch search, const PoolCont
     const LaserData& laser = jiki.laser_data;
     if (laser.active == 0) return;
     const PlayerState& fighter = jiki.state;
-    const long long r_b = pool.r_b;
-    const int half = pool.beam_half;
-    const double beam_bottom = fighter.y - kBeamBottomAbove;
-    if (bullet->live == 1 && bullet->x - r_b <= static_cast<double>(laser.x) + half &&
-        bullet->x + r_b >= static_cast<double>(laser.x) - half && bullet->y - r_b >= laser.y &&
-        bullet->y + r_b <= beam_bottom) {
+    if (bullet->live == 1 && InBeam(jiki, pool, bullet->x, bullet->y)) {
         HurtBullet(pool, bullet, pool.beam_strength, 0.01);
     }
     if (bullet->live == 1 &&
@@ -314,17 +351,68 @@ static void BulletAgainstFighter(JikiData* jiki, const PoolContact& pool, PoolSl
     }
 }
 
+// ---- which bullets anything can touch -----------------------------------------------------------
+
+// Most bullets of a full screen are far from every shot, the laser and the fighter, and nothing in
+// the step happens to them. Each test here is looser than the one it stands for: any shot at all in
+// the cells the burst reach covers, the beam's own rectangle, the root's and the fighter's reach as
+// a square, and for the fighter the larger of the hit and the wipe reach, since an automatic bomb
+// can make it invulnerable halfway through the step; a coordinate that is not a number fails
+// each "far" comparison just as it fails the full test's. A bullet passed over is one the full
+// tests would leave alone, and nothing the step does to one bullet changes another bullet of the
+// pool, so the pool's touchable bullets are listed before its first one is handled.
+static int TouchableBullets(const JikiData& jiki, const PoolContact& pool,
+                            const BulletPool& bullets, bool burst, int* touchable) {
+    const PlayerState& fighter = jiki.state;
+    const double fighter_reach = std::max(pool.hit_reach, pool.wipe_reach);
+    const double shot_reach = pool.shot_reach.limit;
+    const bool shots = burst && shot_reach > 0.0;
+    const bool laser = burst && jiki.laser_data.active != 0;
+    int count = 0;
+    for (int s = 0; s < kPoolSlots; s++) {
+        const PoolSlot& bullet = bullets.slots[s];
+        const double bx = bullet.x;
+        const double by = bullet.y;
+        // every test made in full and combined bit by bit: which bullets are near follows no
+        // pattern a branch predictor could learn
+        const double dx = std::fabs(fighter.x - bx);
+        const double dy = std::fabs(fighter.y - by);
+        bool near = !((dx >= fighter_reach) | (dy >= fighter_reach));
+        if (shots) near |= AnyShotIn(CellsInReach(bx, by, shot_reach));
+        if (laser) {
+            near |= InBeam(jiki, pool, bx, by) | !((dx > pool.root_reach) | (dy > pool.root_reach));
+        }
+        touchable[count] = s;
+        count += static_cast<int>((bullet.live == 1) & near);
+    }
+    return count;
+}
+
 // ---- the step -----------------------------------------------------------------------------------
 
+static void ContactBullet(JikiData* jiki, ShotSearch search, bool burst, const PoolContact& contact,
+                          PoolSlot* bullet) {
+    if (bullet->live == 1 && burst) BurstAttacks(*jiki, search, contact, bullet);
+    if (bullet->live == 1) BulletAgainstFighter(jiki, contact, bullet);
+}
+
 static void ContactEveryBullet(JikiData* jiki, ShotSearch search, bool burst) {
+    static int touchable[kPoolSlots];
     for (int k = 0; k < kBulletKinds; k++) {
         const PoolContact contact = ContactOfPool(*jiki, k);
         BulletPool& pool = *EnemyBulletPool(k);
-        for (PoolSlot& bullet : pool.slots) {
-            // once the fighter is destroyed, the rest of the bullets pass this frame
+        if (search == ShotSearch::kLiteral) {
+            for (PoolSlot& bullet : pool.slots) {
+                // once the fighter is destroyed, the rest of the bullets pass this frame
+                if (jiki->state.alive != 1) return;
+                ContactBullet(jiki, search, burst, contact, &bullet);
+            }
+            continue;
+        }
+        const int count = TouchableBullets(*jiki, contact, pool, burst, touchable);
+        for (int i = 0; i < count; i++) {
             if (jiki->state.alive != 1) return;
-            if (bullet.live == 1 && burst) BurstAttacks(*jiki, search, contact, &bullet);
-            if (bullet.live == 1) BulletAgainstFighter(jiki, contact, &bullet);
+            ContactBullet(jiki, search, burst, contact, &pool.slots[touchable[i]]);
         }
     }
 }

@@ -2,6 +2,8 @@
 // layout of 4096 slots, spawned into the first free slot and moved by one rule.
 #pragma once
 
+#include <cstdint>
+
 constexpr int kPoolSlots = 4096;
 // Degrees to radians with the game's own value of pi, so motion matches the content's tuning.
 constexpr double kPi = 3.1415926535;
@@ -28,10 +30,21 @@ struct PoolSlot {
     int counter;  // hits taken by an enemy bullet during a burst
 };
 
+// The cosine and sine of the angle a slot last moved at. Most projectiles never turn, and the two
+// values are most of the cost of a step. The note is keyed by the angle's exact bits, mixed with
+// a pattern that only a NaN has, so it can never answer for another angle, whoever wrote the slot
+// since, and a zeroed note answers for none.
+struct SlotDirection {
+    std::uint64_t key;
+    double cos;
+    double sin;
+};
+
 struct PlayerShotPool {
     int image;  // picture of every projectile in the pool
     int sr;     // hit radius of the pool's projectiles
     PoolSlot slots[kPoolSlots];
+    SlotDirection directions[kPoolSlots];  // MoveShot's own notes; nothing else reads them
 };
 
 // The enemy's bullet pools use the fighter's layout, one pool per bullet kind.

@@ -255,6 +255,10 @@ enum class Arrangement {
     // bullet meets few shots and often outlives them, so one shot more or less at exactly the
     // reach shows in its speed and hit count
     kCoarseLattice,
+    // bullets crowding a vulnerable fighter that bombs automatically: the first hit makes it
+    // invulnerable halfway through a pool, and the bullets after it within the wider wipe reach
+    // are wiped
+    kAroundFighter,
 };
 
 struct Round {
@@ -275,6 +279,7 @@ const Round kRounds[] = {
     {Arrangement::kClustered, true, false, true, true},
     {Arrangement::kSpread, false, false, true, true},
     {Arrangement::kCoarseLattice, false, true, false, false},
+    {Arrangement::kAroundFighter, true, false, false, false},
 };
 
 // Full pools at random, laid out as the round says.
@@ -314,6 +319,10 @@ void RandomFullState(std::mt19937* rng, JikiData* jiki, const Round& round) {
                 slot->x = 176.0 + (*rng)() % 320;
                 slot->y = 26.0 + (*rng)() % 320;
                 break;
+            case Arrangement::kAroundFighter:
+                slot->x = clustered_one ? jiki->state.x + near(*rng) * 0.75 : x(*rng);
+                slot->y = clustered_one ? jiki->state.y + near(*rng) * 0.75 : y(*rng);
+                break;
         }
     };
     for (int s = 0; s < kPoolSlots; s++) {
@@ -324,6 +333,14 @@ void RandomFullState(std::mt19937* rng, JikiData* jiki, const Round& round) {
         if (round.layout == Arrangement::kCoarseLattice) {
             shot.x = 176.0 + 5.0 * (s % 64);
             shot.y = 26.0 + 5.0 * (s / 64);
+        }
+        if (round.layout == Arrangement::kAroundFighter) {
+            // spread, and none near the fighter: there the wipe alone decides
+            place(&shot, false);
+            if (std::fabs(shot.x - jiki->state.x) < 60.0 &&
+                std::fabs(shot.y - jiki->state.y) < 60.0) {
+                shot.live = 0;
+            }
         }
     }
     if (round.layout == Arrangement::kCoarseLattice) ShotTable().burst_sr = 4;
@@ -377,6 +394,11 @@ void RandomFullState(std::mt19937* rng, JikiData* jiki, const Round& round) {
     PlayerBattle().gauge_max = 1000.0;
     PlayerBattle().bombs = static_cast<int>((*rng)() % 3);
     Settings().active.bomb = static_cast<int>((*rng)() % 2);
+    if (round.layout == Arrangement::kAroundFighter) {
+        PlayerBattle().bombs = 2;
+        Settings().active.bomb = 0;
+        laser.active = 0;
+    }
 }
 
 // The game's search (the shot grid, and spark and item pools that remember where their free
