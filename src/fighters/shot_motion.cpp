@@ -81,10 +81,21 @@ static void MoveEnemyBullets() {
     const int enemy = Battle().chosen_enemy;
     for (int k = 0; k < kBulletKinds; k++) {
         BulletPool* pool = EnemyBulletPool(k);
+        // neighbouring bullets mostly come from one entry, whose motion the step does not change
+        int kind = 0;
+        int turn = 0;
+        double accel = 0.0;
+        bool known = false;
         for (int s = 0; s < kPoolSlots; s++) {
             if (pool->slots[s].live != 1) continue;
-            const DanmakuData& entry = GetDanmaku(enemy, pool->slots[s].kind);
-            MoveShot(pool, s, IntPart(entry.theta_move), entry.accel);
+            if (!known || pool->slots[s].kind != kind) {
+                kind = pool->slots[s].kind;
+                const DanmakuData& entry = GetDanmaku(enemy, kind);
+                turn = IntPart(entry.theta_move);
+                accel = entry.accel;
+                known = true;
+            }
+            MoveShot(pool, s, turn, accel);
             live_bullets++;
         }
     }

@@ -2,6 +2,8 @@
 // layout of 4096 slots, spawned into the first free slot and moved by one rule.
 #pragma once
 
+#include <bit>
+#include <cmath>
 #include <cstdint>
 
 constexpr int kPoolSlots = 4096;
@@ -54,6 +56,37 @@ using BulletPool = PlayerShotPool;
 void SpawnShot(PlayerShotPool* pool, int kind, int x, int y, double angle, double speed);
 // Empties every slot (kind, position, live, angle, speed, life and counter 0); the header stays.
 void ClearPool(PlayerShotPool* pool);
+
+// A quiet NaN's bits, mixed into every key: a zeroed note (key 0) stands for this NaN, and a NaN
+// is never looked up.
+inline constexpr std::uint64_t kDirectionKeyPattern = 0x7FF8'5A5A'5A5A'5A5Aull;
+
 // Advances one slot along its angle at its speed, then turns it by `turn` degrees and changes
 // its speed by `accel`; a slot that leaves the bounds dies. A slot outside the pool is ignored.
-void MoveShot(PlayerShotPool* pool, int slot, int turn, double accel);
+// (Inline: it runs for every projectile of every frame.)
+inline void MoveShot(PlayerShotPool* pool, int slot_index, int turn, double accel) {
+    if (pool == nullptr || slot_index < 0 || slot_index >= kPoolSlots) return;
+    PoolSlot& slot = pool->slots[slot_index];
+    SlotDirection& direction = pool->directions[slot_index];
+    const std::uint64_t key = std::bit_cast<std::uint64_t>(slot.angle) ^ kDirectionKeyPattern;
+    if (direction.key != key || std::isnan(slot.angle)) {
+        const double r = slot.angle * kPi / 180.0;
+        direction = SlotDirection{key, std::cos(r), std::sin(r)};
+    }
+    slot.x = slot.x - direction.cos * slot.speed;
+    slot.y = slot.y - direction.sin * slot.speed;
+    slot.angle = slot.angle + turn;
+    slot.speed = slot.speed + accel;
+    // Written as "not inside" so that a position that is not a number (an aim computed from 0/0)
+    // dies at once instead of holding its slot for ever.
+    const bool inside =
+        slot.x > kPoolLeft && slot.x < kPoolRight && slot.y > kPoolTop && slot.y < kPoolBottom;
+    if (!inside) {
+        // speed, life and counter are left as they were
+        slot.kind = 0;
+        slot.x = 0.0;
+        slot.y = 0.0;
+        slot.live = 0;
+        slot.angle = 0.0;
+    }
+}
