@@ -70,10 +70,13 @@ static Reach ReachOf(double limit) {
 }
 
 static bool WithinReach(double dx, double dy, const Reach& reach) {
-    if (std::fabs(dx) >= reach.limit || std::fabs(dy) >= reach.limit) return false;
     const double square = dx * dx + dy * dy;
+    // the three ways of being out, taken together: one branch to predict instead of three
+    if ((std::fabs(dx) >= reach.limit) | (std::fabs(dy) >= reach.limit) |
+        (square > reach.surely_outside)) {
+        return false;
+    }
     if (square < reach.surely_inside) return true;
-    if (square > reach.surely_outside) return false;
     return std::sqrt(square) < reach.limit;
 }
 
@@ -248,12 +251,12 @@ struct ReachCells {
     int last_row;
 };
 
-static ReachCells CellsInReach(double bx, double by, double reach) {
+[[gnu::always_inline]] static inline ReachCells CellsInReach(double bx, double by, double reach) {
     return ReachCells{GridColumn(bx - reach), GridColumn(bx + reach), GridRow(by - reach),
                       GridRow(by + reach)};
 }
 
-static bool AnyShotIn(const ReachCells& cells) {
+[[gnu::always_inline]] static inline bool AnyShotIn(const ReachCells& cells) {
     const int shots = grid.before[cells.last_row + 1][cells.last_column + 1] -
                       grid.before[cells.first_row][cells.last_column + 1] -
                       grid.before[cells.last_row + 1][cells.first_column] +
@@ -291,7 +294,7 @@ static void HurtByShotsGrid(const PoolContact& pool, PoolSlot* bullet) {
     }
 }
 
-static bool InBeam(const JikiData& jiki, const PoolContact& pool, double bx, double by) {
+[[gnu::always_inline]] static inline bool InBeam(const JikiData& jiki, const PoolContact& pool, double bx, double by) {
     const LaserData& laser = jiki.laser_data;
     const long long r_b = pool.r_b;
     const int half = pool.beam_half;
