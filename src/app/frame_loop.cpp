@@ -1,6 +1,8 @@
 // Start-up, the main loop and shutdown.
 #include "app/frame_loop.h"
 
+#include <cstdio>
+
 #include "app/headless_runner.h"
 #include "app/input.h"
 #include "app/scene.h"
@@ -29,15 +31,22 @@ static void DrawFrameRate() {
     const int now = GetNowCount();
     frame_ring[frame % 60] = now - previous_measurement;
     previous_measurement = GetNowCount();
+    // the two lines change once a second, so they are written then and only drawn in between
+    static char rate_text[32];
+    static char time_text[32];
     if (frame % 60 == 59) {
         int sum = 0;
         for (int ms : frame_ring) sum += ms;
         frame_time_average = sum / 60;
+        if (frame_time_average != 0) {
+            std::snprintf(rate_text, sizeof rate_text, "%.1fFPS", 1000.0 / frame_time_average);
+            std::snprintf(time_text, sizeof time_text, "%dms", frame_time_average);
+        }
     }
     if (frame_time_average != 0) {
         const unsigned int white = GetColor(255, 255, 255);
-        DrawFormatString(0, 0, white, "%.1fFPS", 1000.0 / frame_time_average);
-        DrawFormatString(0, 20, white, "%dms", frame_time_average);
+        DrawFormatString(0, 0, white, "%s", rate_text);
+        DrawFormatString(0, 20, white, "%s", time_text);
     }
 }
 
