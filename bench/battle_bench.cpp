@@ -98,6 +98,14 @@ void BM_BurstFrameStep(benchmark::State& state) {
     RunFromFullPools(state, step.run);
 }
 
+// The same steps of the frame without a burst.
+void BM_FullPoolsFrameStep(benchmark::State& state) {
+    const Step& step = kFrameSteps[state.range(0)];
+    state.SetLabel(step.name);
+    bench::MakeFullPools(false);
+    RunFromFullPools(state, step.run);
+}
+
 }  // namespace
 
 BENCHMARK(BM_BattleUpdate_FullPools)->Unit(benchmark::kMillisecond)->Repetitions(5);
@@ -113,6 +121,11 @@ BENCHMARK(BM_BurstCollision_Literal_ShotsEverywhere)
     ->Iterations(3);
 BENCHMARK(BM_BurstCollision_Fast_ShotsEverywhere)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_BurstFrameStep)
+    ->DenseRange(0, 6)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100)
+    ->Repetitions(3);
+BENCHMARK(BM_FullPoolsFrameStep)
     ->DenseRange(0, 6)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(100)

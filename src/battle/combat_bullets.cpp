@@ -374,6 +374,8 @@ static int TouchableBullets(const JikiData& jiki, const PoolContact& pool,
     int count = 0;
     for (int s = 0; s < kPoolSlots; s++) {
         const PoolSlot& bullet = bullets.slots[s];
+        // runs of free slots are the rule in most frames, and a branch the predictor learns
+        if (bullet.live != 1) continue;
         const double bx = bullet.x;
         const double by = bullet.y;
         // every test made in full and combined bit by bit: which bullets are near follows no
@@ -386,7 +388,7 @@ static int TouchableBullets(const JikiData& jiki, const PoolContact& pool,
             near |= InBeam(jiki, pool, bx, by) | !((dx > pool.root_reach) | (dy > pool.root_reach));
         }
         touchable[count] = s;
-        count += static_cast<int>((bullet.live == 1) & near);
+        count += static_cast<int>(near);
     }
     return count;
 }
