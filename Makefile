@@ -45,14 +45,16 @@ fuzz: deps
 	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) FUZZ_RUNS=$(FUZZ_RUNS) fuzz/run $(BUILD)-fuzz
 
 # The long soak under the sanitizers: SOAK_FRAMES frames of seeded random input, which must reach
-# every screen and event (CI's short run clears SOAK_REQUIRE).
+# every screen and event (CI's short run clears SOAK_REQUIRE). The long run skips the drawing
+# itself (the draw routines still run); CI's short run clears SOAK_DRAW and draws every frame.
 SOAK_FRAMES  ?= 1000000
 SOAK_SEED    ?= 1
 SOAK_REQUIRE ?= --require-every-screen
+SOAK_DRAW    ?= --no-draw
 soak: deps
 	$(ASAN_CONFIGURE)
 	cmake --build $(BUILD)-asan --target telum_soak -j $(JOBS)
-	$(BUILD)-asan/telum_soak --frames $(SOAK_FRAMES) --seed $(SOAK_SEED) $(SOAK_REQUIRE)
+	$(BUILD)-asan/telum_soak --frames $(SOAK_FRAMES) --seed $(SOAK_SEED) $(SOAK_REQUIRE) $(SOAK_DRAW)
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-test $(BUILD)-asan $(BUILD)-fuzz

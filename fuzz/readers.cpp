@@ -3,6 +3,7 @@
 // input is also read over its own leftovers.
 #include <string>
 
+#include "app/file_io.h"
 #include "app/input_script.h"
 #include "app/settings.h"
 #include "battle/bgm_loader.h"
@@ -39,6 +40,12 @@ void RunCheckIni(const std::string&) {
 }
 
 // ---- The path lists: the same bytes as each of the four lists of files ----
+
+// Every missing file of a list appends a line to the load-error log (an open, a write and a
+// close each), close to half the time of an input here; the log is refused instead, as on a
+// read-only disk. Every other target still appends to it.
+bool NoWrites(WriteStep, const char*) { return false; }
+void PreparePathLists() { SetWriteStepHook(NoWrites); }
 
 void RunPathLists(const std::string& bytes) {
     PutFile("data/load/jiki.txt", bytes);
@@ -201,7 +208,7 @@ void RunImage(const std::string&) {
 const FuzzTarget kTargets[] = {
     {"system_ini", "system.ini", nullptr, RunSystemIni},
     {"check_ini", "check.ini", nullptr, RunCheckIni},
-    {"path_lists", nullptr, nullptr, RunPathLists},
+    {"path_lists", nullptr, PreparePathLists, RunPathLists},
     {"fighter", "data/fuzz/fighter.txt", PrepareFighter, RunFighter},
     {"shot_list", "data/load/shot.txt", nullptr, RunShotList},
     {"burst", "data/fuzz/burst.txt", PrepareBurst, RunShotList},

@@ -3,7 +3,11 @@
 // and every pool within its capacity, and it watches the live heap for growth. Built with the
 // sanitizers, it also turns any memory error or undefined behaviour into a failure.
 //
-//   telum_soak [--frames N] [--seed N] [--game-dir DIR] [--require-every-screen]
+//   telum_soak [--frames N] [--seed N] [--game-dir DIR] [--require-every-screen] [--no-draw]
+//
+// --no-draw runs every draw routine of the game (what to draw and where is all worked out) but
+// the platform leaves out the drawing itself, as `telum --headless --no-draw` does: a frame then
+// costs about a twelfth of a software-rendered one, and a million frames take minutes.
 //
 // The game folder is copied to a scratch folder first, so saves (settings, rankings, check.ini,
 // fighters from the maker) never touch the original. Exit status 0 when every check held.
@@ -71,6 +75,7 @@ struct Options {
     unsigned int seed = 1;
     std::string game_dir = TELUM_DEFAULT_GAME_DIR;
     bool require_every_screen = false;
+    bool no_draw = false;
 };
 
 // ---- The scratch game folder ----
@@ -150,8 +155,12 @@ int title_target = -1;
 int visit_scene = -1;
 long long visit_left = 0;
 
+// The joypad's buttons too: a pad button held from the random phase keeps its game button down,
+// so every tap of the same button on the keyboard would go unseen (the walk stayed on the title
+// for the rest of a long run that way).
 void ReleaseAll() {
     for (const WalkKey& key : kWalkKeys) platform::SetScriptKey(key.code, false);
+    platform::SetScriptPadBits(0);
 }
 
 // Down on even frames, up on odd ones: a press every second frame.
@@ -463,10 +472,12 @@ bool ParseOptions(int argc, char** argv, Options* options) {
             options->game_dir = argv[++i];
         } else if (arg == "--require-every-screen") {
             options->require_every_screen = true;
+        } else if (arg == "--no-draw") {
+            options->no_draw = true;
         } else {
             std::fprintf(stderr,
                          "usage: telum_soak [--frames N] [--seed N] [--game-dir DIR] "
-                         "[--require-every-screen]\n");
+                         "[--require-every-screen] [--no-draw]\n");
             return false;
         }
     }
@@ -482,7 +493,7 @@ int main(int argc, char** argv) {
     longest_stay = std::clamp<long long>(options.frames / 12, 300, 8000);
     if (!EnterScratchCopy(fs::absolute(options.game_dir).string())) return 2;
 
-    platform::Configure({.headless = true});
+    platform::Configure({.headless = true, .no_draw = options.no_draw});
     platform::SetLiveInputEnabled(false);
     platform::SetTextEntryHook(AnswerTextEntry);
     SRand(static_cast<int>(options.seed));
