@@ -299,6 +299,15 @@ void ReleaseImages() {
 
 }  // namespace platform::internal
 
+void platform::PrepareOpaquePictures() {
+    if (Renderer() == nullptr) return;
+    for (Picture& picture : pictures) {
+        if (picture.opaque_tried) continue;
+        picture.opaque_tried = true;
+        picture.opaque = MakeOpaqueTexture(picture.keyed, picture.w, picture.h);
+    }
+}
+
 int InitGraph() {
     platform::internal::ReleaseImages();
     return 0;

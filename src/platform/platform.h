@@ -93,6 +93,10 @@ int SRand(int seed);
 
 namespace platform {
 
+// Makes now the opaque form of every loaded picture that would otherwise be made the first time
+// it is drawn without transparency; for tools that watch the heap from the first frames on.
+void PrepareOpaquePictures();
+
 struct Options {
     bool headless = false;  // dummy video and audio, software renderer, virtual clock
     // Loads every image as usual but draws and presents nothing; every draw call still checks its

@@ -115,6 +115,9 @@ bool StartGame() {
     SetScene(kSceneTitle);
     if (!LoadGameData() || !LoadMenusAndMaker()) return false;
     ApplyDisplaySettings(DesignCount(), LayoutCount());
+    // A picture's opaque form is made the first time it is drawn so: up front here, so that the
+    // heap check does not take the first visit of a screen for growth.
+    platform::PrepareOpaquePictures();
     return true;
 }
 
