@@ -294,7 +294,8 @@ static void HurtByShotsGrid(const PoolContact& pool, PoolSlot* bullet) {
     }
 }
 
-[[gnu::always_inline]] static inline bool InBeam(const JikiData& jiki, const PoolContact& pool, double bx, double by) {
+[[gnu::always_inline]] static inline bool InBeam(const JikiData& jiki, const PoolContact& pool,
+                                                 double bx, double by) {
     const LaserData& laser = jiki.laser_data;
     const long long r_b = pool.r_b;
     const int half = pool.beam_half;

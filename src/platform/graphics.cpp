@@ -248,13 +248,17 @@ int AddImage(int picture, const SDL_Rect& cell, int picture_w, int picture_h) {
     return first_handle + static_cast<int>(images.size()) - 1;
 }
 
+// Makes the picture's opaque texture unless that was tried already.
+void MakeOpaqueOnce(Picture* picture) {
+    if (picture->opaque_tried) return;
+    picture->opaque_tried = true;
+    picture->opaque = MakeOpaqueTexture(picture->keyed, picture->w, picture->h);
+}
+
 // Picks the texture for the transparency flag and gives it the current blend and brightness.
 SDL_Texture* PrepareTexture(const Image& image, int trans) {
     Picture& picture = pictures[static_cast<size_t>(image.picture)];
-    if (trans == 0 && !picture.opaque_tried) {
-        picture.opaque_tried = true;
-        picture.opaque = MakeOpaqueTexture(picture.keyed, picture.w, picture.h);
-    }
+    if (trans == 0) MakeOpaqueOnce(&picture);
     // should that fail, the picture is still drawn, with its transparency
     SDL_Texture* texture = trans != 0 || picture.opaque == nullptr ? picture.keyed : picture.opaque;
     platform::internal::ApplyDrawStateToTexture(texture);
@@ -301,11 +305,7 @@ void ReleaseImages() {
 
 void platform::PrepareOpaquePictures() {
     if (Renderer() == nullptr) return;
-    for (Picture& picture : pictures) {
-        if (picture.opaque_tried) continue;
-        picture.opaque_tried = true;
-        picture.opaque = MakeOpaqueTexture(picture.keyed, picture.w, picture.h);
-    }
+    for (Picture& picture : pictures) MakeOpaqueOnce(&picture);
 }
 
 int InitGraph() {
