@@ -184,9 +184,9 @@ void RunInputScript(const std::string& bytes) {
     }
 }
 
-// ---- Images, loaded and drawn by the headless platform ----
+// ---- Images and sounds, loaded, drawn and played by the headless platform (silent mixer) ----
 
-void PrepareImage() {
+void PreparePlatform() {
     platform::Configure({.headless = true});
     if (DxLib_Init() != 0) __builtin_trap();
     SetDrawScreen(-2);
@@ -203,6 +203,17 @@ void RunImage(const std::string&) {
     }
     // frees every picture, so memory stays flat from input to input
     InitGraph();
+}
+
+void RunSound(const std::string&) {
+    const int sound = LoadSoundMem("data/fuzz/sound", 2, -1);
+    SetLoopPosSoundMem(10, sound);
+    PlaySoundMem(sound, 3, 1);
+    PlaySoundMem(sound, 1, 1);
+    CheckSoundMem(sound);
+    StopSoundMem(sound);
+    // frees every sound, so memory stays flat from input to input
+    InitSoundMem();
 }
 
 const FuzzTarget kTargets[] = {
@@ -225,7 +236,8 @@ const FuzzTarget kTargets[] = {
     {"sound_list", "data/fuzz/se.txt", PrepareDesignLists, RunDesigns},
     {"sample", "data/load/sample.ini", nullptr, RunSamples},
     {"input_script", nullptr, nullptr, RunInputScript},
-    {"image", "data/fuzz/image", PrepareImage, RunImage},
+    {"image", "data/fuzz/image", PreparePlatform, RunImage},
+    {"sound", "data/fuzz/sound", PreparePlatform, RunSound},
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -176,16 +177,66 @@ Mix_Chunk* TakeSamplesAsTheyAre(SDL_RWops* file) {
     return chunk;
 }
 
+enum class SoundFormat { kWav, kOgg, kOther };
+
+// What a sound file is by its first bytes, whatever its name says. Leaves the file at its start.
+SoundFormat SoundFormatOf(SDL_RWops* file) {
+    Uint8 head[12];
+    const bool read = SDL_RWread(file, head, sizeof head, 1) == 1;
+    SDL_RWseek(file, 0, RW_SEEK_SET);
+    if (read && std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0) {
+        return SoundFormat::kWav;
+    }
+    if (read && std::memcmp(head, "OggS", 4) == 0) return SoundFormat::kOgg;
+    return SoundFormat::kOther;
+}
+
+// A WAV file whose chunks all lie inside the file. SDL sets aside as much memory as the data chunk
+// claims before it reads any of it: gigabytes for a damaged header. Leaves the file at its start.
+bool WaveChunksInside(SDL_RWops* file) {
+    const Sint64 size = SDL_RWsize(file);
+    Sint64 at = 12;  // past "RIFF", the length and "WAVE"
+    bool inside = size >= at;
+    while (inside && at + 8 <= size) {
+        Uint8 header[8];
+        inside = SDL_RWseek(file, at, RW_SEEK_SET) >= 0 && SDL_RWread(file, header, 8, 1) == 1;
+        Uint32 stored = 0;
+        std::memcpy(&stored, header + 4, 4);
+        const Sint64 length = SDL_SwapLE32(stored);
+        if (at + 8 + length > size) inside = false;
+        at += 8 + length + (length & 1);  // chunks start on even offsets
+    }
+    SDL_RWseek(file, 0, RW_SEEK_SET);
+    if (!inside) SDL_SetError("a damaged sound header");
+    return inside;
+}
+
+// Only WAV and Ogg files are read. The mixer would take many more formats by their content, and
+// some of its readers fail on a damaged file (the VOC one leaks what it had read, MIDI goes to a
+// synthesiser that loads a sound font from the system).
 Mix_Chunk* LoadChunk(const std::string& host_path) {
     SDL_RWops* file = SDL_RWFromFile(host_path.c_str(), "rb");
     if (file == nullptr) return nullptr;
-    if (Mix_Chunk* chunk = TakeSamplesAsTheyAre(file)) {
-        SDL_RWclose(file);
-        return chunk;
+    const SoundFormat format = SoundFormatOf(file);
+    bool readable = format == SoundFormat::kOgg;
+    if (format == SoundFormat::kWav) {
+        readable = WaveChunksInside(file);
+    } else if (format == SoundFormat::kOther) {
+        SDL_SetError("not a WAV or Ogg file");
     }
-    if (SDL_RWseek(file, 0, RW_SEEK_SET) < 0) {
+    if (!readable) {
         SDL_RWclose(file);
         return nullptr;
+    }
+    if (format == SoundFormat::kWav) {
+        if (Mix_Chunk* chunk = TakeSamplesAsTheyAre(file)) {
+            SDL_RWclose(file);
+            return chunk;
+        }
+        if (SDL_RWseek(file, 0, RW_SEEK_SET) < 0) {
+            SDL_RWclose(file);
+            return nullptr;
+        }
     }
     Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 1);
     // The mixer converts into a buffer sized for its widest step (a mono file at the mixer's

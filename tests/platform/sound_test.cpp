@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
 #include <ostream>
 #include <string>
@@ -156,6 +158,49 @@ TEST_F(PlatformSound, BadHandlesAndFiles) {
     const int tone = LoadTone(1);
     InitSoundMem();
     EXPECT_EQ(CheckSoundMem(tone), -1);
+}
+
+// Only WAV and Ogg files are read, whatever their names say; any other format, and a damaged
+// file, is a sound that does not load.
+TEST_F(PlatformSound, OnlyWavAndOggLoad) {
+    const std::filesystem::path seeds = std::filesystem::path(TELUM_SOURCE_DIR) / "fuzz/seeds/sound";
+    struct Case {
+        const char* file;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"a.wav", true},   // 44,100 Hz stereo, taken as it is
+        {"c.wav", true},   // 22,050 Hz mono, converted by the mixer
+        {"i.wav", true},   // floating-point samples
+        {"h.ogg", true},
+        {"e.aiff", false},
+        {"f.voc", false},
+        {"g.flac", false},
+        // found by the sound fuzzer: the mixer's VOC reader leaked what it had read of it
+        {"found_voc_leak.voc", false},
+        // found by the sound fuzzer: a data chunk claiming 2.7 GB in a 78-byte file had SDL set
+        // the gigabytes aside before reading
+        {"found_wav_huge_data.wav", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        // under another name, so that only the content decides
+        const std::filesystem::path copy = platform_test::ScratchFolder() / "named.wav";
+        std::filesystem::copy_file(seeds / c.file, copy,
+                                   std::filesystem::copy_options::overwrite_existing);
+        const int handle = LoadSoundMem(copy.string().c_str(), 1);
+        EXPECT_EQ(handle > 0, c.loads) << handle;
+        if (handle > 0) {
+            EXPECT_EQ(PlaySoundMem(handle, 1, 1), 0);
+        }
+    }
+    const std::string tone = WriteTone("cut.wav", kToneMs);
+    std::filesystem::resize_file(tone, 20);
+    const std::filesystem::path midi = platform_test::ScratchFolder() / "tune.wav";
+    std::ofstream(midi, std::ios::binary) << std::string(
+        "MThd\0\0\0\x06\0\0\0\x01\0\x60MTrk\0\0\0\x04\0\xff\x2f\0", 26);
+    EXPECT_EQ(LoadSoundMem(tone.c_str(), 1), -1);
+    EXPECT_EQ(LoadSoundMem(midi.string().c_str(), 1), -1);
 }
 
 TEST_F(PlatformSound, BackslashPathsLoad) {
