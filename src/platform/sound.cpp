@@ -177,66 +177,111 @@ Mix_Chunk* TakeSamplesAsTheyAre(SDL_RWops* file) {
     return chunk;
 }
 
-enum class SoundFormat { kWav, kOgg, kOther };
+// What a sound file may claim. SDL stretches a file at 1 Hz 44,100 times while converting it: a
+// 78-byte WAV asked for an allocation whose size had overflowed, a 3.6 KB Ogg file took 1.5 GB
+// and 25 seconds.
+constexpr Sint64 kLowestRate = 8000;
+constexpr Sint64 kHighestRate = 192000;
+constexpr int kMostChannels = 8;
+// nor more than this once converted for the mixer (a 25-minute stereo tune), which also keeps
+// SDL's 32-bit size arithmetic far from overflowing
+constexpr Sint64 kLargestSound = Sint64{256} << 20;
 
-// What a sound file is by its first bytes, whatever its name says. Leaves the file at its start.
-SoundFormat SoundFormatOf(SDL_RWops* file) {
-    Uint8 head[12];
-    const bool read = SDL_RWread(file, head, sizeof head, 1) == 1;
-    SDL_RWseek(file, 0, RW_SEEK_SET);
-    if (read && std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0) {
-        return SoundFormat::kWav;
-    }
-    if (read && std::memcmp(head, "OggS", 4) == 0) return SoundFormat::kOgg;
-    return SoundFormat::kOther;
+Sint64 LittleEndian(const Uint8* b, int bytes) {
+    Sint64 value = 0;
+    for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | b[i];
+    return value;
 }
 
-// A WAV file whose chunks all lie inside the file. SDL sets aside as much memory as the data chunk
-// claims before it reads any of it: gigabytes for a damaged header. Leaves the file at its start.
-bool WaveChunksInside(SDL_RWops* file) {
+bool ReadAt(SDL_RWops* file, Sint64 at, Uint8* bytes, size_t count) {
+    return SDL_RWseek(file, at, RW_SEEK_SET) >= 0 && SDL_RWread(file, bytes, count, 1) == 1;
+}
+
+bool SoundSpecSane(Sint64 rate, Sint64 channels) {
+    return rate >= kLowestRate && rate <= kHighestRate && channels >= 1 &&
+           channels <= kMostChannels;
+}
+
+// A WAV file whose chunks all lie inside the file (SDL sets aside as much memory as the data
+// chunk claims before it reads any of it: 2.7 GB for a damaged 78-byte file), with a format the
+// mixer can convert within reach.
+bool WaveHeaderSane(SDL_RWops* file) {
     const Sint64 size = SDL_RWsize(file);
     Sint64 at = 12;  // past "RIFF", the length and "WAVE"
+    Sint64 rate = 0;
+    Sint64 channels = 0;
+    Sint64 data_bytes = 0;
     bool inside = size >= at;
     while (inside && at + 8 <= size) {
         Uint8 header[8];
-        inside = SDL_RWseek(file, at, RW_SEEK_SET) >= 0 && SDL_RWread(file, header, 8, 1) == 1;
-        Uint32 stored = 0;
-        std::memcpy(&stored, header + 4, 4);
-        const Sint64 length = SDL_SwapLE32(stored);
-        if (at + 8 + length > size) inside = false;
+        if (!ReadAt(file, at, header, 8)) break;
+        const Sint64 length = LittleEndian(header + 4, 4);
+        inside = at + 8 + length <= size;
+        Uint8 format[8];  // tag, channels, rate
+        if (inside && std::memcmp(header, "fmt ", 4) == 0 && length >= 8 &&
+            ReadAt(file, at + 8, format, 8)) {
+            channels = LittleEndian(format + 2, 2);
+            rate = LittleEndian(format + 4, 4);
+        }
+        if (inside && std::memcmp(header, "data", 4) == 0) data_bytes += length;
         at += 8 + length + (length & 1);  // chunks start on even offsets
     }
-    SDL_RWseek(file, 0, RW_SEEK_SET);
-    if (!inside) SDL_SetError("a damaged sound header");
-    return inside;
+    bool sane = inside && SoundSpecSane(rate, channels);
+    if (sane) {
+        // at most two samples a byte (4-bit ADPCM), each becoming a whole frame of the mixer's
+        const Sint64 frames = data_bytes * 2 / channels;
+        sane = frames * mix_frequency / rate * mix_frame_bytes <= kLargestSound;
+    }
+    if (!sane) SDL_SetError("a damaged sound header");
+    return sane;
 }
 
-// Only WAV and Ogg files are read. The mixer would take many more formats by their content, and
-// some of its readers fail on a damaged file (the VOC one leaks what it had read, MIDI goes to a
-// synthesiser that loads a sound font from the system).
+// An Ogg file whose first packet is a Vorbis header with a rate and channel count within reach.
+bool VorbisHeaderSane(SDL_RWops* file) {
+    Uint8 page[27 + 255];
+    bool sane = ReadAt(file, 0, page, 27) && ReadAt(file, 27, page + 27, page[26]);
+    Uint8 packet[16];  // type, "vorbis", version, channels, rate
+    sane = sane && ReadAt(file, 27 + page[26], packet, 16) && packet[0] == 1 &&
+           std::memcmp(packet + 1, "vorbis", 6) == 0 &&
+           SoundSpecSane(LittleEndian(packet + 12, 4), packet[11]);
+    if (!sane) SDL_SetError("not an Ogg Vorbis file, or a damaged one");
+    return sane;
+}
+
+// Only WAV and Ogg Vorbis files are read, each after a look at its header. The mixer would take
+// many more formats by their content, and some of its readers fail on a damaged file (the VOC one
+// leaks what it had read, MIDI goes to a synthesiser that loads a sound font from the system).
+// Leaves the file at its start.
+bool SoundFileSane(SDL_RWops* file) {
+    Uint8 head[12];
+    bool sane = false;
+    if (!ReadAt(file, 0, head, sizeof head)) {
+        SDL_SetError("not a WAV or Ogg Vorbis file");
+    } else if (std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0) {
+        sane = WaveHeaderSane(file);
+    } else if (std::memcmp(head, "OggS", 4) == 0) {
+        sane = VorbisHeaderSane(file);
+    } else {
+        SDL_SetError("not a WAV or Ogg Vorbis file");
+    }
+    SDL_RWseek(file, 0, RW_SEEK_SET);
+    return sane;
+}
+
 Mix_Chunk* LoadChunk(const std::string& host_path) {
     SDL_RWops* file = SDL_RWFromFile(host_path.c_str(), "rb");
     if (file == nullptr) return nullptr;
-    const SoundFormat format = SoundFormatOf(file);
-    bool readable = format == SoundFormat::kOgg;
-    if (format == SoundFormat::kWav) {
-        readable = WaveChunksInside(file);
-    } else if (format == SoundFormat::kOther) {
-        SDL_SetError("not a WAV or Ogg file");
-    }
-    if (!readable) {
+    if (!SoundFileSane(file)) {
         SDL_RWclose(file);
         return nullptr;
     }
-    if (format == SoundFormat::kWav) {
-        if (Mix_Chunk* chunk = TakeSamplesAsTheyAre(file)) {
-            SDL_RWclose(file);
-            return chunk;
-        }
-        if (SDL_RWseek(file, 0, RW_SEEK_SET) < 0) {
-            SDL_RWclose(file);
-            return nullptr;
-        }
+    if (Mix_Chunk* chunk = TakeSamplesAsTheyAre(file)) {
+        SDL_RWclose(file);
+        return chunk;
+    }
+    if (SDL_RWseek(file, 0, RW_SEEK_SET) < 0) {
+        SDL_RWclose(file);
+        return nullptr;
     }
     Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 1);
     // The mixer converts into a buffer sized for its widest step (a mono file at the mixer's

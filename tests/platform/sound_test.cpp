@@ -160,9 +160,9 @@ TEST_F(PlatformSound, BadHandlesAndFiles) {
     EXPECT_EQ(CheckSoundMem(tone), -1);
 }
 
-// Only WAV and Ogg files are read, whatever their names say; any other format, and a damaged
-// file, is a sound that does not load.
-TEST_F(PlatformSound, OnlyWavAndOggLoad) {
+// Only WAV and Ogg Vorbis files are read, whatever their names say; any other format, and a
+// damaged file, is a sound that does not load.
+TEST_F(PlatformSound, OnlyWavAndOggVorbisLoad) {
     const std::filesystem::path seeds = std::filesystem::path(TELUM_SOURCE_DIR) / "fuzz/seeds/sound";
     struct Case {
         const char* file;
@@ -171,6 +171,7 @@ TEST_F(PlatformSound, OnlyWavAndOggLoad) {
     const Case cases[] = {
         {"a.wav", true},   // 44,100 Hz stereo, taken as it is
         {"c.wav", true},   // 22,050 Hz mono, converted by the mixer
+        {"d.wav", true},   // 11,025 Hz, 8-bit
         {"i.wav", true},   // floating-point samples
         {"h.ogg", true},
         {"e.aiff", false},
@@ -181,6 +182,10 @@ TEST_F(PlatformSound, OnlyWavAndOggLoad) {
         // found by the sound fuzzer: a data chunk claiming 2.7 GB in a 78-byte file had SDL set
         // the gigabytes aside before reading
         {"found_wav_huge_data.wav", false},
+        // a WAV and an Ogg file at 1 Hz: SDL stretches them 44,100 times (the WAV's size
+        // arithmetic overflowed, the 3.6 KB Ogg took 1.5 GB)
+        {"rate_1hz.wav", false},
+        {"rate_1hz.ogg", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
