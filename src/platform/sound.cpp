@@ -178,8 +178,8 @@ Mix_Chunk* TakeSamplesAsTheyAre(SDL_RWops* file) {
 }
 
 // What a sound file may claim. SDL stretches a file at 1 Hz 44,100 times while converting it: a
-// 78-byte WAV asked for an allocation whose size had overflowed, a 3.6 KB Ogg file took 1.5 GB
-// and 25 seconds.
+// 4 KB WAV asked for an allocation whose size had overflowed, a 3.6 KB Ogg file took 1.5 GB and
+// 25 seconds.
 constexpr Sint64 kLowestRate = 8000;
 constexpr Sint64 kHighestRate = 192000;
 constexpr int kMostChannels = 8;
