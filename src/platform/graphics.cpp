@@ -16,6 +16,7 @@
 namespace {
 
 using platform::internal::DrawState;
+using platform::internal::ReadAt;
 using platform::internal::Renderer;
 
 // One loaded file. Both textures hold the same pixels: `keyed` with transparency (the file's
@@ -100,10 +101,6 @@ SDL_Texture* MakeOpaqueTexture(SDL_Texture* keyed, int w, int h) {
 constexpr Sint64 kLargestPicture = 16384;
 // nor this many pixels (64 MB once decoded), however the sides are shared out
 constexpr Sint64 kLargestArea = 4096 * 4096;
-
-bool ReadAt(SDL_RWops* file, Sint64 at, Uint8* bytes, size_t count) {
-    return SDL_RWseek(file, at, RW_SEEK_SET) >= 0 && SDL_RWread(file, bytes, count, 1) == 1;
-}
 
 Sint64 BigEndian32(const Uint8* b) {
     return (Sint64{b[0]} << 24) | (Sint64{b[1]} << 16) | (Sint64{b[2]} << 8) | b[3];

@@ -19,6 +19,11 @@ inline constexpr int kScreenHeight = 480;
 // Paths in the game's data were written on Windows and may use '\' between folders.
 inline std::string HostPath(const char* path) { return platform::HostPathFromSjis(path); }
 
+// Reads `count` bytes at offset `at` of a file; false when the file is shorter.
+inline bool ReadAt(SDL_RWops* file, Sint64 at, Uint8* bytes, size_t count) {
+    return SDL_RWseek(file, at, RW_SEEK_SET) >= 0 && SDL_RWread(file, bytes, count, 1) == 1;
+}
+
 // ---- window.cpp -------------------------------------------------------------------------------
 
 bool IsRunning();

@@ -23,6 +23,8 @@
 
 namespace {
 
+using platform::internal::ReadAt;
+
 constexpr int kMixerChannels = 64;
 constexpr int kFrequency = 44100;
 constexpr int kChunkSamples = 1024;  // about 23 ms of latency
@@ -191,10 +193,6 @@ Sint64 LittleEndian(const Uint8* b, int bytes) {
     Sint64 value = 0;
     for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | b[i];
     return value;
-}
-
-bool ReadAt(SDL_RWops* file, Sint64 at, Uint8* bytes, size_t count) {
-    return SDL_RWseek(file, at, RW_SEEK_SET) >= 0 && SDL_RWread(file, bytes, count, 1) == 1;
 }
 
 bool SoundSpecSane(Sint64 rate, Sint64 channels) {
