@@ -2,16 +2,16 @@
 // the burst's shots-against-bullets step alone, searched literally and as the game searches.
 #include <benchmark/benchmark.h>
 
-#include "app/input.h"
 #include "battle/battle_flow.h"
 #include "battle/combat.h"
 #include "battle/combat_bullets.h"
-#include "battle/enemy_behaviour.h"
-#include "battle/gauges.h"
+#include "battle/shot_motion.h"
 #include "bench_game.h"
+#include "core/input.h"
+#include "enemies/enemy_behaviour.h"
 #include "fighters/fighter_control.h"
-#include "fighters/items.h"
-#include "fighters/shot_motion.h"
+#include "hud/gauges.h"
+#include "hud/items.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ struct Step {
 };
 const Step kFrameSteps[] = {
     {"buttons", [] { UpdateButtons(); }},
-    {"fighter", [] { UpdateFighter(); }},
+    {"fighter", [] { UpdateFighter(BattleEnemyView()); }},
     {"enemy", [] { UpdateEnemy(); }},
     {"motion", [] { MoveShotsAndBullets(); }},
     {"combat", [] { ResolveCombat(); }},

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "bench_game.h"
-#include "fighters/shot_data.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
+#include "projectiles/shot_data.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/data_files.h"
-#include "app/file_io.h"
-#include "app/read_buffers.h"
+#include "core/data_files.h"
+#include "core/file_io.h"
+#include "core/read_buffers.h"
 #include "fuzz_target.h"
 
 static const FuzzTarget* target = nullptr;

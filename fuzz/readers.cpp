@@ -3,22 +3,22 @@
 // input is also read over its own leftovers.
 #include <string>
 
-#include "app/file_io.h"
 #include "app/input_script.h"
-#include "app/settings.h"
 #include "battle/bgm_loader.h"
 #include "battle/check_ini.h"
-#include "battle/danmaku_loader.h"
-#include "battle/disp_loader.h"
-#include "battle/effect_loader.h"
-#include "battle/enemy_loader.h"
-#include "battle/ranking.h"
+#include "core/file_io.h"
+#include "core/settings.h"
+#include "design/design_loader.h"
+#include "effects/effect_loader.h"
+#include "enemies/danmaku_loader.h"
+#include "enemies/enemy_loader.h"
 #include "fighters/jiki_loader.h"
-#include "fighters/shot_loader.h"
 #include "fuzz_target.h"
+#include "hud/disp_loader.h"
 #include "maker/sample_loader.h"
 #include "platform/platform.h"
-#include "screens/design_loader.h"
+#include "projectiles/shot_loader.h"
+#include "rankings/ranking.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <filesystem>
 #include <set>
 
-#include "app/data_files.h"
-#include "app/file_io.h"
 #include "app/frame_loop.h"
-#include "app/settings.h"
+#include "core/data_files.h"
+#include "core/file_io.h"
+#include "core/settings.h"
+#include "design/design_loader.h"
 #include "fighters/jiki_loader.h"
 #include "maker/sample_loader.h"
 #include "platform/platform.h"
-#include "screens/design_loader.h"
 
 namespace {
 

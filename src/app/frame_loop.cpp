@@ -4,21 +4,22 @@
 #include <cstdio>
 
 #include "app/headless_runner.h"
-#include "app/input.h"
-#include "app/scene.h"
+#include "app/scene_table.h"
 #include "app/screenshots.h"
-#include "app/settings.h"
-#include "app/texts.h"
 #include "battle/battle_flow.h"
 #include "battle/bgm_loader.h"
-#include "battle/disp_loader.h"
-#include "battle/effect_loader.h"
-#include "battle/enemy_loader.h"
+#include "core/input.h"
+#include "core/scene.h"
+#include "core/settings.h"
+#include "core/texts.h"
+#include "design/design_loader.h"
+#include "effects/effect_loader.h"
+#include "enemies/enemy_loader.h"
 #include "fighters/jiki_loader.h"
-#include "fighters/shot_loader.h"
+#include "hud/disp_loader.h"
 #include "maker/sample_loader.h"
 #include "platform/platform.h"
-#include "screens/design_loader.h"
+#include "projectiles/shot_loader.h"
 
 static int frame_ring[60];  // ms between successive measurements, by frame counter mod 60
 static int previous_measurement;

@@ -1,18 +1,16 @@
 // From the command line to a running game: options, game folder, input script, seed.
 #include "app/launch.h"
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 
 #include "app/check_data.h"
 #include "app/command_line.h"
-#include "app/file_io.h"
 #include "app/frame_loop.h"
 #include "app/headless_runner.h"
 #include "app/input_script.h"
+#include "core/file_io.h"
 #include "platform/platform.h"
 
 namespace fs = std::filesystem;
@@ -71,7 +69,7 @@ int TelumMain(int argc, char** argv) {
     }
 
     const std::string game_dir = FindGameDir(options.game_dir);
-    if (chdir(game_dir.c_str()) != 0) {
+    if (!EnterFolder(game_dir)) {
         return BadCommandLine("cannot enter the game folder " + game_dir);
     }
 

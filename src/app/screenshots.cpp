@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/input.h"
+#include "core/input.h"
 #include "platform/platform.h"
 
 namespace fs = std::filesystem;

@@ -6,19 +6,19 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/input.h"
-#include "app/scene.h"
-#include "app/settings.h"
-#include "battle/battle_status.h"
-#include "battle/danmaku_loader.h"
-#include "battle/disp_loader.h"
-#include "battle/effect_pool.h"
-#include "battle/enemy_behaviour.h"
-#include "battle/ranking.h"
+#include "core/input.h"
+#include "core/scene.h"
+#include "core/settings.h"
+#include "effects/effect_pool.h"
+#include "enemies/danmaku_loader.h"
+#include "enemies/enemy_behaviour.h"
 #include "fighters/fighter_control.h"
 #include "fighters/jiki_data.h"
-#include "fighters/shot_data.h"
+#include "hud/disp_loader.h"
+#include "match/battle_status.h"
 #include "platform/platform.h"
+#include "projectiles/shot_data.h"
+#include "rankings/ranking.h"
 
 namespace {
 

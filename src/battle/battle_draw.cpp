@@ -1,19 +1,19 @@
 // Battle drawing: the play field, the selection screens and the menu overlay.
 #include "battle/battle_draw.h"
 
-#include "app/settings.h"
-#include "battle/battle_status.h"
 #include "battle/battle_texts.h"
 #include "battle/bgm_loader.h"
-#include "battle/disp_loader.h"
-#include "battle/effect_pool.h"
-#include "battle/enemy_data.h"
-#include "battle/hud_draw.h"
+#include "battle/test_overlay.h"
+#include "core/settings.h"
+#include "design/design_loader.h"
+#include "effects/effect_pool.h"
+#include "enemies/enemy_data.h"
 #include "fighters/fighter_draw.h"
 #include "fighters/jiki_data.h"
-#include "fighters/test_overlay.h"
+#include "hud/disp_loader.h"
+#include "hud/hud_draw.h"
+#include "match/battle_status.h"
 #include "platform/platform.h"
-#include "screens/design_loader.h"
 
 static constexpr int kBackdropX = 160;
 static constexpr int kPartLayers = 31;  // orders 30 (back) to 0 (front)

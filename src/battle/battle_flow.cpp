@@ -3,27 +3,27 @@
 
 #include <cstdio>
 
-#include "app/input.h"
-#include "app/scene.h"
-#include "app/settings.h"
 #include "battle/battle_menu.h"
 #include "battle/battle_select.h"
-#include "battle/battle_status.h"
 #include "battle/battle_texts.h"
 #include "battle/bgm_loader.h"
 #include "battle/check_ini.h"
 #include "battle/combat.h"
-#include "battle/disp_loader.h"
-#include "battle/effect_pool.h"
-#include "battle/enemy_behaviour.h"
-#include "battle/enemy_loader.h"
-#include "battle/gauges.h"
+#include "battle/shot_motion.h"
+#include "core/input.h"
+#include "core/scene.h"
+#include "core/settings.h"
+#include "design/design_loader.h"
+#include "effects/effect_pool.h"
+#include "enemies/enemy_behaviour.h"
+#include "enemies/enemy_loader.h"
 #include "fighters/fighter_control.h"
-#include "fighters/items.h"
 #include "fighters/jiki_loader.h"
-#include "fighters/shot_motion.h"
+#include "hud/disp_loader.h"
+#include "hud/gauges.h"
+#include "hud/items.h"
+#include "match/battle_status.h"
 #include "platform/platform.h"
-#include "screens/design_loader.h"
 
 static constexpr double kTestStartX = 320.0;
 static constexpr double kTestStartY = 400.0;
@@ -144,7 +144,7 @@ void ScrollBattleBackground() {
 }
 
 void UpdatePlayingFrame() {
-    UpdateFighter();
+    UpdateFighter(BattleEnemyView());
     UpdateEnemy();
     MoveShotsAndBullets();
     ResolveCombat();

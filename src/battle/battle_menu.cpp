@@ -1,14 +1,13 @@
 // The pause and result menus.
 #include "battle/battle_menu.h"
 
-#include "app/input.h"
-#include "app/scene.h"
-#include "battle/battle_status.h"
 #include "battle/bgm_loader.h"
-#include "battle/ranking.h"
+#include "core/input.h"
+#include "core/scene.h"
+#include "design/design_loader.h"
+#include "match/battle_status.h"
 #include "platform/platform.h"
-#include "screens/design_loader.h"
-#include "screens/title_screen.h"
+#include "rankings/ranking.h"
 
 // The highlight levels follow the current-item flags as they were last set.
 static void StepMenuHighlights(PauseSection* pause) {
@@ -45,7 +44,7 @@ void LeaveBattle() {
     } else {
         battle.phase = kPhaseFighterSelect;
         SetScene(kSceneTitle);
-        SetTitleDrawnState(kTitleMenu);
+        RequestTitleMenu();
     }
     if (battle.chosen_music < 0) return;
     const int handle = Tune(battle.chosen_music).sound;

@@ -1,10 +1,10 @@
 // The selection screens of the battle.
 #include "battle/battle_select.h"
 
-#include "app/settings.h"
-#include "battle/battle_status.h"
+#include "core/settings.h"
+#include "design/design_loader.h"
+#include "match/battle_status.h"
 #include "platform/platform.h"
-#include "screens/design_loader.h"
 
 int MoveGridCursor(int position, ButtonId direction, int row, int line, int last, int up_base) {
     if (last < 0) return 0;

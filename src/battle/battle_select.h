@@ -1,7 +1,7 @@
 // The battle's three selection screens (fighter, enemy, music): the grid cursor and the choice.
 #pragma once
 
-#include "app/input.h"
+#include "core/input.h"
 
 // Where a grid cursor goes on one press of `direction` (Right, Left, Down or Up) over positions
 // 0..last, on a grid `row` wide and `line` high. `up_base` is where an Up that wraps past the end

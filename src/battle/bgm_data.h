@@ -1,7 +1,7 @@
 // One tune of the battle music list.
 #pragma once
 
-#include "app/data_files.h"
+#include "core/data_files.h"
 
 struct BgmData {
     char name[kPathSize];  // shown under the music selection grid

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/data_files.h"
-#include "app/read_buffers.h"
+#include "core/data_files.h"
+#include "core/read_buffers.h"
 #include "platform/platform.h"
 
 static BgmData tunes[kMaxTunes];

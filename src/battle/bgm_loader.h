@@ -2,8 +2,8 @@
 #pragma once
 
 #include "battle/bgm_data.h"
+#include "core/table_sizes.h"
 
-constexpr int kMaxTunes = 256;
 constexpr const char* kBgmListPath = "data/load/bgm.txt";
 
 void LoadBgm();

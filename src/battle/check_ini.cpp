@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/file_io.h"
+#include "core/file_io.h"
 
 std::string FormatCheckIni(const CheckIni& values) {
     char text[128];

@@ -4,19 +4,19 @@
 
 #include <cmath>
 
-#include "battle/battle_status.h"
 #include "battle/combat_bullets.h"
 #include "battle/combat_rules.h"
-#include "battle/effect_pool.h"
-#include "battle/enemy_behaviour.h"
-#include "battle/scoring.h"
+#include "core/int_part.h"
+#include "design/design_loader.h"
+#include "design/menu_mechanics.h"
+#include "effects/effect_pool.h"
+#include "enemies/enemy_behaviour.h"
 #include "fighters/fighter_control.h"
-#include "fighters/int_part.h"
 #include "fighters/jiki_data.h"
-#include "fighters/shot_pool.h"
+#include "match/battle_status.h"
+#include "match/scoring.h"
 #include "platform/platform.h"
-#include "screens/design_loader.h"
-#include "screens/menu_mechanics.h"
+#include "projectiles/shot_pool.h"
 
 constexpr int kShotHitsPerGaugeStep = 16;
 constexpr int kBombDamageTimes = 30;

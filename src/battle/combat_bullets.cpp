@@ -5,19 +5,19 @@
 #include <climits>
 #include <cmath>
 
-#include "app/settings.h"
-#include "battle/battle_status.h"
 #include "battle/combat_rules.h"
-#include "battle/effect_pool.h"
-#include "battle/scoring.h"
+#include "core/int_part.h"
+#include "core/settings.h"
+#include "design/menu_mechanics.h"
+#include "effects/effect_pool.h"
 #include "fighters/fighter_control.h"
-#include "fighters/int_part.h"
-#include "fighters/items.h"
 #include "fighters/jiki_data.h"
-#include "fighters/shot_data.h"
-#include "fighters/shot_pool.h"
+#include "hud/items.h"
+#include "match/battle_status.h"
+#include "match/scoring.h"
 #include "platform/platform.h"
-#include "screens/menu_mechanics.h"
+#include "projectiles/shot_data.h"
+#include "projectiles/shot_pool.h"
 
 constexpr int kAutoBombInvulnerability = 130;
 constexpr int kAutoBombTime = 30;

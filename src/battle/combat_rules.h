@@ -3,7 +3,7 @@
 #pragma once
 
 #include "fighters/jiki_data.h"
-#include "fighters/shot_data.h"
+#include "projectiles/shot_data.h"
 
 // The damage factor of the current burst level; a level outside 0..3 takes the nearest one.
 inline double BurstDamageFactor() {

@@ -1,14 +1,13 @@
 // Bursts and the gauge.
 #include "fighters/burst.h"
 
-#include "app/settings.h"
-#include "battle/effect_pool.h"
-#include "battle/enemy_behaviour.h"
-#include "fighters/cancel_bullets.h"
+#include "core/settings.h"
+#include "design/menu_mechanics.h"
+#include "effects/effect_pool.h"
 #include "fighters/fighter_control.h"
 #include "fighters/jiki_data.h"
-#include "fighters/shot_pool.h"
-#include "screens/menu_mechanics.h"
+#include "projectiles/cancel_bullets.h"
+#include "projectiles/shot_pool.h"
 
 constexpr int kMaxBurstLevel = 3;
 constexpr int kMaxBurstsStarted = 5;
@@ -27,9 +26,9 @@ static void ClearFighterFire(JikiData* jiki) {
     LaserOff(&jiki->laser_data);
 }
 
-void UpdateBurstClock() {
+void UpdateBurstClock(bool enemy_entering) {
     PlayerBattleState& battle = PlayerBattle();
-    if (battle.burst_time == 0 || BattleEnemy().state.entering != 0) return;
+    if (battle.burst_time == 0 || enemy_entering) return;
     AdvanceAnimation(&PlusAnimation(kTimerAnimation));
     battle.burst_time--;
     if (battle.burst_time <= 0) {

@@ -3,7 +3,7 @@
 
 // Once per frame while the fighter is alive: a running burst loses a frame (not while the enemy
 // makes its entry) and its end clears the fighter's shots and laser and the enemy's bullets.
-void UpdateBurstClock();
+void UpdateBurstClock(bool enemy_entering);
 // Once per frame while the fighter is alive: with the `bomb` setting 1, a full gauge buys a bomb.
 void GaugeToBomb();
 // When Burst is pressed while the fighter is alive: start, raise or cancel a burst.

@@ -2,18 +2,17 @@
 // laser and the test-battle keys.
 #include "fighters/fighter_control.h"
 
-#include "app/input.h"
-#include "app/scene.h"
-#include "app/settings.h"
-#include "battle/battle_status.h"
-#include "battle/effect_pool.h"
-#include "battle/enemy_data.h"
+#include "core/fire_cadence.h"
+#include "core/input.h"
+#include "core/int_part.h"
+#include "core/scene.h"
+#include "core/settings.h"
+#include "effects/effect_pool.h"
 #include "fighters/burst.h"
 #include "fighters/fighter_options.h"
-#include "fighters/fire_cadence.h"
-#include "fighters/int_part.h"
-#include "fighters/shot_data.h"
-#include "fighters/shot_pool.h"
+#include "match/battle_status.h"
+#include "projectiles/shot_data.h"
+#include "projectiles/shot_pool.h"
 
 constexpr double kSpawnX = 320.0;
 constexpr double kSpawnY = 400.0;
@@ -226,13 +225,12 @@ static void UpdateNormalMode(JikiData* jiki, int m) {
     }
 }
 
-static void UpdateFocusMode(JikiData* jiki, int m) {
+static void UpdateFocusMode(JikiData* jiki, int m, const EnemyView& enemy) {
     MoveFocus(jiki);
     const bool cadence = FireCadence(Button(kButtonShot), jiki->scount);
     if (jiki->option == 1) {
         OptionData& options = jiki->option_data;
         if (OptionsInPosition(options) && options.scount != -1 && cadence) {
-            const EnemyState& enemy = GetEnemy(Battle().chosen_enemy).state;
             for (int k = 0; k < kOptions; k++) {
                 FireOption(jiki, k, m);
                 UpdateOptionAim(jiki, k, enemy.x, enemy.y);
@@ -278,14 +276,14 @@ static void UpdateDestroyed(JikiData* jiki) {
     }
 }
 
-static void UpdateAlive(JikiData* jiki) {
+static void UpdateAlive(JikiData* jiki, const EnemyView& enemy) {
     PlayerBattleState& battle = PlayerBattle();
     PlayerState& state = jiki->state;
     if (state.invulnerability > 0) state.invulnerability--;
     AdvanceAnimation(&PlusAnimation(kCenterAnimation));
     battle.respawn_countdown = kRespawnDelay;
     if (state.invulnerability != 0) AdvanceAnimation(&PlusAnimation(kAuraAnimation));
-    UpdateBurstClock();
+    UpdateBurstClock(enemy.entering);
     state.boost = battle.burst_level >= 1 ? 1 : 0;
     GaugeToBomb();
     BombData& bomb = jiki->bomb_data;
@@ -300,7 +298,7 @@ static void UpdateAlive(JikiData* jiki) {
     if (Button(kButtonShot) < kFocusThreshold) {
         UpdateNormalMode(jiki, m);
     } else {
-        UpdateFocusMode(jiki, m);
+        UpdateFocusMode(jiki, m, enemy);
     }
     if (Button(kButtonLeft) == 0 && Button(kButtonRight) == 0) {
         BankTowardLevel(&state);
@@ -320,14 +318,14 @@ static void UpdateTestKeys(JikiData* jiki) {
     if (battle.test_invulnerability == 1) jiki->state.invulnerability = 2;
 }
 
-void UpdateFighter() {
+void UpdateFighter(const EnemyView& enemy) {
     JikiData* jiki = ChosenFighter();
     if (jiki == nullptr) return;
     AdvanceEffects(&EffectPool(kDeadEffect));
     if (jiki->state.alive == 0) {
         UpdateDestroyed(jiki);
     } else if (jiki->state.alive == 1) {
-        UpdateAlive(jiki);
+        UpdateAlive(jiki, enemy);
     }
     if (Battle().test_battle == 1) UpdateTestKeys(jiki);
 }

@@ -7,8 +7,16 @@
 // The fighter side of a battle start: fighter state, shot pool, laser, options, bomb, gauges,
 // bombs and lives.
 void ResetFighterForBattle();
+// What the fighter sees of the enemy in a frame: the point its options aim at, and whether the
+// enemy is still making its entry (a running burst's clock waits for it).
+struct EnemyView {
+    double x;
+    double y;
+    bool entering;
+};
+
 // The fighter's step of a playing frame.
-void UpdateFighter();
+void UpdateFighter(const EnemyView& enemy);
 
 // The chosen fighter's slot, or nullptr when the chosen index is outside the table.
 JikiData* ChosenFighter();

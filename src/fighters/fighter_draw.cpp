@@ -1,12 +1,12 @@
 // Fighter and shot drawing.
 #include "fighters/fighter_draw.h"
 
-#include "battle/effect_pool.h"
+#include "core/int_part.h"
+#include "effects/effect_pool.h"
 #include "fighters/fighter_control.h"
-#include "fighters/int_part.h"
 #include "fighters/jiki_data.h"
-#include "fighters/shot_data.h"
 #include "platform/platform.h"
+#include "projectiles/shot_data.h"
 
 constexpr int kBurstFullTime = 600;
 constexpr double kQuarterTurn = 1.57079632675;

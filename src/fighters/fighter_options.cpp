@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "fighters/int_part.h"
-#include "fighters/shot_pool.h"
+#include "core/int_part.h"
+#include "projectiles/shot_pool.h"
 
 static const int* SetOffset(const OptionData& options, int k) {
     return k == 0 ? options.set1 : options.set2;

@@ -1,12 +1,13 @@
 // The fighter table: one JikiData record per fighter slot, holding the fighter's definition, its
-// state in play, its shot pool and its laser, option and bomb records; and the battle-wide
-// fighter values.
+// state in play, its shot pool and its laser, option and bomb records. The battle-wide fighter
+// values (lives, bombs, gauge, burst) are in match/battle_status.h.
 #pragma once
 
-#include "app/data_files.h"
-#include "fighters/shot_pool.h"
+#include "core/data_files.h"
+#include "core/table_sizes.h"
+#include "match/battle_status.h"
+#include "projectiles/shot_pool.h"
 
-constexpr int kMaxFighters = 256;
 constexpr int kStreams = 16;
 constexpr int kBodyCells = 5;  // leaning hard left .. level .. hard right
 constexpr int kLaserRootCells = 2;
@@ -105,26 +106,3 @@ struct JikiData {
 // never filled.
 JikiData* FighterSlot(int index);
 
-// The battle-wide fighter values: one set for the whole battle, whichever fighter flies.
-struct PlayerBattleState {
-    int lives;
-    int bombs;
-    double gauge;
-    double gauge_max;
-    int respawn_countdown;
-    int burst_level;     // 0..3, 0 no burst
-    int bursts_started;  // 0..5
-    int burst_time;      // frames left, 0 no burst
-    int burst_laser_counter;
-    int start_flag;
-    // the looping center, aura and timer animations drawn with the fighter
-    int center_counter;
-    int center_period;
-    int aura_counter;
-    int aura_period;
-    int timer_counter;
-    int timer_period;
-    int test_invulnerability = -1;  // -1 off, 1 on; kept for the whole run
-};
-
-PlayerBattleState& PlayerBattle();

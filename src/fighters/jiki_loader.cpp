@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "app/read_buffers.h"
+#include "core/read_buffers.h"
 #include "platform/platform.h"
 
 static char fighter_paths[kMaxFighters][kPathSize];

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/data_files.h"
-#include "app/file_io.h"
+#include "core/data_files.h"
+#include "core/file_io.h"
 #include "maker/maker_state.h"
 #include "maker/sample_loader.h"
 

@@ -3,19 +3,18 @@
 
 #include <cstring>
 
-#include "app/input.h"
-#include "app/scene.h"
-#include "battle/battle_status.h"
+#include "core/input.h"
+#include "core/scene.h"
+#include "design/design_data.h"
+#include "design/design_loader.h"
+#include "design/menu_mechanics.h"
 #include "maker/fighter_writer.h"
 #include "maker/maker_preview.h"
 #include "maker/maker_screen.h"
 #include "maker/maker_state.h"
 #include "maker/maker_texts.h"
+#include "match/battle_status.h"
 #include "platform/platform.h"
-#include "screens/design_data.h"
-#include "screens/design_loader.h"
-#include "screens/menu_mechanics.h"
-#include "screens/title_screen.h"
 
 constexpr int kNameEntryMaxBytes = 255;
 constexpr int kOffsetLimit = 40;
@@ -84,7 +83,7 @@ static void RestartStage(MakerState& m, int stage) {
 
 static void LeaveMaker() {
     ResetMakerState();
-    SetTitleDrawnState(kTitleMenu);
+    RequestTitleMenu();
     Battle().phase = kPhaseFighterSelect;
     SetScene(kSceneTitle);
 }

@@ -3,12 +3,12 @@
 
 #include <cmath>
 
+#include "design/design_data.h"
+#include "design/design_loader.h"
+#include "design/menu_mechanics.h"
 #include "maker/maker_state.h"
 #include "maker/sample_loader.h"
 #include "platform/platform.h"
-#include "screens/design_data.h"
-#include "screens/design_loader.h"
-#include "screens/menu_mechanics.h"
 
 static PlayerShotPool pool;
 static LaserPreviewSlot laser_slots[kLaserPreviewSlots];

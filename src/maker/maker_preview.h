@@ -2,7 +2,7 @@
 // and options into a shot pool of the maker's own, moved by the battle's motion rule.
 #pragma once
 
-#include "fighters/shot_pool.h"
+#include "projectiles/shot_pool.h"
 
 constexpr int kLaserPreviewSlots = 3;  // one per laser speed choice
 constexpr int kPreviewX = 320;

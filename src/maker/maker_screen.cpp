@@ -1,15 +1,15 @@
 // The maker screen: animation steps and the draw.
 #include "maker/maker_screen.h"
 
+#include "design/design_data.h"
+#include "design/design_loader.h"
+#include "design/menu_mechanics.h"
 #include "maker/maker_flow.h"
 #include "maker/maker_preview.h"
 #include "maker/maker_state.h"
 #include "maker/maker_texts.h"
 #include "maker/sample_loader.h"
 #include "platform/platform.h"
-#include "screens/design_data.h"
-#include "screens/design_loader.h"
-#include "screens/menu_mechanics.h"
 
 // The items of stages 0 to 3 within the 31 maker items.
 static const int kStageFirstItem[4] = {0, 6, 17, 20};

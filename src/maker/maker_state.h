@@ -2,7 +2,7 @@
 // the live preview's state, with the value tables the choices index.
 #pragma once
 
-#include "app/data_files.h"
+#include "core/data_files.h"
 
 constexpr int kMakerShots = 16;
 constexpr int kMakerOptionCount = 2;

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "app/data_files.h"
+#include "core/data_files.h"
 #include "maker/maker_preview.h"
 #include "maker/maker_state.h"
 #include "maker/maker_texts.h"

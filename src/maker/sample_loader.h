@@ -2,7 +2,7 @@
 // fighters from, their names (copied into fighter files) and their loaded images.
 #pragma once
 
-#include "app/data_files.h"
+#include "core/data_files.h"
 
 constexpr const char* kSampleListPath = "data/load/sample.ini";
 

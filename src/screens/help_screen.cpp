@@ -1,14 +1,13 @@
 // The help screen: moving between the help items, paging within an item and leaving.
 #include "screens/help_screen.h"
 
-#include "app/input.h"
-#include "app/scene.h"
+#include "core/input.h"
+#include "core/scene.h"
+#include "design/design_data.h"
+#include "design/design_loader.h"
+#include "design/menu_mechanics.h"
+#include "design/menu_texts.h"
 #include "platform/platform.h"
-#include "screens/design_data.h"
-#include "screens/design_loader.h"
-#include "screens/menu_mechanics.h"
-#include "screens/menu_texts.h"
-#include "screens/title_screen.h"
 
 // The page slots of each item. Slot 13 belongs to no item and is never shown.
 struct HelpItemPages {
@@ -114,7 +113,7 @@ void UpdateHelp() {
         PlaySe(kSeCancel);
         help_item = 0;
         help_page = 0;
-        SetTitleDrawnState(kTitleMenu);
+        RequestTitleMenu();
         SetScene(kSceneTitle);
     }
 }

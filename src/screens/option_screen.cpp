@@ -4,16 +4,15 @@
 
 #include <algorithm>
 
-#include "app/input.h"
-#include "app/scene.h"
-#include "app/settings.h"
-#include "battle/disp_loader.h"
+#include "core/input.h"
+#include "core/scene.h"
+#include "core/settings.h"
+#include "design/design_data.h"
+#include "design/design_loader.h"
+#include "design/menu_mechanics.h"
+#include "design/menu_texts.h"
+#include "hud/disp_loader.h"
 #include "platform/platform.h"
-#include "screens/design_data.h"
-#include "screens/design_loader.h"
-#include "screens/menu_mechanics.h"
-#include "screens/menu_texts.h"
-#include "screens/title_screen.h"
 
 constexpr int kPadButtons = 10;
 constexpr int kMaxStock = 6;
@@ -114,7 +113,7 @@ static void StopEditing() {
 static void LeaveOption() {
     option_item = 0;
     StopEditing();
-    SetTitleDrawnState(kTitleMenu);
+    RequestTitleMenu();
     SetScene(kSceneTitle);
     // the new design and layout take effect from the title on
     ApplyDisplaySettings(DesignCount(), LayoutCount());

@@ -2,13 +2,13 @@
 // in, and the fade to black before the chosen screen starts.
 #include "screens/title_screen.h"
 
-#include "app/input.h"
-#include "app/scene.h"
+#include "core/input.h"
+#include "core/scene.h"
+#include "design/design_data.h"
+#include "design/design_loader.h"
+#include "design/menu_mechanics.h"
+#include "design/menu_texts.h"
 #include "platform/platform.h"
-#include "screens/design_data.h"
-#include "screens/design_loader.h"
-#include "screens/menu_mechanics.h"
-#include "screens/menu_texts.h"
 
 static int title_state = kTitlePrompt;
 static int cursor;
@@ -21,12 +21,12 @@ constexpr int kFadeStep = 12;
 
 int TitleState() { return title_state; }
 int TitleCursor() { return cursor; }
-void SetTitleDrawnState(int state) { drawn_state = state; }
 
 void ResetTitleScreen() {
     title_state = kTitlePrompt;
     cursor = 0;
     drawn_state = kTitlePrompt;
+    TakeTitleMenuRequest();
     drawn_cursor = 0;
 }
 
@@ -154,6 +154,7 @@ void UpdateTitle() {
 }
 
 void DrawTitle() {
+    if (TakeTitleMenuRequest()) drawn_state = kTitleMenu;
     const DesignData& d = CurrentDesign();
     const TitleSection& t = d.title;
     if (drawn_state != kTitlePrompt) {

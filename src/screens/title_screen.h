@@ -14,9 +14,6 @@ enum TitleStateId {
 void DrawTitle();
 void UpdateTitle();
 
-// A screen returning to the title sets kTitleMenu, so the first frame back shows the menu page.
-void SetTitleDrawnState(int state);
-
 int TitleState();
 int TitleCursor();
 

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/settings.h"
-#include "battle/battle_status.h"
-#include "battle/disp_loader.h"
-#include "battle/enemy_data.h"
-#include "battle/hud_draw.h"
+#include "core/settings.h"
+#include "enemies/enemy_data.h"
+#include "hud/disp_loader.h"
+#include "hud/hud_draw.h"
+#include "match/battle_status.h"
 #include "platform/headless_platform.h"
 
 namespace {

@@ -7,19 +7,19 @@
 #include <memory>
 #include <string>
 
-#include "app/input.h"
-#include "app/scene.h"
-#include "app/settings.h"
 #include "battle/battle_menu.h"
-#include "battle/battle_status.h"
 #include "battle/bgm_loader.h"
 #include "battle/check_ini.h"
-#include "battle/disp_loader.h"
-#include "battle/effect_pool.h"
-#include "battle/ranking.h"
+#include "core/input.h"
+#include "core/scene.h"
+#include "core/settings.h"
+#include "design/design_loader.h"
+#include "effects/effect_pool.h"
+#include "hud/disp_loader.h"
+#include "match/battle_status.h"
 #include "platform/headless_platform.h"
 #include "platform/internal.h"
-#include "screens/design_loader.h"
+#include "rankings/ranking.h"
 #include "screens/screen_test_util.h"
 #include "test_util.h"
 

@@ -13,10 +13,10 @@
 #include <random>
 #include <vector>
 
-#include "app/settings.h"
 #include "battle/combat_fixture.h"
-#include "battle/disp_loader.h"
-#include "fighters/items.h"
+#include "core/settings.h"
+#include "hud/disp_loader.h"
+#include "hud/items.h"
 
 namespace combat_test {
 namespace {

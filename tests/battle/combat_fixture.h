@@ -5,17 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include "app/input.h"
-#include "app/settings.h"
-#include "battle/battle_status.h"
 #include "battle/combat.h"
-#include "battle/effect_pool.h"
-#include "battle/enemy_data.h"
+#include "core/input.h"
+#include "core/settings.h"
+#include "effects/effect_pool.h"
+#include "enemies/enemy_data.h"
 #include "fighters/fighter_control.h"
 #include "fighters/jiki_data.h"
-#include "fighters/shot_data.h"
-#include "fighters/shot_pool.h"
+#include "match/battle_status.h"
 #include "platform/platform.h"
+#include "projectiles/shot_data.h"
+#include "projectiles/shot_pool.h"
 
 namespace combat_test {
 

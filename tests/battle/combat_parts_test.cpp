@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/combat_fixture.h"
-#include "battle/scoring.h"
+#include "match/scoring.h"
 
 namespace combat_test {
 namespace {

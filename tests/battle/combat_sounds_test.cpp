@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "battle/combat_fixture.h"
+#include "design/design_loader.h"
 #include "fighters/burst.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
-#include "screens/design_loader.h"
 #include "screens/screen_test_util.h"
 #include "test_util.h"
 
@@ -105,9 +105,9 @@ TEST_F(CombatSoundsTest, BurstRiseCancelAndEnd) {
     // the clock running out ends it with the falling sound, on its last frame only
     PlayerBattle().burst_level = 1;
     PlayerBattle().burst_time = 2;
-    UpdateBurstClock();
+    UpdateBurstClock(false);
     EXPECT_EQ(SoundsPlayed(), 0);
-    UpdateBurstClock();
+    UpdateBurstClock(false);
     EXPECT_EQ(PlayerBattle().burst_level, 0);
     EXPECT_EQ(SoundsPlayed(), Bit(kSeBurstDown));
 }

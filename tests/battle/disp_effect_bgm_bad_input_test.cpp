@@ -7,9 +7,9 @@
 #include <string>
 
 #include "battle/bgm_loader.h"
-#include "battle/disp_loader.h"
-#include "battle/effect_loader.h"
-#include "battle/effect_pool.h"
+#include "effects/effect_loader.h"
+#include "effects/effect_pool.h"
+#include "hud/disp_loader.h"
 #include "test_util.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // by the pools' own steps inside the run or written directly between runs.
 #include <gtest/gtest.h>
 
-#include "battle/effect_pool.h"
-#include "fighters/items_fixture.h"
+#include "effects/effect_pool.h"
+#include "hud/items_fixture.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/combat_fixture.h"
+#include "enemies/enemy_behaviour.h"
 
 namespace combat_test {
 namespace {
@@ -143,12 +144,12 @@ TEST_F(BurstTest, ClockRunsOutAndClearsTheField) {
     LaserOn(200);
     jiki->laser_data.frame_counter = 17;
     PutBullet(0, 0, 200.0, 100.0);
-    UpdateBurstClock();
+    UpdateBurstClock(false);
     EXPECT_EQ(PlayerBattle().burst_time, 1);
     EXPECT_EQ(PlayerBattle().burst_level, 2);
     EXPECT_EQ(PlayerBattle().burst_laser_counter, 17);
     EXPECT_EQ(LiveBullets(), 1);
-    UpdateBurstClock();
+    UpdateBurstClock(false);
     EXPECT_EQ(PlayerBattle().burst_time, 0);
     EXPECT_EQ(PlayerBattle().burst_level, 0);
     EXPECT_EQ(LiveShots(jiki->shots), 0);
@@ -156,17 +157,15 @@ TEST_F(BurstTest, ClockRunsOutAndClearsTheField) {
     EXPECT_EQ(LiveBullets(), 0);
     // a clock with no burst does nothing
     PutBullet(0, 0, 200.0, 100.0);
-    UpdateBurstClock();
+    UpdateBurstClock(false);
     EXPECT_EQ(LiveBullets(), 1);
 }
 
 TEST_F(BurstTest, NoTimeIsLostWhileTheEnemyMakesItsEntry) {
     StartBurst(1, 300);
-    Enemy().state.entering = 1;
-    for (int i = 0; i < 10; i++) UpdateBurstClock();
+    for (int i = 0; i < 10; i++) UpdateBurstClock(true);
     EXPECT_EQ(PlayerBattle().burst_time, 300);
-    Enemy().state.entering = 0;
-    UpdateBurstClock();
+    UpdateBurstClock(false);
     EXPECT_EQ(PlayerBattle().burst_time, 299);
 }
 
@@ -211,7 +210,7 @@ TEST_F(BurstTest, BomberAndBurstInOneFrame) {
     platform::SetScriptKey(kKeyC, true);
     UpdateKeyboard();
     UpdateButtons();
-    UpdateFighter();
+    UpdateFighter(BattleEnemyView());
     platform::SetScriptKey(kKeyX, false);
     platform::SetScriptKey(kKeyC, false);
     EXPECT_EQ(PlayerBattle().bombs, 1);  // one for the bomb, one for the burst

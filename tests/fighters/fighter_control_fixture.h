@@ -6,17 +6,18 @@
 
 #include <initializer_list>
 
-#include "app/input.h"
-#include "app/scene.h"
-#include "app/settings.h"
-#include "battle/battle_status.h"
-#include "battle/effect_pool.h"
-#include "battle/enemy_data.h"
+#include "battle/shot_motion.h"
+#include "core/input.h"
+#include "core/scene.h"
+#include "core/settings.h"
+#include "effects/effect_pool.h"
+#include "enemies/enemy_behaviour.h"
+#include "enemies/enemy_data.h"
 #include "fighters/fighter_control.h"
 #include "fighters/jiki_data.h"
-#include "fighters/shot_data.h"
-#include "fighters/shot_motion.h"
+#include "match/battle_status.h"
 #include "platform/platform.h"
+#include "projectiles/shot_data.h"
 
 namespace fighter_test {
 
@@ -82,7 +83,7 @@ class FighterTest : public ::testing::Test {
         for (int key : held) platform::SetScriptKey(key, true);
         UpdateKeyboard();
         UpdateButtons();
-        UpdateFighter();
+        UpdateFighter(BattleEnemyView());
         MoveShotsAndBullets();
     }
     static void Frames(int n, std::initializer_list<int> held = {}) {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/read_buffers.h"
+#include "core/read_buffers.h"
 #include "test_util.h"
 
 namespace {

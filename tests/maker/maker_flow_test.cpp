@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/input.h"
+#include "core/input.h"
 #include "maker/maker_test_util.h"
 #include "platform/platform.h"
 

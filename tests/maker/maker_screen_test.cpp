@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "design/design_loader.h"
 #include "maker/maker_test_util.h"
 #include "platform/headless_platform.h"
-#include "screens/design_loader.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "app/input.h"
+#include "core/input.h"
 #include "maker/maker_test_util.h"
 
 namespace {

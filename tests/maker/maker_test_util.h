@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "app/scene.h"
+#include "core/scene.h"
+#include "design/design_loader.h"
 #include "maker/maker_preview.h"
 #include "maker/maker_state.h"
 #include "maker/sample_loader.h"
-#include "screens/design_loader.h"
 #include "screens/screen_test_util.h"
 #include "test_util.h"
 

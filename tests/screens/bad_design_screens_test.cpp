@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "app/input.h"
-#include "app/scene.h"
-#include "screens/design_loader.h"
+#include "core/input.h"
+#include "core/scene.h"
+#include "design/design_loader.h"
 #include "screens/help_screen.h"
 #include "screens/option_screen.h"
 #include "screens/screen_test_util.h"

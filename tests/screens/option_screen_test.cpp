@@ -6,13 +6,13 @@
 
 #include <string>
 
-#include "app/input.h"
-#include "app/scene.h"
-#include "app/settings.h"
-#include "battle/disp_loader.h"
+#include "core/input.h"
+#include "core/scene.h"
+#include "core/settings.h"
+#include "design/design_loader.h"
+#include "hud/disp_loader.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
-#include "screens/design_loader.h"
 #include "screens/screen_test_util.h"
 
 namespace {

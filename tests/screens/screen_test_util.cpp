@@ -6,13 +6,14 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/input.h"
-#include "app/scene.h"
-#include "app/settings.h"
-#include "battle/disp_loader.h"
+#include "app/scene_table.h"
+#include "core/input.h"
+#include "core/scene.h"
+#include "core/settings.h"
+#include "design/design_loader.h"
+#include "hud/disp_loader.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
-#include "screens/design_loader.h"
 #include "screens/help_screen.h"
 #include "screens/option_screen.h"
 #include "screens/title_screen.h"

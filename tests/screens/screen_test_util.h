@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "design/menu_mechanics.h"
 #include "platform/headless_platform.h"
-#include "screens/menu_mechanics.h"
 #include "test_util.h"
 
 namespace screen_test {

@@ -6,11 +6,11 @@
 
 #include <vector>
 
-#include "app/input.h"
-#include "app/scene.h"
-#include "app/settings.h"
-#include "battle/disp_loader.h"
-#include "screens/design_loader.h"
+#include "core/input.h"
+#include "core/scene.h"
+#include "core/settings.h"
+#include "design/design_loader.h"
+#include "hud/disp_loader.h"
 #include "screens/screen_test_util.h"
 
 namespace {
@@ -265,7 +265,7 @@ TEST_F(DesignChoice, TheDesignSettingPicksTheRecordEveryMenuScreenDrawsFrom) {
     const platform_test::Rgb green_back{60, 60, 0};
     for (int scene : {kSceneTitle, kSceneHelp, kSceneOption}) {
         SCOPED_TRACE(scene);
-        SetTitleDrawnState(kTitleMenu);
+        RequestTitleMenu();
         SetScene(scene);
         Frame();
         platform_test::Picture picture;

@@ -1,6 +1,0 @@
-// The cross-kind read buffers. Never cleared: a value stays until another read replaces it.
-#include "app/read_buffers.h"
-
-static SharedReadBuffers shared_buffers;
-
-SharedReadBuffers& SharedBuffers() { return shared_buffers; }

@@ -1,0 +1,114 @@
+// Shot and bullet motion, laser growth and the running bomb.
+#include "battle/shot_motion.h"
+
+#include "core/int_part.h"
+#include "effects/effect_pool.h"
+#include "enemies/danmaku_loader.h"
+#include "fighters/fighter_control.h"
+#include "fighters/jiki_data.h"
+#include "hud/items.h"
+#include "match/battle_status.h"
+#include "projectiles/shot_data.h"
+#include "projectiles/shot_pool.h"
+
+constexpr int kLaserTop = -10;
+constexpr int kLaserBottom = 480;
+// Only a bomb whose first frame finds exactly this invulnerability (a Bomber press, not an
+// automatic bomb) turns the bullets into items.
+constexpr int kBombFirstFrameInvulnerability = 200;
+
+static int live_shots;
+static int live_bullets;
+
+int LiveShotCount() { return live_shots; }
+int LiveBulletCount() { return live_bullets; }
+
+static void MoveFighterShots(JikiData* jiki) {
+    PlayerShotPool& pool = jiki->shots;
+    for (int s = 0; s < kPoolSlots; s++) {
+        const int kind = pool.slots[s].kind;
+        if (pool.slots[s].live != 1) continue;
+        // option shots (kind -1) fly straight; a kind outside the streams is taken as one
+        const int turn = (kind >= 0 && kind < kStreams) ? IntPart(jiki->turn[kind]) : 0;
+        MoveShot(&pool, s, turn, jiki->shot_accel);
+        live_shots++;
+    }
+}
+
+static void GrowLaser(const JikiData& jiki, LaserData* laser) {
+    laser->hit = 0;
+    laser->x = IntPart(jiki.state.x);
+    const long long growth =
+        static_cast<long long>(laser->spd) * (PlayerBattle().burst_time != 0 ? 2 : 1);
+    long long y = laser->y - growth;
+    if (y <= kLaserTop) y = kLaserTop;
+    if (y >= kLaserBottom) y = kLaserBottom;
+    laser->y = static_cast<int>(y);
+    laser->frame_counter++;
+}
+
+static void RunBomb(JikiData* jiki) {
+    BombData& bomb = jiki->bomb_data;
+    bomb.timer--;
+    if (bomb.timer <= 0) {
+        bomb.active = 0;
+        PlayerBattleState& battle = PlayerBattle();
+        battle.burst_time = 0;
+        battle.burst_level = 0;
+        ClearPool(&jiki->shots);
+        LaserOff(&jiki->laser_data);
+    }
+    const bool drop_items = jiki->state.invulnerability == kBombFirstFrameInvulnerability;
+    // a bomb over a full screen spawns a spark and an item per bullet into pools that fill up
+    BeginEffectSpawnRun();
+    BeginItemDropRun();
+    for (int k = 0; k < kBulletKinds; k++) {
+        BulletPool* pool = EnemyBulletPool(k);
+        for (PoolSlot& slot : pool->slots) {
+            if (slot.live != 1) continue;
+            SpawnEffect(&ShotEffectPool(k), 0, slot.x, slot.y, 1.0);
+            if (drop_items) DropItem(slot.x, slot.y);
+            const int life = slot.life;  // a cleared bullet keeps its life
+            slot = PoolSlot{};
+            slot.life = life;
+        }
+    }
+    EndItemDropRun();
+    EndEffectSpawnRun();
+}
+
+static void MoveEnemyBullets() {
+    const int enemy = Battle().chosen_enemy;
+    for (int k = 0; k < kBulletKinds; k++) {
+        BulletPool* pool = EnemyBulletPool(k);
+        // neighbouring bullets mostly come from one entry, whose motion the step does not change
+        int kind = 0;
+        int turn = 0;
+        double accel = 0.0;
+        bool known = false;
+        for (int s = 0; s < kPoolSlots; s++) {
+            if (pool->slots[s].live != 1) continue;
+            if (!known || pool->slots[s].kind != kind) {
+                kind = pool->slots[s].kind;
+                const DanmakuData& entry = GetDanmaku(enemy, kind);
+                turn = IntPart(entry.theta_move);
+                accel = entry.accel;
+                known = true;
+            }
+            MoveShot(pool, s, turn, accel);
+            live_bullets++;
+        }
+    }
+}
+
+void MoveShotsAndBullets() {
+    live_shots = 0;
+    live_bullets = 0;
+    JikiData* jiki = ChosenFighter();
+    if (jiki != nullptr) {
+        MoveFighterShots(jiki);
+        if (jiki->laser_data.active != 0) GrowLaser(*jiki, &jiki->laser_data);
+        if (jiki->bomb_data.active != 0) RunBomb(jiki);
+    }
+    MoveEnemyBullets();
+}

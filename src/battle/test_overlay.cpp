@@ -1,0 +1,190 @@
+// The test battle's data overlays.
+#include "battle/test_overlay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+
+#include "battle/battle_draw.h"
+#include "battle/shot_motion.h"
+#include "core/input.h"
+#include "core/int_part.h"
+#include "core/scene.h"
+#include "enemies/enemy_behaviour.h"
+#include "fighters/fighter_control.h"
+#include "match/battle_status.h"
+#include "platform/platform.h"
+#include "projectiles/shot_data.h"
+
+static constexpr int kLeftColumn = 0;
+static constexpr int kRightColumn = 320;
+static constexpr int kNameBufferSize = 256;
+
+// Appends one formatted line; the formats are fixed here, so the compiler checks the values.
+[[gnu::format(printf, 5, 6)]] static void AddLine(OverlayLine* lines, int* count, int x, int y,
+                                                  const char* format, ...);
+
+static void AddLine(OverlayLine* lines, int* count, int x, int y, const char* format, ...) {
+    if (*count >= kOverlayLineCount) return;
+    OverlayLine& line = lines[*count];
+    line.x = x;
+    line.y = y;
+    va_list values;
+    va_start(values, format);
+    std::vsnprintf(line.text, sizeof line.text, format, values);
+    va_end(values);
+    (*count)++;
+}
+
+// The name as the overlay shows it: at most 255 bytes, always terminated.
+static void CopyName(char* buffer, const char* name) {
+    std::snprintf(buffer, kNameBufferSize, "%s", name);
+}
+
+static void AddEnemyLines(OverlayLine* lines, int* count) {
+    const EnemyData& enemy = BattleEnemy();
+    char name[kNameBufferSize];
+    CopyName(name, enemy.name);
+    AddLine(lines, count, kRightColumn, 80, "ENEMY_DATA");
+    AddLine(lines, count, kRightColumn, 120, "NAME_ %s", name);
+    AddLine(lines, count, kRightColumn, 140, "X_ %d", IntPart(enemy.state.x));
+    AddLine(lines, count, kRightColumn, 160, "Y_ %d", IntPart(enemy.state.y));
+    AddLine(lines, count, kRightColumn, 180, "HP_ %ld / %ld", static_cast<long>(enemy.state.hp),
+            static_cast<long>(enemy.hp_max));
+    AddLine(lines, count, kRightColumn, 200, "NO = %d", Battle().step);
+}
+
+static void AddShotCounterLines(OverlayLine* lines, int* count) {
+    AddLine(lines, count, kLeftColumn, 300, "SHOT_ %3d", LiveShotCount());
+    AddLine(lines, count, kRightColumn, 240, "SHOT_ %5d", LiveBulletCount());
+}
+
+static void AddFighterLines(OverlayLine* lines, int* count) {
+    static const JikiData kNoFighter{};
+    const JikiData* chosen = ChosenFighter();
+    const JikiData& jiki = chosen != nullptr ? *chosen : kNoFighter;
+    const PlayerBattleState& player = PlayerBattle();
+    char name[kNameBufferSize];
+    CopyName(name, jiki.name);
+    // a fighter without a gauge maximum shows an empty gauge rather than a division by zero
+    const double gauge = player.gauge_max > 0.0 ? player.gauge / player.gauge_max : 0.0;
+    AddLine(lines, count, kLeftColumn, 80, "JIKI_DATA");
+    AddLine(lines, count, kLeftColumn, 120, "NAME_ %s", name);
+    AddLine(lines, count, kLeftColumn, 140, "X_ %3d", IntPart(jiki.state.x));
+    AddLine(lines, count, kLeftColumn, 160, "Y_ %3d", IntPart(jiki.state.y));
+    AddLine(lines, count, kLeftColumn, 180, "%s",
+            jiki.state.invulnerability != 0 ? "INVINCIBIL ON" : "INVINCIBIL OFF");
+    AddLine(lines, count, kLeftColumn, 200, "STOCK_ %d", player.lives);
+    AddLine(lines, count, kLeftColumn, 220, "BOMBER_ %d", player.bombs);
+    AddLine(lines, count, kLeftColumn, 240, "GAGE_ %.3f", gauge);
+    AddLine(lines, count, kLeftColumn, 260, "BURST_ %d", player.burst_time);
+}
+
+int BuildTestOverlayLines(OverlayLine* lines) {
+    int count = 0;
+    AddEnemyLines(lines, &count);
+    AddShotCounterLines(lines, &count);
+    AddFighterLines(lines, &count);
+    return count;
+}
+
+void DrawTestOverlays() {
+    static OverlayLine lines[kOverlayLineCount];
+    const int count = BuildTestOverlayLines(lines);
+    const unsigned int white = GetColor(255, 255, 255);
+    for (int i = 0; i < count; i++) {
+        DrawFormatString(lines[i].x, lines[i].y, white, "%s", lines[i].text);
+    }
+}
+
+// ---- Hit areas ----
+
+static int hit_areas_shown = 0;
+
+// The beam ends this far above the fighter, as combat measures it.
+static constexpr int kBeamBottomAbove = 16;
+// A bullet reaches the fighter's centre when closer than its radius plus this.
+static constexpr double kBulletReachMargin = 0.5;
+
+int HitAreasShown() { return hit_areas_shown; }
+
+void SetHitAreasShown(int shown) { hit_areas_shown = shown != 0 ? 1 : 0; }
+
+// A circle outline of single pixels, about one every two pixels of its length.
+static void DrawCircleOutline(double x, double y, double radius, unsigned int colour) {
+    const int points = std::clamp(static_cast<int>(radius * kPi), 8, 64);
+    for (int i = 0; i < points; i++) {
+        const double a = 2.0 * kPi * i / points;
+        const int px = static_cast<int>(std::floor(x + radius * std::cos(a)));
+        const int py = static_cast<int>(std::floor(y + radius * std::sin(a)));
+        DrawBox(px, py, px + 1, py + 1, colour, 1);
+    }
+}
+
+static void DrawPartRectangles() {
+    const EnemyData& enemy = BattleEnemy();
+    const unsigned int yellow = GetColor(255, 230, 0);
+    for (const EnemyPart& part : enemy.parts) {
+        if (part.present != 1) continue;
+        const double cx = enemy.state.x + part.set_x;
+        const double cy = enemy.state.y + part.set_y;
+        DrawBox(static_cast<int>(std::floor(cx - part.size_width / 2)),
+                static_cast<int>(std::floor(cy - part.size_height / 2)),
+                static_cast<int>(std::floor(cx + part.size_width / 2)) + 1,
+                static_cast<int>(std::floor(cy + part.size_height / 2)) + 1, yellow, 0);
+    }
+}
+
+static void DrawBulletRadii() {
+    const unsigned int red = GetColor(255, 60, 60);
+    for (int k = 0; k < kBulletKinds; k++) {
+        const BulletPool& pool = *EnemyBulletPool(k);
+        const double reach = ShotTable().bullets[k].sr + kBulletReachMargin;
+        for (const PoolSlot& bullet : pool.slots) {
+            if (bullet.live == 1) DrawCircleOutline(bullet.x, bullet.y, reach, red);
+        }
+    }
+}
+
+static void DrawFighterAreas(const JikiData& jiki) {
+    const PlayerState& fighter = jiki.state;
+    const LaserData& laser = jiki.laser_data;
+    if (jiki.laser == 1 && laser.active != 0) {
+        // during a burst the beam takes the burst file's width
+        const int r = PlayerBattle().burst_time != 0 ? ShotTable().burst_r : laser.r;
+        const int half = r / 2;
+        const int bottom = static_cast<int>(fighter.y) - kBeamBottomAbove;
+        if (bottom > laser.y) {
+            DrawBox(laser.x - half, laser.y, laser.x + half + 1, bottom + 1, GetColor(0, 220, 255),
+                    0);
+        }
+    }
+    if (fighter.alive != 1) return;
+    // the fighter is hit at its centre: a bullet hits when its circle covers this point
+    const int x = static_cast<int>(std::floor(fighter.x));
+    const int y = static_cast<int>(std::floor(fighter.y));
+    const unsigned int green = GetColor(0, 255, 120);
+    DrawBox(x - 1, y - 1, x + 2, y + 2, green, 1);
+    // a ring around the point, only so that it is easy to find among the bullets
+    DrawCircleOutline(fighter.x, fighter.y, 4.0, green);
+}
+
+void DrawHitAreas() {
+    if (hit_areas_shown == 0 || Scene() != kSceneTestBattle) return;
+    // plain colours, whatever blending the shot layer left behind
+    SetDrawBlendMode(0, 0);
+    SetDrawBright(255, 255, 255);
+    DrawPartRectangles();
+    DrawBulletRadii();
+    const JikiData* jiki = ChosenFighter();
+    if (jiki != nullptr) DrawFighterAreas(*jiki);
+}
+
+void DrawTestBattle() {
+    // H is read here: the test battle shares its update with the battle, and the toggle only
+    // changes what is drawn
+    if (KeyCounter(kHitAreaKey) == 1) hit_areas_shown = 1 - hit_areas_shown;
+    DrawBattle();
+    if (Battle().phase == kPhasePlaying) DrawTestOverlays();
+}

@@ -1,0 +1,96 @@
+// Host file access: '\' paths, whole-file reads and crash-safe replacement of player files.
+#include "core/file_io.h"
+
+#include "platform/platform.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+std::string HostPath(const char* path) { return platform::HostPathFromSjis(path); }
+
+bool ReadWholeFile(const char* path, std::string* bytes) {
+    FILE* file = std::fopen(HostPath(path).c_str(), "rb");
+    if (file == nullptr) return false;
+    bytes->clear();
+    char chunk[8192];
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes->append(chunk, got);
+    const bool ok = std::ferror(file) == 0;
+    std::fclose(file);
+    return ok;
+}
+
+static WriteStepHook write_step_hook = nullptr;
+
+void SetWriteStepHook(WriteStepHook hook) { write_step_hook = hook; }
+
+// false (errno set) when the hook makes this step fail.
+static bool StepAllowed(WriteStep step, const char* path) {
+    if (write_step_hook == nullptr || write_step_hook(step, path)) return true;
+    errno = (step == WriteStep::kWrite || step == WriteStep::kSync) ? ENOSPC : EROFS;
+    return false;
+}
+
+static bool WriteAll(int fd, const std::string& bytes, const char* path) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        if (!StepAllowed(WriteStep::kWrite, path)) return false;
+        const size_t piece = std::min(bytes.size() - done, kWritePiece);
+        const ssize_t n = write(fd, bytes.data() + done, piece);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Makes a finished rename survive a power cut as well; a folder that cannot be synced still
+// holds the new file, so the write counts as done.
+static void SyncFolderOf(const std::string& target, const char* path) {
+    if (!StepAllowed(WriteStep::kSyncFolder, path)) return;
+    const size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+bool WriteFileAtomic(const char* path, const std::string& bytes) {
+    const std::string target = HostPath(path);
+    std::string temp = target + ".tmp-XXXXXX";
+    if (!StepAllowed(WriteStep::kCreateTemp, path)) return false;
+    const int fd = mkstemp(temp.data());
+    if (fd < 0) return false;
+    // mkstemp makes the file private; player files are ordinary files
+    fchmod(fd, 0644);
+    bool ok = WriteAll(fd, bytes, path) && StepAllowed(WriteStep::kSync, path) && fsync(fd) == 0;
+    ok = StepAllowed(WriteStep::kClose, path) && ok;
+    ok = (close(fd) == 0) && ok;
+    if (ok && StepAllowed(WriteStep::kRename, path) &&
+        std::rename(temp.c_str(), target.c_str()) == 0) {
+        SyncFolderOf(target, path);
+        return true;
+    }
+    unlink(temp.c_str());
+    return false;
+}
+
+bool EnterFolder(const std::string& folder) { return chdir(folder.c_str()) == 0; }
+
+bool AppendToFile(const char* path, const std::string& bytes) {
+    if (!StepAllowed(WriteStep::kAppend, path)) return false;
+    FILE* file = std::fopen(HostPath(path).c_str(), "ab");
+    if (file == nullptr) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const bool closed = std::fclose(file) == 0;
+    return written && closed;
+}

@@ -1,0 +1,36 @@
+// Host file access for the game's text files: paths written on Windows, and crash-safe writes.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+// A path read from a data file may use '\' as its separator; the host wants '/'.
+std::string HostPath(const char* path);
+
+// Reads a whole file; false when it cannot be opened or read.
+bool ReadWholeFile(const char* path, std::string* bytes);
+
+// Replaces `path` with `bytes`: written to a temporary file in the same folder, flushed to disk,
+// then renamed over the old file, so a crash or a full disk leaves the old content or the new one,
+// never a mix. false (and the old file untouched) when any step fails.
+bool WriteFileAtomic(const char* path, const std::string& bytes);
+
+// Makes `folder` the current folder, from which every relative path of the game is taken; false
+// when it cannot be entered.
+bool EnterFolder(const std::string& folder);
+
+// Appends bytes to a file (created when missing); false when it cannot be opened or written.
+bool AppendToFile(const char* path, const std::string& bytes);
+
+// ---- Failure injection, for the tests and the fuzzers ----
+
+// The steps of the writes above, in the order WriteFileAtomic takes them. kWrite comes before
+// every piece of at most kWritePiece bytes, so a large file can be stopped half written.
+enum class WriteStep { kCreateTemp, kWrite, kSync, kClose, kRename, kSyncFolder, kAppend };
+constexpr size_t kWritePiece = 4096;
+
+// Called before each step with the path being replaced or appended to. Returning false makes
+// the step fail as on a full or read-only disk (ENOSPC while writing or syncing, EROFS
+// otherwise); a hook may also end the process there, as a kill would. Null: no hook.
+using WriteStepHook = bool (*)(WriteStep step, const char* path);
+void SetWriteStepHook(WriteStepHook hook);

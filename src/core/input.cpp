@@ -1,0 +1,79 @@
+// Keyboard counters, logical buttons under the two key layouts and joypad 1, and menu repeat.
+#include "core/input.h"
+
+#include "core/settings.h"
+#include "platform/platform.h"
+
+static int key_counters[256];
+static ButtonCounters buttons;
+
+void UpdateKeyboard() {
+    char state[256] = {};
+    GetHitKeyStateAll(state);
+    for (int k = 0; k < 256; k++) {
+        key_counters[k] = (state[k] == 1) ? key_counters[k] + 1 : 0;
+    }
+}
+
+int KeyCounter(int code) {
+    if (code < 0 || code > 255) return 0;
+    return key_counters[code];
+}
+
+// The keyboard keys of Shot, Bomber, Auto, Burst and Pause under each layout.
+static const int kLayoutKeys[2][5] = {
+    {kKeyLShift, kKeyX, kKeyZ, kKeyC, kKeyEscape},  // layout 0
+    {kKeyS, kKeyD, kKeyF, kKeyZ, kKeyEscape},       // layout 1: Z is Burst here
+};
+
+static void Count(ButtonId id, bool down) {
+    buttons.count[id] = down ? buttons.count[id] + 1 : 0;
+}
+
+// A button number outside 1..10 never matches.
+static bool PadButtonDown(int pad_bits, int number) {
+    if (number < 1 || number > 10) return false;
+    return (pad_bits & PadButtonBit(number)) != 0;
+}
+
+void UpdateButtons() {
+    const int pads = GetJoypadNum();
+    // with several pads attached, joypad 1 keeps working as with one
+    const int pad = pads >= 1 ? GetJoypadInputState(1) : 0;
+
+    Count(kButtonUp, KeyCounter(kKeyUp) >= 1 || (pad & kPadUp) != 0);
+    Count(kButtonDown, KeyCounter(kKeyDown) >= 1 || (pad & kPadDown) != 0);
+    Count(kButtonLeft, KeyCounter(kKeyLeft) >= 1 || (pad & kPadLeft) != 0);
+    Count(kButtonRight, KeyCounter(kKeyRight) >= 1 || (pad & kPadRight) != 0);
+
+    const SystemIni& active = Settings().active;
+    const int position = active.position;
+    const int pad_numbers[5] = {active.shot, active.bomber, active.auto_fire, active.burst,
+                                active.pause};
+    for (int i = 0; i < 5; i++) {
+        // a layout other than 0 or 1 has no keys for the five buttons
+        const bool key_down =
+            (position == 0 || position == 1) && KeyCounter(kLayoutKeys[position][i]) >= 1;
+        const bool pad_down = pads >= 1 && PadButtonDown(pad, pad_numbers[i]);
+        Count(static_cast<ButtonId>(kButtonShot + i), key_down || pad_down);
+    }
+}
+
+const ButtonCounters& Buttons() { return buttons; }
+
+int Button(ButtonId id) { return buttons.count[id]; }
+
+const char* ButtonName(ButtonId id) {
+    static const char* const kNames[kButtonCount] = {"up",     "down", "left",  "right", "shot",
+                                                     "bomber", "auto", "burst", "pause"};
+    return kNames[id];
+}
+
+bool MenuRepeat(int count) {
+    return (count % 12 == 1 && count < 37) || (count % 4 == 1 && count > 24);
+}
+
+void ResetInputCounters() {
+    for (int& k : key_counters) k = 0;
+    buttons = ButtonCounters{};
+}

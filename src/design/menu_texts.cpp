@@ -1,0 +1,53 @@
+// The descriptions the title, help and option screens show in the description window.
+#include "design/menu_texts.h"
+
+#include <string>
+
+#include "design/design_data.h"
+#include "platform/platform.h"
+
+static const char* const kTitleTexts[kTitleItems] = {
+    "ゲームを開始します", "スコアを閲覧します",
+    "自機を作成します",   "自機の動作確認モードです、解除するにはcheck.iniを削除してください",
+    "操作説明です",       "オプションモードに移行します",
+    "終了します",
+};
+
+static const char* const kHelpTexts[kHelpItems] = {
+    "基本操作の説明",
+    "基本ルール説明",
+    "ショットについての説明",
+    "レーザーについての説明",
+    "オプションユニットについての説明",
+    "ボンバーについての説明",
+    "バーストモードについての説明",
+    "メニューに戻ります",
+};
+
+static const char* const kOptionTexts[kOptionItems] = {
+    "残機の設定です",         "オートボムの設定です",     "デザインなどの設定です",
+    "音量についての設定です", "キーボードの配置設定です", "ジョイパッドの変更設定です",
+    "初期化します",           "メニューに戻ります",
+};
+
+static std::string title_texts[kTitleItems];
+static std::string help_texts[kHelpItems];
+static std::string option_texts[kOptionItems];
+
+void ConvertMenuTexts() {
+    for (int i = 0; i < kTitleItems; i++) title_texts[i] = platform::Utf8ToSjis(kTitleTexts[i]);
+    for (int i = 0; i < kHelpItems; i++) help_texts[i] = platform::Utf8ToSjis(kHelpTexts[i]);
+    for (int i = 0; i < kOptionItems; i++) option_texts[i] = platform::Utf8ToSjis(kOptionTexts[i]);
+}
+
+const char* TitleDescription(int item) {
+    return (item >= 0 && item < kTitleItems) ? title_texts[item].c_str() : "";
+}
+
+const char* HelpDescription(int item) {
+    return (item >= 0 && item < kHelpItems) ? help_texts[item].c_str() : "";
+}
+
+const char* OptionDescription(int item) {
+    return (item >= 0 && item < kOptionItems) ? option_texts[item].c_str() : "";
+}

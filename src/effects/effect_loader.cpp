@@ -1,0 +1,73 @@
+// Loading of effect.txt and plus.txt: one line per pool or animation, each a loop length, a cell
+// size and a strip of five cells.
+#include "effects/effect_loader.h"
+
+#include "core/data_files.h"
+#include "effects/effect_pool.h"
+#include "platform/platform.h"
+
+// The read buffers of one line: its own for every line of the two files, never cleared.
+struct StripLine {
+    int period;
+    int width;
+    int height;
+    char image[kPathSize];
+};
+
+static StripLine effect_lines[kEffectPoolCount];
+static StripLine plus_lines[kPlusAnimationCount];
+
+static const char* const kEffectFormats[kEffectPoolCount] = {
+    "dead=%d,%d,%d,%s\n", "bomb=%d,%d,%d,%s\n", "shot=%d,%d,%d,%s\n", "shot=%d,%d,%d,%s\n",
+    "shot=%d,%d,%d,%s\n"};
+static const char* const kPlusFormats[kPlusAnimationCount] = {
+    "center=%d,%d,%d,%s\n", "aura=%d,%d,%d,%s\n", "timer=%d,%d,%d,%s\n", "barrier=%d,%d,%d,%s\n"};
+
+// false when the file ended before the line: its pool or animation then stays as it was. A line
+// that does not match still counts, with whatever its buffers held.
+static bool ReadStripLine(DataFile* file, const char* format, StripLine* line) {
+    if (ScanData(file, format, &line->period, &line->width, &line->height, line->image) ==
+        kEndOfFile) {
+        return false;
+    }
+    return true;
+}
+
+static void CutStrip(const StripLine& line, int* frames) {
+    LoadDivGraph(line.image, kStripCells, kStripCells, 1, line.width, line.height, frames, 0);
+}
+
+void LoadEffects() {
+    DataFile file;
+    if (!OpenDataFile(kEffectListPath, &file)) {
+        LogMissingFile(kEffectListPath);
+        return;
+    }
+    for (int i = 0; i < kEffectPoolCount; i++) {
+        if (!ReadStripLine(&file, kEffectFormats[i], &effect_lines[i])) continue;
+        NoteStripPeriod(&file, "lifetime", effect_lines[i].period);
+        EffectData& pool = EffectPool(i);
+        CutStrip(effect_lines[i], pool.frames);
+        // a lifetime below 5 would give each cell zero frames, a division by zero when drawn
+        pool.lifetime = SafeStripPeriod(effect_lines[i].period);
+        ClearEffects(&pool);
+    }
+    LogLine("EFFECT ALL OK\n");
+}
+
+void LoadPlusEffects() {
+    DataFile file;
+    if (!OpenDataFile(kPlusListPath, &file)) {
+        LogMissingFile(kPlusListPath);
+        return;
+    }
+    for (int i = 0; i < kPlusAnimationCount; i++) {
+        if (!ReadStripLine(&file, kPlusFormats[i], &plus_lines[i])) continue;
+        NoteStripPeriod(&file, "period", plus_lines[i].period);
+        PlusData& animation = PlusAnimation(i);
+        CutStrip(plus_lines[i], animation.frames);
+        animation.period = SafeStripPeriod(plus_lines[i].period);
+        animation.counter = 0;
+    }
+    LogLine("PLUS EFFECT ALL OK\n");
+}

@@ -1,0 +1,242 @@
+// Enemy behaviour: the frame's order of movement, guard, part breaking, phases and firing, and
+// the defeat, damage and tint operations the other battle steps call.
+#include "enemies/enemy_behaviour.h"
+
+#include <climits>
+
+#include "core/int_part.h"
+#include "core/settings.h"
+#include "design/design_loader.h"
+#include "design/menu_mechanics.h"
+#include "effects/effect_pool.h"
+#include "enemies/enemy_firing.h"
+#include "enemies/enemy_movement.h"
+#include "fighters/jiki_data.h"
+#include "match/battle_status.h"
+#include "platform/platform.h"
+#include "projectiles/shot_data.h"
+#include "rankings/score.h"
+
+EnemyData& BattleEnemy() { return GetEnemy(Battle().chosen_enemy); }
+
+EnemyView BattleEnemyView() {
+    const EnemyState& enemy = BattleEnemy().state;
+    return {enemy.x, enemy.y, enemy.entering != 0};
+}
+
+double EnemyHpPercent(const EnemyData& enemy) {
+    // the loader keeps the maximum at 1 or more; a record set up by hand may not
+    const int hp_max = enemy.hp_max >= 1 ? enemy.hp_max : 1;
+    return static_cast<double>(enemy.state.hp) / hp_max * 100;
+}
+
+static bool IsBreaking(const EnemyPart& part, double hp_percent) {
+    return part.present == 1 && part.hp_break >= hp_percent;
+}
+
+static void UpdateSpeed(EnemyData* enemy) {
+    double heaviest = 0.0;
+    for (const EnemyPart& part : enemy->parts) {
+        if (part.present == 1 && part.weight > heaviest) heaviest = part.weight;
+    }
+    const double speed = enemy->spd - heaviest;
+    enemy->state.speed = speed > 0.0 ? speed : 0.0;
+}
+
+// Breaking parts fall off once no guard holds them; the enemy then regains its speed and its
+// pattern.
+static void RemoveBrokenParts(EnemyData* enemy) {
+    if (enemy->state.guard != 0) return;
+    const double hp_percent = EnemyHpPercent(*enemy);
+    for (EnemyPart& part : enemy->parts) {
+        if (part.image != 0 && IsBreaking(part, hp_percent)) part.present = 0;
+    }
+    UpdateSpeed(enemy);
+    enemy->state.angle_mode = 0;
+}
+
+static void PlayBreakSound() {
+    const int handle = CurrentSounds().sound[kSeBreak];
+    if (CheckSoundMem(handle) != 0) return;
+    ChangeVolumeSoundMem(VolumeLevel(Settings().active.se), handle);
+    PlaySoundMem(handle, 1, 1);
+}
+
+// A random point of the part's rectangle, from its centre.
+static double RandomOffset(double size) {
+    const int roll = GetRand(IntPart(size));
+    return roll - size / 2;
+}
+
+static void RunBreakEffects(const EnemyData& enemy) {
+    EffectData& pool = EffectPool(kBombEffect);
+    AdvanceEffects(&pool);
+    const double hp_percent = EnemyHpPercent(enemy);
+    for (int p = 0; p < kMaxParts; p++) {
+        const EnemyPart& part = enemy.parts[p];
+        if (!IsBreaking(part, hp_percent)) continue;
+        const double offset_x = RandomOffset(part.size_width);
+        const double offset_y = RandomOffset(part.size_height);
+        const int scale_roll = GetRand(11);
+        SpawnEffect(&pool, p, offset_x, offset_y, 0.5 + scale_roll * 0.1);
+        PlayBreakSound();
+    }
+}
+
+static void ApplyBarrierRule(EnemyData* enemy) {
+    const JikiData* slot = FighterSlot(Battle().chosen_fighter);
+    if (slot == nullptr) return;
+    if (enemy->barrier == 1 && slot->bomb_data.active != 0) enemy->state.guard = kBombBarrierGuard;
+    if (enemy->barrier == 2 && slot->state.invulnerability != 0) {
+        enemy->state.guard = kInvulnerableBarrierGuard;
+    }
+}
+
+static void AdvanceBarrier() {
+    BattleStatus& battle = Battle();
+    // until the battle copies the period in, the barrier animation's own period (never below 5)
+    const int period = battle.barrier_period >= 1 ? battle.barrier_period
+                                                  : PlusAnimation(kBarrierAnimation).period;
+    battle.barrier_frame += 1;
+    if (battle.barrier_frame >= period) battle.barrier_frame = 0;
+}
+
+// Adds `value` to the score's lowest group, carrying as a sum held in 64 bits.
+static void AddToScore(unsigned long long value) {
+    Score& score = Battle().score;
+    const Score addition = ScoreFromValue(value);
+    for (int g = 0; g < kScoreGroups; g++) score.group[g] += addition.group[g];
+    NormaliseScore(&score);
+}
+
+static void AddDefeatBonus(const EnemyData& enemy) {
+    const int items = Battle().items_taken;
+    AddToScore(items > 0 ? static_cast<unsigned long long>(items) * 10 : 0);
+    // the original divides by the stock setting; a stock of 0 (or below) gives no hit-point bonus
+    const int stock = Settings().active.stock;
+    if (stock < 1) return;
+    const int lives_share = PlayerBattle().lives / stock;
+    if (lives_share <= 0 || enemy.hp_max <= 0) return;
+    AddToScore(static_cast<unsigned long long>(enemy.hp_max) *
+               static_cast<unsigned long long>(lives_share) * 10);
+}
+
+void ResetEnemyForBattle() {
+    const int enemy_index = Battle().chosen_enemy;
+    EnemyData& enemy = GetEnemy(enemy_index);
+    EnemyState& state = enemy.state;
+    state.x = enemy.start_x;
+    state.y = enemy.start_y;
+    state.base_x = enemy.start_x;
+    state.base_y = enemy.start_y;
+    state.hp = enemy.hp_max;
+    state.entering = 1;
+    state.move_angle = 0;
+    state.angle_mode = 0;
+    state.guard = 0;
+    state.sweep = 0;
+    state.hit = 0;
+    for (EnemyPart& part : enemy.parts) {
+        if (part.image != 0) part.present = 1;
+        part.tint_r = 0;
+        part.tint_g = 0;
+        part.tint_b = 0;
+    }
+    UpdateSpeed(&enemy);
+    for (int l = 0; l < kMaxDanmaku; l++) {
+        DanmakuData& entry = GetDanmaku(enemy_index, l);
+        entry.running = 1;
+        entry.volley_count = 0;
+        entry.finished_wait = 0;
+    }
+    for (int k = 0; k < kBulletKinds; k++) ClearPool(EnemyBulletPool(k));
+    BattleStatus& battle = Battle();
+    battle.step = 0;
+    battle.step_frame = 0;
+    battle.next_threshold = 0;
+    battle.phase_pause = 0;
+    battle.barrier_frame = 0;
+    battle.defeat_bonus = 0;
+}
+
+void UpdateEnemy() {
+    BattleStatus& battle = Battle();
+    const int enemy_index = battle.chosen_enemy;
+    EnemyData& enemy = GetEnemy(enemy_index);
+    EnemyState& state = enemy.state;
+    if (enemy.parts[0].present != 1) {
+        battle.phase = kPhaseEnemyDefeated;
+        if (battle.defeat_bonus == 0) {
+            battle.defeat_bonus = 1;
+            AddDefeatBonus(enemy);
+        }
+        return;
+    }
+    battle.defeat_bonus = 0;
+    MoveEnemy(&enemy);
+    ApplyBarrierRule(&enemy);
+    if (state.guard != 0) {
+        if (enemy.barrier != 0) AdvanceBarrier();
+        RunBreakEffects(enemy);
+    } else {
+        ClearEffects(&EffectPool(kBombEffect));
+    }
+    RemoveBrokenParts(&enemy);
+    if (state.guard > 0) state.guard -= 1;
+    const double hp_percent = EnemyHpPercent(enemy);
+    CheckPhaseThresholds(enemy_index, hp_percent);
+    if (state.entering != 0) {
+        battle.next_threshold = 0;
+        battle.phase_pause = 0;
+        return;
+    }
+    if (battle.phase_pause != 0) {
+        battle.phase_pause -= 1;
+        return;
+    }
+    FireDanmaku(enemy_index, enemy, hp_percent);
+}
+
+void DamageEnemy(int amount) {
+    EnemyData& enemy = BattleEnemy();
+    EnemyState& state = enemy.state;
+    state.hit = 1;
+    if (state.guard != 0) return;
+    RemoveBrokenParts(&enemy);
+    const long long left = static_cast<long long>(state.hp) - amount;
+    // a negative amount from a data file heals no further than the maximum
+    if (left < 0) {
+        state.hp = 0;
+    } else if (left > enemy.hp_max) {
+        state.hp = enemy.hp_max;
+    } else {
+        state.hp = static_cast<int>(left);
+    }
+    const double hp_percent = EnemyHpPercent(enemy);
+    for (const EnemyPart& part : enemy.parts) {
+        if (part.image != 0 && IsBreaking(part, hp_percent)) {
+            state.guard = kBreakGuard;
+            state.angle_mode = 1;
+        }
+    }
+}
+
+void TintEnemyParts() {
+    EnemyData& enemy = BattleEnemy();
+    const double hp_percent = EnemyHpPercent(enemy);
+    for (EnemyPart& part : enemy.parts) {
+        if (hp_percent <= part.hp_break) {
+            part.tint_r = 315 - enemy.state.guard / 2;
+            part.tint_g = 128;
+            part.tint_b = 128;
+        } else if (enemy.state.hit == 1) {
+            part.tint_r = 159;
+            part.tint_g = 159;
+            part.tint_b = 256;
+        } else {
+            part.tint_r = 256;
+            part.tint_g = 256;
+            part.tint_b = 256;
+        }
+    }
+}

@@ -1,0 +1,27 @@
+// The chosen enemy in battle: entry, movement, guard, part breaking, phases, steps and firing,
+// defeat, damage and tint.
+#pragma once
+
+#include "enemies/enemy_data.h"
+#include "fighters/fighter_control.h"
+
+constexpr int kBreakGuard = 120;       // frames a breaking part explodes before it falls off
+constexpr int kBombBarrierGuard = 10;  // `barrier` 1, refreshed while the fighter's bomb is active
+constexpr int kInvulnerableBarrierGuard = 50;  // `barrier` 2, while the fighter is invulnerable
+
+// The enemy record the battle is fought against (a blank record for an index outside the table).
+EnemyData& BattleEnemy();
+// What the fighter sees of the battle's enemy this frame.
+EnemyView BattleEnemyView();
+// The hit points left in percent of the maximum, as every threshold compares them.
+double EnemyHpPercent(const EnemyData& enemy);
+
+// The enemy side of a battle start: the chosen enemy's run-time state, its pattern entries, the
+// bullet pools and the step counters.
+void ResetEnemyForBattle();
+// The enemy's step of a playing frame.
+void UpdateEnemy();
+// A hit of `amount` from the fighter's side.
+void DamageEnemy(int amount);
+// Each part's brightness for this frame.
+void TintEnemyParts();

@@ -1,0 +1,65 @@
+// The enemy table: each enemy's definition as its file gave it and, in the same record, its state
+// while a battle is fought against it.
+#pragma once
+
+#include "core/data_files.h"
+#include "core/table_sizes.h"
+
+constexpr int kMaxParts = 30;  // part 0 is the body; the enemy falls when it breaks off
+
+// One sprite of the enemy's body: one block of the enemy file.
+struct EnemyPart {
+    int image;    // handle as LoadGraph returned it (-1 when it failed); 0 when no block
+    int present;  // 1 for every block read; the battle clears it when the part breaks off
+    int order;    // drawing layer, 30 at the back, 0 in front; -1 when no block
+    int set_x;    // centre of the part, from the enemy position
+    int set_y;
+    int shot_x;  // muzzle, from the part's centre
+    int shot_y;
+    double size_width;  // rectangle centred on the part: drawing, hits and break explosions
+    double size_height;
+    double hp_first;  // kept from the file; nothing depends on it
+    double hp_break;  // breaks off when the enemy's hit points in percent fall to this or below
+    double weight;    // the heaviest present part slows the enemy by this much
+    int tint_r;       // brightness the part is drawn with, set every playing frame
+    int tint_g;
+    int tint_b;
+};
+
+// What a battle changes; reset at every battle start.
+struct EnemyState {
+    double x;  // centre of the enemy
+    double y;
+    double base_x;  // centre of the movement pattern, set when the entry ends
+    double base_y;
+    int hp;          // current hit points, 0..hp_max
+    double speed;    // spd minus the heaviest present part's weight, at least 0
+    int entering;    // 1 while the enemy makes its entry
+    int move_angle;  // phase of the movement pattern, degrees 0..359
+    int angle_mode;  // 0 the angle advances; 1 it glides back to 0 while a part breaks
+    int sweep;       // movement 4: 0 moving left, 1 moving right
+    int guard;       // frames left in which the enemy takes no damage
+    int hit;         // 1 when a shot hit the enemy this frame
+};
+
+struct EnemyData {
+    char name[kPathSize];
+    int hp_max;   // the file's `hp`; at least 1, so the hit-point percentage never divides by 0
+    int barrier;  // 0 none; 1 guarded while the bomb is active; 2 while the fighter is invulnerable
+    int in;       // entry: 0 upward, 1 downward
+    double start_x;
+    double start_y;
+    double spd;
+    int move;        // movement pattern 0..6
+    int r_vertical;  // movement amplitudes, in units of the current speed
+    int r_horizontal;
+    EnemyPart parts[kMaxParts];
+    EnemyState state;
+};
+
+// The record of enemy `index`. An index outside the table gets a blank record (no parts, so a
+// battle against it ends at once) rather than memory beyond the table.
+EnemyData& GetEnemy(int index);
+
+// Empties every record: all zero, except that the maximum hit points are 1.
+void ClearEnemies();

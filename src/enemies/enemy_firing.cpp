@@ -1,0 +1,229 @@
+// Phase changes, pattern steps and volleys of the enemy in battle.
+#include "enemies/enemy_firing.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/fire_cadence.h"
+#include "core/int_part.h"
+#include "fighters/jiki_data.h"
+#include "match/battle_status.h"
+#include "projectiles/cancel_bullets.h"
+
+static bool IsEnabled(const DanmakuData& entry) { return entry.no != -1; }
+
+void CheckPhaseThresholds(int enemy_index, double hp_percent) {
+    BattleStatus& battle = Battle();
+    for (int l = 0; l < kMaxDanmaku; l++) {
+        const DanmakuData& entry = GetDanmaku(enemy_index, l);
+        if (!IsEnabled(entry) || !(entry.hp_lower < hp_percent)) continue;
+        const int lower = IntPart(entry.hp_lower);
+        if (lower > battle.next_threshold) battle.next_threshold = lower;
+    }
+    if (battle.next_threshold < hp_percent) return;
+    battle.phase_pause = kPhaseChangePause;
+    battle.next_threshold = 0;
+    battle.step_frame = 0;
+    battle.step = 0;
+    CancelBullets();
+}
+
+double AimedAngle(double direction, double origin_x, double origin_y, double target_x,
+                  double target_y) {
+    const double dx = origin_x - target_x;
+    const double dy = origin_y - target_y;
+    double ratio = 0.0;
+    if (dy != 0.0) {
+        ratio = dx / dy;
+    } else if (dx != 0.0) {
+        // level with the fighter: the original's division gives an infinite ratio, a side shot
+        ratio = dx > 0.0 ? std::numeric_limits<double>::infinity()
+                         : -std::numeric_limits<double>::infinity();
+    }
+    // on the fighter itself the ratio stays 0: the base direction, mirrored as for an origin
+    // below the fighter, instead of the original's 0 / 0
+    const double turn = std::atan(ratio) * 180.0 / kPi;
+    if (origin_y < target_y) return direction - turn;
+    return -direction - turn;
+}
+
+static void FighterPosition(double* x, double* y) {
+    const JikiData* slot = FighterSlot(Battle().chosen_fighter);
+    *x = slot != nullptr ? slot->state.x : 0.0;
+    *y = slot != nullptr ? slot->state.y : 0.0;
+}
+
+// The lowest slot that is not live from `from` on; kPoolSlots when there is none. Slots below
+// `from` are known to be live.
+static int FreeSlotFrom(const BulletPool& pool, int from) {
+    int slot = from;
+    while (slot < kPoolSlots && pool.slots[slot].live == 1) slot++;
+    return slot;
+}
+
+// Fires one volley into `pool`; keeps the search position of the first free slot so that a full
+// pool ends the volley instead of dropping thousands of bullets one by one.
+struct VolleyTarget {
+    BulletPool* pool;
+    int kind;
+    int free_from;
+};
+
+// Returns false once the pool is full.
+static bool SpawnBullet(VolleyTarget* target, double x, double y, double angle, double speed) {
+    target->free_from = FreeSlotFrom(*target->pool, target->free_from);
+    if (target->free_from >= kPoolSlots) return false;
+    SpawnShot(target->pool, target->kind, IntPart(x), IntPart(y), angle, speed);
+    return true;
+}
+
+// The direction of the fan's bullet i of copy j of volley s, turned from `base`; summed in this
+// order so that every double matches the original's.
+static double FanAngle(double base, const DanmakuData& entry, double fan_offset, int i, int j,
+                       int s) {
+    return base + fan_offset + i * entry.theta_plus1 + j * entry.theta_plus2 +
+           s * entry.set_theta_plus;
+}
+
+static double FanSpeed(const DanmakuData& entry, int i, int j, int s) {
+    return entry.spd + i * entry.accel_plus1 + j * entry.accel_plus2 + s * entry.set_accel_plus;
+}
+
+static void FireFromPart(const DanmakuData& entry, const EnemyData& enemy, VolleyTarget* target) {
+    if (entry.set_on < 0 || entry.set_on >= kMaxParts) return;
+    const EnemyPart& part = enemy.parts[entry.set_on];
+    if (part.present != 1) return;
+    const double x = enemy.state.x + part.set_x + part.shot_x;
+    const double y = enemy.state.y + part.set_y + part.shot_y;
+    double base = entry.direction;
+    if (entry.lock != 0) {
+        double fighter_x = 0.0;
+        double fighter_y = 0.0;
+        FighterPosition(&fighter_x, &fighter_y);
+        base = AimedAngle(entry.direction, x, y, fighter_x, fighter_y);
+    }
+    const int s = entry.volley_count;
+    const int fan = DanmakuFanSize(entry, s);
+    const double offset = DanmakuFanOffset(entry, s);
+    for (int i = 0; i < fan; i++) {
+        for (int j = 0; j < entry.num2; j++) {
+            const double angle = FanAngle(base, entry, offset, i, j, s);
+            if (!SpawnBullet(target, x, y, angle, FanSpeed(entry, i, j, s))) return;
+        }
+    }
+}
+
+static void FireFromSource(int enemy_index, int entry_index, const DanmakuData& entry,
+                           VolleyTarget* target) {
+    const DanmakuData& source = GetDanmaku(enemy_index, entry_index + entry.set_on);
+    if (source.no != entry.no) return;
+    if (entry.lock != 0 && entry.lock != 1) return;
+    const BulletPool* source_pool = EnemyBulletPool(source.type);
+    if (source_pool == nullptr) return;
+    double fighter_x = 0.0;
+    double fighter_y = 0.0;
+    FighterPosition(&fighter_x, &fighter_y);
+    const int s = entry.volley_count;
+    const int fan = DanmakuFanSize(entry, s);
+    const double offset = DanmakuFanOffset(entry, s);
+    for (int i = 0; i < fan; i++) {
+        for (int j = 0; j < entry.num2; j++) {
+            bool any_source = false;
+            for (const PoolSlot& bullet : source_pool->slots) {
+                if (bullet.live != 1 || bullet.kind != source.index) continue;
+                any_source = true;
+                double angle = 0.0;
+                if (entry.lock == 0) {
+                    angle = bullet.angle - FanAngle(entry.direction, entry, offset, i, j, s);
+                } else {
+                    const double aimed =
+                        AimedAngle(entry.direction, bullet.x, bullet.y, fighter_x, fighter_y);
+                    angle = FanAngle(aimed, entry, offset, i, j, s);
+                }
+                if (!SpawnBullet(target, bullet.x, bullet.y, angle, FanSpeed(entry, i, j, s))) {
+                    return;
+                }
+            }
+            // no source bullet: no other pass of the fan can fire either
+            if (!any_source) return;
+        }
+    }
+}
+
+void FireVolley(int enemy_index, int entry_index, const EnemyData& enemy) {
+    const DanmakuData& entry = GetDanmaku(enemy_index, entry_index);
+    BulletPool* pool = EnemyBulletPool(entry.type);
+    if (pool == nullptr) return;
+    VolleyTarget target{pool, entry.index, 0};
+    if (entry.set_on >= 0) {
+        FireFromPart(entry, enemy, &target);
+    } else {
+        FireFromSource(enemy_index, entry_index, entry, &target);
+    }
+}
+
+static int LiveBullets(const BulletPool* pool) {
+    if (pool == nullptr) return 0;
+    int live = 0;
+    for (const PoolSlot& slot : pool->slots) live += slot.live == 1 ? 1 : 0;
+    return live;
+}
+
+// A chained entry stops with its source once the source's bullets are gone.
+static void CheckChain(int enemy_index, int entry_index, DanmakuData* entry) {
+    if (entry->set_on >= 0) return;
+    const DanmakuData& source = GetDanmaku(enemy_index, entry_index + entry->set_on);
+    if (source.running == 1) return;
+    if (source.no != entry->no || LiveBullets(EnemyBulletPool(source.type)) == 0) {
+        entry->running = 0;
+    }
+}
+
+static bool IsCurrent(const DanmakuData& entry, double hp_percent, int step) {
+    // an entry that can never fire never holds up its step either
+    return IsEnabled(entry) && entry.can_fire == 1 && entry.hp_lower < hp_percent &&
+           hp_percent <= entry.hp_upper && entry.no == step;
+}
+
+static void ChangeStep(int enemy_index) {
+    BattleStatus& battle = Battle();
+    int largest = 0;
+    for (int l = 0; l < kMaxDanmaku; l++) {
+        DanmakuData& entry = GetDanmaku(enemy_index, l);
+        entry.volley_count = 0;
+        entry.finished_wait = 0;
+        entry.running = 1;
+        if (IsEnabled(entry) && entry.no > largest) largest = entry.no;
+    }
+    battle.step += 1;
+    battle.step_frame = 0;
+    if (battle.step >= kMaxDanmaku || battle.step > largest) battle.step = 0;
+}
+
+void FireDanmaku(int enemy_index, const EnemyData& enemy, double hp_percent) {
+    BattleStatus& battle = Battle();
+    battle.step_frame += 1;
+    int other = 0;
+    int done = 0;
+    for (int l = 0; l < kMaxDanmaku; l++) {
+        DanmakuData& entry = GetDanmaku(enemy_index, l);
+        if (!IsCurrent(entry, hp_percent, battle.step)) {
+            other++;
+            continue;
+        }
+        if (entry.running != 1) {
+            if (entry.finished_wait < kFinishedWait) entry.finished_wait += 1;
+            if (entry.finished_wait >= kFinishedWait) done++;
+            continue;
+        }
+        const int f = battle.step_frame - entry.stay;
+        if (f < 0 || !FireCadence(f, entry.count)) continue;
+        FireVolley(enemy_index, l, enemy);
+        CheckChain(enemy_index, l, &entry);
+        // held below the int limit: an entry that never finishes fires for as long as the battle
+        if (entry.volley_count < std::numeric_limits<int>::max()) entry.volley_count += 1;
+        // a `set` of 0 or below is never reached: the entry fires for as long as its step lasts
+        if (entry.volley_count == entry.set) entry.running = 0;
+    }
+    if (kMaxDanmaku - other == done) ChangeStep(enemy_index);
+}

@@ -1,0 +1,115 @@
+// One heads-up display layout: the images and positions its layout file gives, plus the run-time
+// gauge display state and the item pool that the battle keeps in the layout it draws.
+#pragma once
+
+#include "core/data_files.h"
+#include "core/strip_cell.h"
+
+constexpr int kItemSlots = 4096;
+constexpr int kBombSlots = 6;
+constexpr int kBurstGaugeCells = 5;
+constexpr int kOverlayCells = 6;
+constexpr int kOverlayElements = 2;
+constexpr int kOverlayCopies = 2;
+constexpr int kDigitCells = 10;
+constexpr int kBonusCells = 11;  // digits 0-9, then the sign drawn in front of the number
+constexpr int kItemCells = kStripCells;
+// Both gauges draw one image per cell, every frame. Cells at least a pixel apart cannot show more
+// than this many on a 640-pixel screen, and a huge count from a bad file would stall the drawing.
+constexpr int kMaxGaugeCells = 640;
+
+// An image drawn with its top-left corner at (x, y).
+struct HudImage {
+    int handle;
+    int x;
+    int y;
+};
+
+// A row of cells: the first cell at (x, y), the next ones width (side 1) or height (side 0)
+// further on. Which way "further" is depends on the row (gauges grow up, bomb slots down).
+struct CellRow {
+    int width;
+    int height;
+    int x;
+    int y;
+    int side;
+};
+
+// One item: (0, 0) and live 0 while the slot is free.
+struct ItemSlot {
+    double x;
+    double y;
+    double speed;
+    int live;
+};
+
+struct DispData {
+    // ---- set by the layout file ----
+    char name[kPathSize];
+    HudImage window;  // first frame, drawn over the gauges
+    HudImage back;    // HUD background, drawn first
+    int gauge_image;  // enemy hit-point gauge: this image once per filled cell
+    CellRow gauge;
+    int gauge_pixel_max;  // cells of a full gauge, 0..kMaxGaugeCells when loaded
+    int stock_x;          // centre of the first stock icon
+    int stock_y;
+    HudImage box;      // frame of the bomb slots
+    int bomber_image;  // an available bomb slot cross-fades these two
+    int burst_image;
+    int cover_image;   // a slot beyond the fighter's bombs per life
+    CellRow slot;      // first bomb slot, step x (side 1) or y (side 0) between slots
+    HudImage window2;  // second frame
+    int burst_gauge_cells[kBurstGaugeCells];
+    CellRow burst_gauge;
+    int burst_gauge_pixel_max;         // 0..kMaxGaugeCells when loaded
+    int overlay_cells[kOverlayCells];  // element b at burst level L shows cell 3b + L - 1
+    int overlay_width;
+    int overlay_height;
+    int overlay_x[kOverlayElements];
+    int overlay_y[kOverlayElements];
+    double overlay_speed[kOverlayElements];  // pixels per frame
+    int overlay_side;                        // 1 horizontal scrolling, 0 vertical
+    int digit_cells[kDigitCells];
+    int digit_width;
+    int digit_height;
+    int score_x;  // lowest digit; the others toward smaller x (side 1) or smaller y (side 0)
+    int score_y;
+    int score_side;
+    int high_x;
+    int high_y;
+    int high_side;
+    int bonus_cells[kBonusCells];
+    CellRow bonus;  // runs right (side 1) or down (side 0)
+    int item_cells[kItemCells];
+    int item_width;
+    int item_height;
+    int item_count;  // frames per item animation loop, at least 5 when loaded
+
+    // ---- derived at load ----
+    double item_radius;
+    // scroll positions of the burst overlay: [element][copy]; set at load and kept scrolling
+    double overlay_offset_x[kOverlayElements][kOverlayCopies];
+    double overlay_offset_y[kOverlayElements][kOverlayCopies];
+
+    // ---- run-time display state, reset at each battle start ----
+    double gauge_target;  // enemy gauge cells to show
+    double gauge_shown;
+    int gauge_fade;  // 0..255
+    int blink_counter;
+    int blink_direction;
+    int blink_level;
+    int overlay_level;
+    int overlay_direction;
+    int full_gauge_frames;
+    int item_frame;  // 0..item_count - 1
+    ItemSlot items[kItemSlots];
+};
+
+// The run-time fields a battle starts from; the overlay offsets keep their positions.
+void ResetLayoutForBattle(DispData* layout);
+// The item animation's next frame, back to 0 at the end of the loop.
+void AdvanceItemFrame(DispData* layout);
+// The item cell the current frame shows, always 0..4.
+inline int ItemCell(const DispData& layout) {
+    return StripCell(layout.item_frame, layout.item_count);
+}

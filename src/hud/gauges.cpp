@@ -1,0 +1,146 @@
+// The display values of the heads-up display that follow the fight.
+#include "hud/gauges.h"
+
+#include "core/settings.h"
+#include "enemies/enemy_behaviour.h"
+#include "fighters/jiki_data.h"
+#include "hud/disp_loader.h"
+#include "hud/hud_draw.h"
+#include "match/battle_status.h"
+#include "match/scoring.h"
+#include "rankings/ranking.h"
+
+static constexpr int kLevelTop = 255;
+static constexpr double kScreenWidth = 640.0;
+static constexpr double kScreenHeight = 480.0;
+
+static HudDigits hud_digits;
+
+HudDigits& HudDigitValues() { return hud_digits; }
+
+static DispData& HudLayout() { return Layout(Settings().current_layout); }
+
+void UpdateGauges() {
+    DispData& hud = HudLayout();
+    const EnemyData& enemy = BattleEnemy();
+    // a maximum below 1 cannot come from a loaded enemy; an empty gauge rather than a division by 0
+    const double target =
+        enemy.hp_max >= 1
+            ? static_cast<double>(enemy.state.hp) / enemy.hp_max * hud.gauge_pixel_max
+            : 0.0;
+    hud.gauge_target = target;
+    if (target <= hud.gauge_shown) {
+        hud.gauge_shown = target;
+    } else {
+        hud.gauge_shown += kGaugeGrowth;
+    }
+    if (enemy.state.hp > 0) {
+        hud.gauge_fade += kGaugeFadeUp;
+        if (hud.gauge_fade > kLevelTop) hud.gauge_fade = kLevelTop;
+    } else {
+        hud.gauge_fade -= kGaugeFadeDown;
+        if (hud.gauge_fade < 0) hud.gauge_fade = 0;
+    }
+}
+
+static void BlinkBombIcons(DispData& hud) {
+    if (Settings().active.bomb == 0) {
+        hud.blink_level = kLevelTop;
+        return;
+    }
+    // kept inside one period: the turn comes on every 60th frame all the same, and a long battle
+    // cannot overflow the counter
+    hud.blink_counter++;
+    if (hud.blink_counter >= kBlinkPeriod) {
+        hud.blink_counter = 0;
+        hud.blink_direction = -hud.blink_direction;
+    }
+    if (hud.blink_level > hud.gauge_fade) hud.blink_level = hud.gauge_fade;
+    if (hud.blink_direction == 1 && hud.blink_level < hud.gauge_fade) {
+        hud.blink_level += kBlinkStep;
+        if (hud.blink_level > hud.gauge_fade) hud.blink_level = hud.gauge_fade;
+    } else if (hud.blink_direction == -1 && hud.blink_level > 0) {
+        hud.blink_level -= kBlinkStep;
+        if (hud.blink_level < 0) hud.blink_level = 0;
+    }
+}
+
+static void CountFullGaugeFrames(DispData& hud) {
+    const PlayerBattleState& player = PlayerBattle();
+    const bool full = player.gauge_max > 0.0 && player.gauge / player.gauge_max == 1.0;
+    if (!full) {
+        hud.full_gauge_frames = 0;
+    } else if (hud.full_gauge_frames < 2000000000) {
+        hud.full_gauge_frames++;
+    }
+}
+
+// One offset along its axis: past the far edge it jumps back by the picture and the screen, and
+// before the near edge forward by the same.
+static void ScrollOffset(double* offset, double speed, double screen, double picture) {
+    *offset += speed;
+    if (*offset >= screen) {
+        *offset -= picture + screen;
+    } else if (*offset < -picture) {
+        *offset += picture + screen;
+    }
+}
+
+static void ScrollBurstOverlay(DispData& hud) {
+    if (PlayerBattle().burst_level == 0) {
+        hud.overlay_direction = 1;
+        hud.overlay_level = 0;
+        return;
+    }
+    for (int i = 0; i < kOverlayElements; i++) {
+        for (int j = 0; j < kOverlayCopies; j++) {
+            if (hud.overlay_side == 0) {
+                ScrollOffset(&hud.overlay_offset_y[i][j], hud.overlay_speed[i], kScreenHeight,
+                             hud.overlay_height);
+            } else {
+                ScrollOffset(&hud.overlay_offset_x[i][j], hud.overlay_speed[i], kScreenWidth,
+                             hud.overlay_width);
+            }
+        }
+    }
+    hud.overlay_level += kOverlayLevelStep * (hud.overlay_direction < 0 ? -1 : 1);
+    if (hud.overlay_level >= kLevelTop) {
+        hud.overlay_level = kLevelTop;
+        hud.overlay_direction = -hud.overlay_direction;
+    } else if (hud.overlay_level <= 0) {
+        hud.overlay_level = 0;
+        hud.overlay_direction = -hud.overlay_direction;
+    }
+}
+
+void FillHudDigits(const Score& score, const Score& top, int bonus_level, HudDigits* digits) {
+    for (int i = 0; i < kScoreGroups; i++) {
+        unsigned int group = score.group[i];
+        for (int j = 0; j < kGroupDigits; j++) {
+            digits->score[kGroupDigits * i + j] = static_cast<int>(group % 10);
+            group /= 10;
+        }
+    }
+    digits->new_record = CompareScores(score, top) > 0 ? 1 : 0;
+    int level = bonus_level < 0 ? 0 : bonus_level;
+    if (level > kMaxBonusLevel) level = kMaxBonusLevel;
+    const int entries = BonusFigureCells(level);
+    digits->bonus_entries = entries;
+    for (int& entry : digits->bonus) entry = 0;
+    digits->bonus[0] = kBonusSignEntry;
+    for (int i = entries - 1; i >= 1; i--) {
+        digits->bonus[i] = level % 10;
+        level /= 10;
+    }
+}
+
+void UpdateHudValues() {
+    DispData& hud = HudLayout();
+    BlinkBombIcons(hud);
+    CountFullGaugeFrames(hud);
+    ScrollBurstOverlay(hud);
+    const BattleStatus& battle = Battle();
+    if (battle.test_battle != 0) return;
+    FillHudDigits(battle.score, GetRanking(battle.chosen_enemy).row[0], battle.bonus_level,
+                  &hud_digits);
+}

@@ -1,0 +1,114 @@
+// Item drops, motion, homing and collection.
+#include "hud/items.h"
+
+#include <cmath>
+
+#include "core/int_part.h"
+#include "core/settings.h"
+#include "fighters/fighter_control.h"
+#include "hud/disp_loader.h"
+#include "hud/gauges.h"
+#include "match/battle_status.h"
+#include "projectiles/shot_pool.h"
+
+static constexpr double kFallDirection = -90.0;
+static constexpr int kHitValueCeiling = 2000000000;
+static constexpr int kItemsTakenCeiling = 1000000;
+static constexpr int kHitValuePerItem = 100;
+
+static DispData& ItemLayout() { return Layout(Settings().current_layout); }
+
+// During a drop run: the pool dropped into, and the index below which every slot is taken.
+static bool drop_run;
+static const DispData* run_layout;
+static int taken_below;
+
+void BeginItemDropRun() {
+    drop_run = true;
+    run_layout = nullptr;
+    taken_below = 0;
+}
+
+void EndItemDropRun() { drop_run = false; }
+
+void DropItem(double x, double y) {
+    DispData& layout = ItemLayout();
+    if (drop_run && run_layout != &layout) {
+        run_layout = &layout;
+        taken_below = 0;
+    }
+    int s = drop_run ? taken_below : 0;
+    while (s < kItemSlots && layout.items[s].live != 0) s++;
+    if (drop_run) taken_below = s < kItemSlots ? s + 1 : kItemSlots;
+    if (s == kItemSlots) return;
+    layout.items[s] = ItemSlot{x, y, kItemDropSpeed, 1};
+}
+
+double HomingDirection(double item_x, double item_y, double fighter_x, double fighter_y) {
+    const double dx = item_x - fighter_x;
+    const double dy = item_y - fighter_y;
+    // a fighter straight above or below would divide by zero; the limits of the same formula
+    if (dx == 0.0) return dy < 0.0 ? -90.0 : 90.0;
+    double direction = std::atan(dy / dx) * 180.0 / kPi;
+    if (fighter_x > item_x) direction += 180.0;
+    return direction;
+}
+
+static double Distance(double ax, double ay, double bx, double by) {
+    return std::sqrt((ax - bx) * (ax - bx) + (ay - by) * (ay - by));
+}
+
+static bool OutsideArea(const ItemSlot& item) {
+    return item.x <= 90.0 || item.x >= 550.0 || item.y <= -10.0 || item.y >= 490.0;
+}
+
+static void MoveItems(DispData& layout, const PlayerState* fighter) {
+    const bool alive = fighter != nullptr && fighter->alive != 0;
+    for (ItemSlot& item : layout.items) {
+        if (item.live != 0) {
+            item.speed += kItemAccel;
+            if (item.speed > kItemMaxSpeed) item.speed = kItemMaxSpeed;
+            double direction = kFallDirection;
+            if (alive && Distance(item.x, item.y, fighter->x, fighter->y) <= kItemHomingRange) {
+                if (item.speed < 0.0) item.speed = 0.0;
+                direction = HomingDirection(item.x, item.y, fighter->x, fighter->y);
+            }
+            const double radians = direction * kPi / 180.0;
+            item.x -= std::cos(radians) * item.speed;
+            item.y -= std::sin(radians) * item.speed;
+        }
+        if (OutsideArea(item)) item = ItemSlot{0.0, 0.0, 0.0, 0};
+    }
+}
+
+static void TakeItem(ItemSlot& item) {
+    BattleStatus& battle = Battle();
+    if (battle.items_taken < kItemsTakenCeiling) battle.items_taken++;
+    // a long chain of items would push the hit value past the int range; it stays at the ceiling
+    const long long raised = static_cast<long long>(battle.hit_value) +
+                             static_cast<long long>(kHitValuePerItem) * battle.items_taken;
+    battle.hit_value = raised > kHitValueCeiling ? kHitValueCeiling : static_cast<int>(raised);
+    item = ItemSlot{0.0, 0.0, 0.0, 0};
+}
+
+static void CollectItems(DispData& layout, const PlayerState* fighter) {
+    if (fighter == nullptr || fighter->alive == 0) return;
+    const int reach = IntPart(layout.item_radius + kItemReach);
+    for (ItemSlot& item : layout.items) {
+        // free slots wait at (0, 0), out of the fighter's reach; a fighter placed there by hand
+        // must still not collect them
+        if (item.live == 0) continue;
+        if (Distance(fighter->x, fighter->y, item.x, item.y) <= reach) TakeItem(item);
+    }
+}
+
+void UpdateItems() {
+    DispData& layout = ItemLayout();
+    run_layout = nullptr;  // items may be freed below
+    const JikiData* jiki = ChosenFighter();
+    const PlayerState* fighter = jiki != nullptr ? &jiki->state : nullptr;
+    AdvanceItemFrame(&layout);
+    MoveItems(layout, fighter);
+    CollectItems(layout, fighter);
+    UpdateHudValues();
+}

@@ -1,0 +1,25 @@
+// Cancelling every enemy bullet.
+#include "projectiles/cancel_bullets.h"
+
+#include "effects/effect_pool.h"
+#include "projectiles/shot_data.h"
+#include "projectiles/shot_pool.h"
+
+void CancelBullets() {
+    BeginEffectSpawnRun();  // thousands of sparks into a pool that fills up
+    for (int k = 0; k < kBulletKinds; k++) {
+        BulletPool* pool = EnemyBulletPool(k);
+        for (PoolSlot& slot : pool->slots) {
+            if (slot.live != 1) continue;
+            SpawnEffect(&ShotEffectPool(k), 0, slot.x, slot.y, 1.0);
+            slot.kind = 0;
+            slot.x = 0.0;
+            slot.y = 0.0;
+            slot.live = 0;
+            slot.angle = 0.0;
+            slot.speed = 0.0;
+            slot.counter = 0;
+        }
+    }
+    EndEffectSpawnRun();
+}

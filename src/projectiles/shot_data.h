@@ -1,0 +1,29 @@
+// The fifteen enemy bullet kinds (each one bullet pool whose header holds the kind's image and
+// hit radius) and the burst graphics that replace the fighter's shot and laser during a burst.
+#pragma once
+
+#include "projectiles/shot_pool.h"
+
+constexpr int kBulletKinds = 15;
+constexpr int kBurstLevels = 4;  // 0 no burst .. 3
+constexpr int kBurstBottomCells = 2;
+constexpr int kBurstTopCells = 4;
+
+struct ShotData {
+    BulletPool bullets[kBulletKinds];  // kind k's image and sr in the header of pool k
+    int burst_image;
+    int burst_sr;  // the fighter's shots against enemy bullets during a burst
+    int burst_laser_image;
+    int burst_r;  // laser width during a burst
+    int burst_bottom[kBurstBottomCells];
+    int burst_top[kBurstTopCells];
+    double damage_factor[kBurstLevels];  // by burst level
+};
+
+ShotData& ShotTable();
+// The enemy bullet pool of one kind, or nullptr when kind is not 0..14.
+BulletPool* EnemyBulletPool(int kind);
+
+// Sets the damage factors 1.0, 1.3, 1.6, 2.0 and clears the burst level, bursts started and
+// burst time; done when the burst file is loaded and again at every battle start.
+void ResetBurstValues();

@@ -1,0 +1,24 @@
+// Spawning and clearing projectiles in a pool (moving them is inline in the header).
+#include "projectiles/shot_pool.h"
+
+void SpawnShot(PlayerShotPool* pool, int kind, int x, int y, double angle, double speed) {
+    if (pool == nullptr) return;
+    for (PoolSlot& slot : pool->slots) {
+        if (slot.live == 1) continue;
+        slot.kind = kind;
+        slot.x = x;
+        slot.y = y;
+        slot.angle = angle;
+        slot.speed = speed;
+        slot.live = 1;
+        slot.life = kSpawnLife;
+        slot.counter = 0;
+        return;
+    }
+}
+
+void ClearPool(PlayerShotPool* pool) {
+    if (pool == nullptr) return;
+    for (PoolSlot& slot : pool->slots) slot = PoolSlot{};
+}
+

@@ -1,0 +1,273 @@
+// Crash-safe writes: every file the game writes keeps its old content or gets the new one, never a
+// mix, whatever step of the write a full or read-only disk breaks or a kill stops; and a write
+// that failed is never reported as done.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "battle/check_ini.h"
+#include "core/file_io.h"
+#include "core/settings.h"
+#include "maker/fighter_writer.h"
+#include "maker/maker_state.h"
+#include "maker/maker_test_util.h"
+#include "rankings/ranking.h"
+#include "test_util.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// ---- The injected failures ----
+
+// The step the hook breaks, and at which of its calls (a large file has one kWrite per piece).
+struct Fault {
+    WriteStep step = WriteStep::kCreateTemp;
+    int occurrence = 0;
+    // only writes to paths containing this are broken ("" breaks every write)
+    std::string path_part;
+    int calls = 0;
+};
+Fault fault;
+
+bool Matches(WriteStep step, const char* path) {
+    if (step != fault.step || std::string(path).find(fault.path_part) == std::string::npos) {
+        return false;
+    }
+    return fault.calls++ == fault.occurrence;
+}
+
+bool FailingDisk(WriteStep step, const char* path) { return !Matches(step, path); }
+
+// Thrown at the chosen step: nothing after it runs, as when the process is killed there. What is
+// on disk at that moment is what a kill leaves.
+struct Killed {};
+bool KillingHook(WriteStep step, const char* path) {
+    if (Matches(step, path)) throw Killed{};
+    return true;
+}
+
+class HookScope {
+public:
+    HookScope(WriteStepHook hook, WriteStep step, int occurrence = 0, std::string path_part = "") {
+        fault = Fault{step, occurrence, std::move(path_part), 0};
+        SetWriteStepHook(hook);
+    }
+    ~HookScope() { SetWriteStepHook(nullptr); }
+};
+
+// A killed write leaves its temporary file open; the test closes it so descriptors do not pile up.
+void CloseAbandonedFiles(const fs::path& folder) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd", ec)) {
+        const fs::path target = fs::read_symlink(entry.path(), ec);
+        if (!ec && target.parent_path() == fs::canonical(folder) &&
+            target.filename().string().find(".tmp-") != std::string::npos) {
+            close(std::stoi(entry.path().filename().string()));
+        }
+    }
+}
+
+// The files of `folder` other than the temporary ones a killed write may leave.
+std::vector<std::string> PlayerFiles(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".tmp-") == std::string::npos) names.push_back(name);
+    }
+    return names;
+}
+
+bool HasTemporaryFiles(const fs::path& folder) {
+    return PlayerFiles(folder).size() !=
+           static_cast<size_t>(std::distance(fs::directory_iterator(folder), {}));
+}
+
+const WriteStep kFailingSteps[] = {WriteStep::kCreateTemp, WriteStep::kWrite, WriteStep::kSync,
+                                   WriteStep::kClose, WriteStep::kRename};
+
+// Large enough to go out in several pieces, so a kill can stop it half written.
+std::string LargeText(char fill) { return std::string(3 * kWritePiece + 100, fill) + "\n"; }
+
+// ---- WriteFileAtomic itself ----
+
+class AtomicWrite : public ::testing::Test {
+protected:
+    std::string Target() const { return dir_ / "player.txt"; }
+    test::TempDir dir_;
+};
+
+TEST_F(AtomicWrite, AFailureAtAnyStepKeepsTheOldFileAndIsReported) {
+    for (WriteStep step : kFailingSteps) {
+        SCOPED_TRACE(static_cast<int>(step));
+        test::WriteFile(Target(), "old content\n");
+        {
+            HookScope scope(FailingDisk, step);
+            EXPECT_FALSE(WriteFileAtomic(Target().c_str(), LargeText('n')));
+        }
+        EXPECT_EQ(test::ReadFile(Target()), "old content\n");
+        EXPECT_FALSE(HasTemporaryFiles(dir_.path())) << "a failed write cleans up after itself";
+    }
+}
+
+TEST_F(AtomicWrite, AFailureAtAnyStepCreatesNoFileWhereThereWasNone) {
+    for (WriteStep step : kFailingSteps) {
+        SCOPED_TRACE(static_cast<int>(step));
+        HookScope scope(FailingDisk, step);
+        EXPECT_FALSE(WriteFileAtomic(Target().c_str(), "new\n"));
+        EXPECT_TRUE(PlayerFiles(dir_.path()).empty());
+        EXPECT_FALSE(HasTemporaryFiles(dir_.path()));
+    }
+}
+
+TEST_F(AtomicWrite, AFolderThatCannotBeSyncedStillHoldsTheNewFile) {
+    test::WriteFile(Target(), "old\n");
+    HookScope scope(FailingDisk, WriteStep::kSyncFolder);
+    EXPECT_TRUE(WriteFileAtomic(Target().c_str(), "new\n"));
+    EXPECT_EQ(test::ReadFile(Target()), "new\n");
+}
+
+TEST_F(AtomicWrite, AKillAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
+    const std::string old_text = LargeText('o');
+    const std::string new_text = LargeText('n');
+    struct Moment {
+        WriteStep step;
+        int occurrence;
+        bool replaced;  // whether the new content is in place when the kill comes
+    };
+    const Moment moments[] = {
+        {WriteStep::kCreateTemp, 0, false}, {WriteStep::kWrite, 0, false},
+        {WriteStep::kWrite, 1, false},      {WriteStep::kWrite, 3, false},
+        {WriteStep::kSync, 0, false},       {WriteStep::kClose, 0, false},
+        {WriteStep::kRename, 0, false},     {WriteStep::kSyncFolder, 0, true},
+    };
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(testing::Message() << "step " << static_cast<int>(m.step) << " occurrence "
+                                        << m.occurrence);
+        test::WriteFile(Target(), old_text);
+        {
+            HookScope scope(KillingHook, m.step, m.occurrence);
+            EXPECT_THROW(WriteFileAtomic(Target().c_str(), new_text), Killed);
+        }
+        CloseAbandonedFiles(dir_.path());
+        EXPECT_EQ(test::ReadFile(Target()), m.replaced ? new_text : old_text);
+        // the next write after the restart succeeds, leftovers or not
+        EXPECT_TRUE(WriteFileAtomic(Target().c_str(), "after restart\n"));
+        EXPECT_EQ(test::ReadFile(Target()), "after restart\n");
+    }
+}
+
+TEST_F(AtomicWrite, AReadOnlyFolderIsReportedAndChangesNothing) {
+    // a plain file where the folder should be fails for every user, root included
+    test::WriteFile(dir_ / "blocked", "a file");
+    const std::string inside = dir_ / "blocked/player.txt";
+    EXPECT_FALSE(WriteFileAtomic(inside.c_str(), "new\n"));
+    EXPECT_EQ(test::ReadFile(dir_ / "blocked"), "a file");
+}
+
+// ---- The game's own writers ----
+
+// Each writer of the game, given the old file, rewrites it with different content.
+class GameWriters : public ::testing::Test {
+protected:
+    void SetUp() override { chdir_ = std::make_unique<test::ScopedChdir>(dir_.path()); }
+    void TearDown() override { chdir_.reset(); }
+    test::TempDir dir_;
+    std::unique_ptr<test::ScopedChdir> chdir_;
+};
+
+TEST_F(GameWriters, SystemIniKeepsItsOldSettingsWhenTheDiskFails) {
+    Settings().active = DefaultSystemIni();
+    ASSERT_TRUE(WriteSystemIni());
+    const std::string before = test::ReadFile("system.ini");
+    Settings().active.stock = 5;
+    for (WriteStep step : kFailingSteps) {
+        HookScope scope(FailingDisk, step);
+        EXPECT_FALSE(WriteSystemIni());
+        EXPECT_EQ(test::ReadFile("system.ini"), before);
+    }
+    EXPECT_TRUE(WriteSystemIni());
+    EXPECT_NE(test::ReadFile("system.ini"), before);
+}
+
+TEST_F(GameWriters, CheckIniKeepsTheRememberedBattleWhenTheDiskFails) {
+    ASSERT_TRUE(WriteCheckIni(kCheckIniPath, CheckIni{1, 2, 3}));
+    for (WriteStep step : kFailingSteps) {
+        HookScope scope(FailingDisk, step);
+        EXPECT_FALSE(WriteCheckIni(kCheckIniPath, CheckIni{4, 5, -1}));
+    }
+    CheckIni read{};
+    ASSERT_TRUE(ReadCheckIni(kCheckIniPath, &read));
+    EXPECT_EQ(read.fighter, 1);
+    EXPECT_EQ(read.enemy, 2);
+    EXPECT_EQ(read.music, 3);
+}
+
+TEST_F(GameWriters, ARankingKeepsItsOldRowsWhenTheDiskFailsOrTheGameIsKilled) {
+    ClearRankings();
+    LoadRanking(0, "score.txt");  // created with the default table
+    const std::string before = test::ReadFile("score.txt");
+    ASSERT_EQ(before, kDefaultRankingText);
+    InsertRanking(0, ScoreFromValue(777777));
+    for (WriteStep step : kFailingSteps) {
+        HookScope scope(FailingDisk, step);
+        EXPECT_FALSE(WriteRanking(0));
+        EXPECT_EQ(test::ReadFile("score.txt"), before);
+    }
+    {
+        HookScope scope(KillingHook, WriteStep::kRename);
+        EXPECT_THROW(WriteRanking(0), Killed);
+    }
+    CloseAbandonedFiles(dir_.path());
+    EXPECT_EQ(test::ReadFile("score.txt"), before);
+    EXPECT_TRUE(WriteRanking(0));
+    EXPECT_NE(test::ReadFile("score.txt").find("777"), std::string::npos);
+}
+
+TEST_F(GameWriters, AMissingRankingThatCannotBeCreatedStillGivesTheDefaultTable) {
+    ClearRankings();
+    {
+        HookScope scope(FailingDisk, WriteStep::kCreateTemp);
+        LoadRanking(0, "score.txt");
+    }
+    EXPECT_FALSE(test::FileExists("score.txt"));
+    EXPECT_EQ(GetRanking(0).row[1].group[1], 5000u);
+}
+
+// The fighter maker writes the fighter file first, then the whole list.
+class MakerWrites : public maker_test::MakerTest {};
+
+TEST_F(MakerWrites, AFailedFighterFileLeavesTheListAloneAndIsReported) {
+    const std::string list_before = test::ReadFile(Path("data/load/jiki.txt"));
+    for (WriteStep step : kFailingSteps) {
+        SCOPED_TRACE(static_cast<int>(step));
+        HookScope scope(FailingDisk, step, 0, "data\\jiki\\");
+        EXPECT_FALSE(WriteFighter());
+        EXPECT_EQ(test::ReadFile(Path("data/load/jiki.txt")), list_before);
+    }
+}
+
+TEST_F(MakerWrites, AFailedListKeepsTheOldListWholeAndIsReported) {
+    const std::string list_before = test::ReadFile(Path("data/load/jiki.txt"));
+    for (WriteStep step : kFailingSteps) {
+        SCOPED_TRACE(static_cast<int>(step));
+        HookScope scope(FailingDisk, step, 0, "jiki.txt");
+        EXPECT_FALSE(WriteFighter());
+        EXPECT_EQ(test::ReadFile(Path("data/load/jiki.txt")), list_before);
+    }
+    {
+        HookScope scope(KillingHook, WriteStep::kRename, 0, "jiki.txt");
+        EXPECT_THROW(WriteFighter(), Killed);
+    }
+    CloseAbandonedFiles(Path("data/load"));
+    EXPECT_EQ(test::ReadFile(Path("data/load/jiki.txt")), list_before);
+    ASSERT_TRUE(WriteFighter());
+    EXPECT_EQ(test::ReadFile(Path("data/load/jiki.txt")),
+              list_before + (list_before.empty() || list_before.back() == '\n' ? "" : "\n") +
+                  "load=data\\jiki\\fighter.txt\n");
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// A playing battle for the item and gauge tests: layout 0 emptied, fighter 0 in play at the
+// spawn point, enemy 0 with 1000 hit points, a fresh scoring chain.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "core/settings.h"
+#include "enemies/enemy_data.h"
+#include "fighters/jiki_data.h"
+#include "hud/disp_loader.h"
+#include "hud/gauges.h"
+#include "hud/items.h"
+#include "match/battle_status.h"
+
+namespace items_test {
+
+class ItemsTest : public ::testing::Test {
+  public:
+    void SetUp() override {
+        Settings().active = DefaultSystemIni();
+        Settings().current_layout = 0;
+        Battle() = BattleStatus{};
+        Battle().phase = kPhasePlaying;
+        Battle().hit_value = 10;
+        Battle().bonus_level = 1;
+        PlayerBattle() = PlayerBattleState{};
+        PlayerBattle().gauge = 500.0;
+        PlayerBattle().gauge_max = 1000.0;
+        static const DispData kBlankLayout{};
+        layout = &Layout(0);
+        *layout = kBlankLayout;
+        layout->item_count = 5;
+        layout->item_radius = 8.0;
+        layout->gauge_pixel_max = 200;
+        ResetLayoutForBattle(layout);
+        static const JikiData kBlankFighter{};
+        jiki = FighterSlot(0);
+        *jiki = kBlankFighter;
+        jiki->state.alive = 1;
+        jiki->state.x = 320.0;
+        jiki->state.y = 400.0;
+        GetEnemy(0).hp_max = 1000;
+        GetEnemy(0).state = EnemyState{};
+        GetEnemy(0).state.hp = 1000;
+    }
+
+    // The live slots of the pool.
+    int LiveItems() const {
+        int count = 0;
+        for (const ItemSlot& item : layout->items) count += item.live != 0;
+        return count;
+    }
+
+    DispData* layout = nullptr;
+    JikiData* jiki = nullptr;
+};
+
+}  // namespace items_test
