@@ -53,7 +53,7 @@ void BM_DrawBullets_Platform(benchmark::State& state) {
     }
     const std::vector<Placed> placed = Placements(static_cast<int>(state.range(0)));
     SDL_Renderer* renderer = platform::internal::Renderer();
-    SetDrawBlendMode(0, 0);
+    SetDrawBlendMode(BlendMode::kOpaque, 0);
     for (auto _ : state) {
         for (const Placed& p : placed) DrawRotaGraph(p.x, p.y, 1.0, p.radians, handle, 1, 0);
         SDL_RenderFlush(renderer);

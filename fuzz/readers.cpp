@@ -189,7 +189,7 @@ void RunInputScript(const std::string& bytes) {
 void PreparePlatform() {
     platform::Configure({.headless = true});
     if (DxLib_Init() != 0) __builtin_trap();
-    SetDrawScreen(-2);
+    SetDrawScreen(DrawTarget::kBackBuffer);
 }
 
 void RunImage(const std::string&) {
@@ -206,10 +206,10 @@ void RunImage(const std::string&) {
 }
 
 void RunSound(const std::string&) {
-    const int sound = LoadSoundMem("data/fuzz/sound", 2, -1);
+    const int sound = LoadSoundMem("data/fuzz/sound", 2);
     SetLoopPosSoundMem(10, sound);
-    PlaySoundMem(sound, 3, 1);
-    PlaySoundMem(sound, 1, 1);
+    PlaySoundMem(sound, PlayMode::kLoop);
+    PlaySoundMem(sound, PlayMode::kBackground);
     CheckSoundMem(sound);
     StopSoundMem(sound);
     // frees every sound, so memory stays flat from input to input

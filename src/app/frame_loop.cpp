@@ -107,7 +107,7 @@ int RunGame() {
     SetMainWindowText(BuiltinText(kTextCaption));
     if (RunSettingsStep() == -1) return 1;
     // the settings step started the platform; this only confirms it
-    if (DxLib_Init() == -1 || SetDrawScreen(-2) != 0) return -1;
+    if (DxLib_Init() == -1 || SetDrawScreen(DrawTarget::kBackBuffer) != 0) return -1;
 
     DrawFormatString(500, 440, GetColor(255, 255, 255), "%s", BuiltinText(kTextNowLoading));
     ScreenFlip();

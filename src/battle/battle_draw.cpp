@@ -47,15 +47,15 @@ static void DrawBarrier(const EnemyData& enemy) {
     const int image =
         battle.barrier_images[cell] != 0 ? battle.barrier_images[cell] : animation.frames[cell];
     const EnemyPart& body = enemy.parts[0];
-    SetDrawBlendMode(1, kHalf);
+    SetDrawBlendMode(BlendMode::kAlpha, kHalf);
     DrawRotaGraph(ToPixel(enemy.state.x), ToPixel(enemy.state.y),
                   BarrierScale(body.size_width, body.size_height), 0.0, image, 1, 0);
-    SetDrawBlendMode(0, 0);
+    SetDrawBlendMode(BlendMode::kOpaque, 0);
 }
 
 static void DrawBreakExplosions(const EnemyData& enemy) {
     const EffectData& pool = EffectPool(kBombEffect);
-    SetDrawBlendMode(1, kExplosionAlpha);
+    SetDrawBlendMode(BlendMode::kAlpha, kExplosionAlpha);
     for (const EffectSlot& slot : pool.slots) {
         if (slot.active == 0 || slot.kind < 0 || slot.kind >= kMaxParts) continue;
         const EnemyPart& part = enemy.parts[slot.kind];
@@ -63,7 +63,7 @@ static void DrawBreakExplosions(const EnemyData& enemy) {
                       ToPixel(part.set_y + enemy.state.y + slot.y), slot.scale, 0.0,
                       pool.frames[EffectCell(pool, slot)], 1, 0);
     }
-    SetDrawBlendMode(0, 0);
+    SetDrawBlendMode(BlendMode::kOpaque, 0);
 }
 
 void DrawBattleEnemy() {
@@ -72,14 +72,14 @@ void DrawBattleEnemy() {
     for (int layer = kPartLayers - 1; layer >= 0; layer--) {
         for (const EnemyPart& part : enemy.parts) {
             if (part.present == 0 || part.order != layer) continue;
-            SetDrawBlendMode(1, percent <= part.hp_break ? kHalf : kOpaque);
+            SetDrawBlendMode(BlendMode::kAlpha, percent <= part.hp_break ? kHalf : kOpaque);
             SetDrawBright(part.tint_r, part.tint_g, part.tint_b);
             DrawGraph(ToPixel(enemy.state.x - part.size_width / 2 + part.set_x),
                       ToPixel(enemy.state.y - part.size_height / 2 + part.set_y), part.image, 1);
             SetDrawBright(256, 256, 256);
         }
     }
-    SetDrawBlendMode(0, 0);
+    SetDrawBlendMode(BlendMode::kOpaque, 0);
     if (enemy.state.guard == 0) return;
     if (enemy.barrier != 0) DrawBarrier(enemy);
     DrawBreakExplosions(enemy);
@@ -165,24 +165,24 @@ void DrawSelectionGrid(int screen, int cursor) {
             const int y = ToPixel(block.grid_pos.y + i * block.interval.y);
             if (k == cursor) {
                 name = ItemName(screen, k);
-                SetDrawBlendMode(0, 0);
+                SetDrawBlendMode(BlendMode::kOpaque, 0);
             } else {
-                SetDrawBlendMode(1, kHalf);
+                SetDrawBlendMode(BlendMode::kAlpha, kHalf);
             }
             DrawRotaGraph(x, y, 1.0, 0.0, block.cursor, 1, 0);
             DrawItemPicture(screen, k, block, x, y);
         }
     }
-    SetDrawBlendMode(0, 0);
+    SetDrawBlendMode(BlendMode::kOpaque, 0);
     DrawFormatString(block.name_x, block.name_y, GetColor(255, 255, 255), "%s", name);
 }
 
 static void DrawMenuOverlay(int phase) {
     DesignData& design = CurrentDesign();
     const PauseSection& pause = design.pause;
-    SetDrawBlendMode(1, kHalf);
+    SetDrawBlendMode(BlendMode::kAlpha, kHalf);
     DrawBox(0, 0, 640, 480, GetColor(0, 0, 0), 1);
-    SetDrawBlendMode(0, 0);
+    SetDrawBlendMode(BlendMode::kOpaque, 0);
     DrawGraph(ToPixel(pause.pos.x), ToPixel(pause.pos.y), pause.cells[phase - kPhasePause], 1);
     // the pause menu shows all three items; the result menu only retry and back
     const int first = phase == kPhasePause ? 0 : 1;

@@ -99,7 +99,7 @@ static void StartMusic() {
     if (tune.sound == -1 || CheckSoundMem(tune.sound) != 0) return;
     SetLoopPosSoundMem(tune.loop_ms, tune.sound);
     ChangeVolumeSoundMem(VolumeLevel(Settings().active.bgm), tune.sound);
-    PlaySoundMem(tune.sound, 3, 1);
+    PlaySoundMem(tune.sound, PlayMode::kLoop);
 }
 
 void StartBattle() {

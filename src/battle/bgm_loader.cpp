@@ -29,7 +29,7 @@ void LoadBgm() {
         ScanData(&list, "load=%d,%s\n", &loop_ms_read, sound_path_read);
         BgmData& tune = tunes[i];
         std::copy_n(name, kPathSize, tune.name);
-        tune.sound = LoadSoundMem(sound_path_read, 3, -1);
+        tune.sound = LoadSoundMem(sound_path_read, 3);
         tune.loop_ms = loop_ms_read;
         i++;
     }

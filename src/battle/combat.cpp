@@ -7,6 +7,7 @@
 #include "battle/combat_bullets.h"
 #include "battle/combat_rules.h"
 #include "core/int_part.h"
+#include "core/play_field.h"
 #include "design/design_loader.h"
 #include "design/menu_mechanics.h"
 #include "effects/effect_pool.h"
@@ -21,7 +22,6 @@
 constexpr int kShotHitsPerGaugeStep = 16;
 constexpr int kBombDamageTimes = 30;
 constexpr double kContactReach = 24.0;
-constexpr int kBeamBottomAbove = 16;
 constexpr int kTipAboveFighter = 32;
 constexpr int kHeavyDrainLevel = 5000;
 

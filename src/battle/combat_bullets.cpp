@@ -7,6 +7,7 @@
 
 #include "battle/combat_rules.h"
 #include "core/int_part.h"
+#include "core/play_field.h"
 #include "core/settings.h"
 #include "design/menu_mechanics.h"
 #include "effects/effect_pool.h"
@@ -24,7 +25,6 @@ constexpr int kAutoBombTime = 30;
 constexpr double kHitMargin = 0.5;    // a bullet hits when closer than its radius + this
 constexpr double kWipeMargin = 24.0;  // an invulnerable fighter wipes bullets this much farther
 constexpr double kRootReach = 16.0;   // the laser's root burns bullets this close
-constexpr int kBeamBottomAbove = 16;  // the beam ends this far above the fighter
 constexpr int kItemChance = 10;       // GetRand(10) == 1: one bullet in eleven drops an item
 
 // ---- distances ----------------------------------------------------------------------------------

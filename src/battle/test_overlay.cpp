@@ -10,6 +10,7 @@
 #include "battle/shot_motion.h"
 #include "core/input.h"
 #include "core/int_part.h"
+#include "core/play_field.h"
 #include "core/scene.h"
 #include "enemies/enemy_behaviour.h"
 #include "fighters/fighter_control.h"
@@ -103,7 +104,6 @@ void DrawTestOverlays() {
 static int hit_areas_shown = 0;
 
 // The beam ends this far above the fighter, as combat measures it.
-static constexpr int kBeamBottomAbove = 16;
 // A bullet reaches the fighter's centre when closer than its radius plus this.
 static constexpr double kBulletReachMargin = 0.5;
 
@@ -173,7 +173,7 @@ static void DrawFighterAreas(const JikiData& jiki) {
 void DrawHitAreas() {
     if (hit_areas_shown == 0 || Scene() != kSceneTestBattle) return;
     // plain colours, whatever blending the shot layer left behind
-    SetDrawBlendMode(0, 0);
+    SetDrawBlendMode(BlendMode::kOpaque, 0);
     SetDrawBright(255, 255, 255);
     DrawPartRectangles();
     DrawBulletRadii();

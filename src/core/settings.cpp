@@ -78,7 +78,7 @@ int RunSettingsStep() {
 
     ChangeWindowMode(s.active.window);
     if (DxLib_Init() == -1) return -1;
-    if (SetDrawScreen(-2) != 0) return -1;
+    if (SetDrawScreen(DrawTarget::kBackBuffer) != 0) return -1;
     return 0;
 }
 

@@ -527,7 +527,7 @@ static void ReadHelpPageList(const char* path) {
     for (int slot = 0; slot < kHelpPages; slot++) {
         // a failed read keeps the slot's previous path, and that image is loaded again
         ScanData(&file, "load=%s\n", page_paths[slot]);
-        page_handles[slot] = LoadGraph(page_paths[slot], 0);
+        page_handles[slot] = LoadGraph(page_paths[slot]);
     }
 }
 
@@ -540,7 +540,7 @@ static void ReadSoundList(const char* path, SeTable* sounds) {
     for (int i = 0; i < kSeCount; i++) {
         // a line that does not match loads the path before it (or the previous list's last) again
         ScanData(&file, kSoundLines[i], sound_path);
-        sounds->sound[i] = LoadSoundMem(sound_path, 3, -1);
+        sounds->sound[i] = LoadSoundMem(sound_path, 3);
     }
 }
 
@@ -554,7 +554,7 @@ static ScreenPos Pos(const int* xy) {
 static void LoadLayeredCells(const char* path, int items, int grid_rows, const int* size,
                              int* layer0, int* layer1) {
     int cells[2 * kMakerItems] = {};  // the maker's sheet is the largest
-    LoadDivGraph(path, 2 * items, 2, grid_rows, size[0], size[1], cells, 1);
+    LoadDivGraph(path, 2 * items, 2, grid_rows, size[0], size[1], cells);
     for (int i = 0; i < items; i++) {
         layer0[i] = cells[2 * i];
         layer1[i] = cells[2 * i + 1];
@@ -594,18 +594,18 @@ static void FillLayeredGlides(const int* ini_x, const int* ini_y, const int* set
 
 static void FillTitle(TitleSection* t) {
     const DesignReadBuffers& b = buffers;
-    t->title = LoadGraph(b.title, 1);
+    t->title = LoadGraph(b.title);
     t->title_pos = Pos(b.title_pos);
-    t->back = LoadGraph(b.title_back, 1);
+    t->back = LoadGraph(b.title_back);
     t->back_width = b.title_back_size[0];
     t->back_height = b.title_back_size[1];
-    t->push = LoadGraph(b.push, 1);
+    t->push = LoadGraph(b.push);
     t->push_pos = Pos(b.push_pos);
     t->blink_level = 128;
     t->blink_direction = 1;
-    t->menu = LoadGraph(b.menu, 1);
+    t->menu = LoadGraph(b.menu);
     t->menu_pos = Pos(b.menu_pos);
-    t->menu_back = LoadGraph(b.menu_back, 1);
+    t->menu_back = LoadGraph(b.menu_back);
     t->menu_back_width = b.menu_back_size[0];
     t->menu_back_height = b.menu_back_size[1];
     LoadItemCells(b.menu_select, kTitleItems, b.menu_select_size, t->item_cells[0],
@@ -615,15 +615,15 @@ static void FillTitle(TitleSection* t) {
     t->item_height = b.menu_select_size[1];
     FillLayeredGlides(b.menu_ini_x, b.menu_ini_y, b.menu_set_x, b.menu_set_y, kTitleItems,
                       t->items[0], t->items[1]);
-    t->window = LoadGraph(b.text, 1);
+    t->window = LoadGraph(b.text);
     t->window_glide = MakeGlide(b.text_ini[0], b.text_ini[1], b.text_set[0], b.text_set[1]);
     t->fade_level = 0;
 }
 
 static void FillSelection(SelectionSection* s) {
     const DesignReadBuffers& b = buffers;
-    s->back = LoadGraph(b.battle_back, 1);
-    s->wind = LoadGraph(b.wind, 1);
+    s->back = LoadGraph(b.battle_back);
+    s->wind = LoadGraph(b.wind);
     s->scroll_size = b.scroll_size;
     s->scroll_speed = b.scroll_speed;
     s->scroll_y[0] = 0;
@@ -631,9 +631,9 @@ static void FillSelection(SelectionSection* s) {
     for (int k = 0; k < kSelectionBlocks; k++) {
         const SelectionBlockBuffers& from = b.blocks[k];
         SelectionBlock& to = s->blocks[k];
-        to.heading = LoadGraph(from.heading, 1);
+        to.heading = LoadGraph(from.heading);
         to.heading_pos = Pos(from.heading_pos);
-        to.cursor = LoadGraph(from.cursor, 1);
+        to.cursor = LoadGraph(from.cursor);
         to.cursor_size = from.cursor_size;
         to.row = from.row;
         to.line = from.line;
@@ -642,15 +642,14 @@ static void FillSelection(SelectionSection* s) {
         to.name_x = from.name[0];
         to.name_y = from.name[1];
     }
-    s->music_image = LoadGraph(b.music, 1);
-    s->random_image = LoadGraph(b.randam, 1);
-    s->no_music_image = LoadGraph(b.not_music, 1);
+    s->music_image = LoadGraph(b.music);
+    s->random_image = LoadGraph(b.randam);
+    s->no_music_image = LoadGraph(b.not_music);
 }
 
 static void FillPause(PauseSection* p) {
     const DesignReadBuffers& b = buffers;
-    LoadDivGraph(b.pause, kPauseCells, 1, kPauseCells, b.pause_size[0], b.pause_size[1], p->cells,
-                 1);
+    LoadDivGraph(b.pause, kPauseCells, 1, kPauseCells, b.pause_size[0], b.pause_size[1], p->cells);
     p->pos = Pos(b.pause_pos);
     p->width = b.pause_size[0];
     p->height = b.pause_size[1];
@@ -664,19 +663,17 @@ static void FillPause(PauseSection* p) {
 
 static void FillScore(ScoreSection* s) {
     const DesignReadBuffers& b = buffers;
-    s->row_image = LoadGraph(b.score, 1);
+    s->row_image = LoadGraph(b.score);
     for (int r = 0; r < kScoreRowGlides; r++) {
         s->rows[r] =
             MakeGlide(b.score_ini_x[r], b.score_ini_y[r], b.score_set_x[r], b.score_set_y[r]);
     }
-    LoadDivGraph(b.score_number, kDesignDigits, kDesignDigits, 1, b.score_number_size[0],
-                 b.score_number_size[1], s->digit_cells, 1);
+    LoadDivGraph(b.score_number, kDesignDigits, kDesignDigits, 1, b.score_number_size[0], b.score_number_size[1], s->digit_cells);
     s->digit_width = b.score_number_size[0];
     s->digit_height = b.score_number_size[1];
     s->digit_pos = Pos(b.score_number_pos);
     s->digit_side = b.score_number_side;
-    LoadDivGraph(b.rank, kRankLabels, kRankLabels, 1, b.rank_size[0], b.rank_size[1], s->rank_cells,
-                 1);
+    LoadDivGraph(b.rank, kRankLabels, kRankLabels, 1, b.rank_size[0], b.rank_size[1], s->rank_cells);
     s->rank_width = b.rank_size[0];
     s->rank_height = b.rank_size[1];
     s->rank_pos = Pos(b.rank_pos);
@@ -684,10 +681,10 @@ static void FillScore(ScoreSection* s) {
 
 static void FillMaking(MakingSection* m) {
     const DesignReadBuffers& b = buffers;
-    m->heading = LoadGraph(b.making, 1);
+    m->heading = LoadGraph(b.making);
     m->heading_pos = Pos(b.making_pos);
-    m->back = LoadGraph(b.making_back, 1);
-    m->stage = LoadGraph(b.stage, 1);
+    m->back = LoadGraph(b.making_back);
+    m->stage = LoadGraph(b.stage);
     LoadItemCells(b.step, kMakerStages, b.step_size, m->step_cells[0], m->step_cells[1]);
     m->step_width = b.step_size[0];
     m->step_height = b.step_size[1];
@@ -713,13 +710,12 @@ static void FillMaking(MakingSection* m) {
     LoadItemCells(b.laser, kMakerValues3, b.laser_size, m->laser_cells[0], m->laser_cells[1]);
     m->laser_width = b.laser_size[0];
     m->laser_height = b.laser_size[1];
-    m->map = LoadGraph(b.map, 1);
+    m->map = LoadGraph(b.map);
     m->preview_scale = b.ex_rate / 100.0;
-    LoadDivGraph(b.pointa, kPointerCells, kPointerCells, 1, b.pointa_size[0], b.pointa_size[1],
-                 m->pointer_cells, 1);
+    LoadDivGraph(b.pointa, kPointerCells, kPointerCells, 1, b.pointa_size[0], b.pointa_size[1], m->pointer_cells);
     m->pointer_width = b.pointa_size[0];
     m->pointer_height = b.pointa_size[1];
-    m->arrow = LoadGraph(b.arrow, 1);
+    m->arrow = LoadGraph(b.arrow);
     LoadItemCells(b.direction, kMakerButtons, b.direction_size, m->direction_cells[0],
                   m->direction_cells[1]);
     m->direction_width = b.direction_size[0];
@@ -731,8 +727,7 @@ static void FillMaking(MakingSection* m) {
     m->last_height = b.last_size[1];
     FillLayeredGlides(b.last_ini_x, b.last_ini_y, b.last_set_x, b.last_set_y, kMakerButtons,
                       m->last[0], m->last[1]);
-    LoadDivGraph(b.making_number, kDesignDigits, kDesignDigits, 1, b.making_number_size[0],
-                 b.making_number_size[1], m->digit_cells, 1);
+    LoadDivGraph(b.making_number, kDesignDigits, kDesignDigits, 1, b.making_number_size[0], b.making_number_size[1], m->digit_cells);
     m->digit_width = b.making_number_size[0];
     m->digit_height = b.making_number_size[1];
 
@@ -774,7 +769,7 @@ static void FillMaking(MakingSection* m) {
 
 static void FillHelp(HelpSection* h) {
     const DesignReadBuffers& b = buffers;
-    h->frame = LoadGraph(b.help, 1);
+    h->frame = LoadGraph(b.help);
     h->frame_pos = Pos(b.help_pos);
     LoadItemCells(b.help_select, kHelpItems, b.help_select_size, h->item_cells[0],
                   h->item_cells[1]);
@@ -813,7 +808,7 @@ static void FillLines(const char* path, int lines, int side, const int* size, co
 
 static void FillOption(OptionSection* o) {
     const DesignReadBuffers& b = buffers;
-    o->frame = LoadGraph(b.option, 1);
+    o->frame = LoadGraph(b.option);
     o->frame_pos = Pos(b.option_pos);
     LoadItemCells(b.option_select, kOptionItems, b.option_select_size, o->item_cells[0],
                   o->item_cells[1]);
@@ -822,8 +817,7 @@ static void FillOption(OptionSection* o) {
     o->item_height = b.option_select_size[1];
     FillLayeredGlides(b.option_ini_x, b.option_ini_y, b.option_set_x, b.option_set_y, kOptionItems,
                       o->items[0], o->items[1]);
-    LoadDivGraph(b.option_number, kDesignDigits, kDesignDigits, 1, b.option_number_size[0],
-                 b.option_number_size[1], o->digit_cells, 1);
+    LoadDivGraph(b.option_number, kDesignDigits, kDesignDigits, 1, b.option_number_size[0], b.option_number_size[1], o->digit_cells);
     o->digit_width = b.option_number_size[0];
     o->digit_height = b.option_number_size[1];
     o->digit_pos = Pos(b.stock_pos);

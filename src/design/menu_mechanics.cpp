@@ -88,7 +88,7 @@ ButtonId RepeatedMenuDirection() {
 void PlaySe(SeId id) {
     const int handle = CurrentSounds().sound[id];
     ChangeVolumeSoundMem(VolumeLevel(Settings().active.se), handle);
-    PlaySoundMem(handle, 1, 1);
+    PlaySoundMem(handle, PlayMode::kBackground);
 }
 
 static void PutAllAtStart(GlideElement* elements, int count) {
@@ -153,14 +153,14 @@ void DrawLayeredItems(const int* cells_layer0, const int* cells_layer1,
                       const GlideElement* glides_layer0, const GlideElement* glides_layer1,
                       const int* levels, int count) {
     for (int i = 0; i < count; i++) {
-        SetDrawBlendMode(1, kLevelMax - levels[i]);
+        SetDrawBlendMode(BlendMode::kAlpha, kLevelMax - levels[i]);
         DrawGraph(ToPixel(glides_layer0[i].x), ToPixel(glides_layer0[i].y), cells_layer0[i], 1);
     }
     for (int i = 0; i < count; i++) {
-        SetDrawBlendMode(1, levels[i]);
+        SetDrawBlendMode(BlendMode::kAlpha, levels[i]);
         DrawGraph(ToPixel(glides_layer1[i].x), ToPixel(glides_layer1[i].y), cells_layer1[i], 1);
     }
-    SetDrawBlendMode(0, 0);
+    SetDrawBlendMode(BlendMode::kOpaque, 0);
 }
 
 void DrawDescriptionWindow(int window, const GlideElement& glide, const char* text) {

@@ -34,7 +34,7 @@ static bool ReadStripLine(DataFile* file, const char* format, StripLine* line) {
 }
 
 static void CutStrip(const StripLine& line, int* frames) {
-    LoadDivGraph(line.image, kStripCells, kStripCells, 1, line.width, line.height, frames, 0);
+    LoadDivGraph(line.image, kStripCells, kStripCells, 1, line.width, line.height, frames);
 }
 
 void LoadEffects() {

@@ -1,6 +1,8 @@
 // Loading of the pattern lists and pattern files, and the shape of a volley.
 #include "enemies/danmaku_loader.h"
 
+#include "core/play_field.h"
+
 #include <cstring>
 #include <string>
 
@@ -85,7 +87,7 @@ static int ReadListEntry(DataFile* list, DanmakuData* entry, int n) {
     entry->finished_wait = 0;
     entry->volley_count = 0;
     // in doubles: a `theta` near the 32-bit limit must not overflow
-    entry->direction = static_cast<double>(list_buffers.theta) - 90.0;
+    entry->direction = static_cast<double>(list_buffers.theta) - kAngleUp;
     return set_on_line;
 }
 

@@ -59,7 +59,7 @@ static void PlayBreakSound() {
     const int handle = CurrentSounds().sound[kSeBreak];
     if (CheckSoundMem(handle) != 0) return;
     ChangeVolumeSoundMem(VolumeLevel(Settings().active.se), handle);
-    PlaySoundMem(handle, 1, 1);
+    PlaySoundMem(handle, PlayMode::kBackground);
 }
 
 // A random point of the part's rectangle, from its centre.

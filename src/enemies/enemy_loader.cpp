@@ -94,7 +94,7 @@ static void ReadParts(DataFile* file, EnemyData* enemy) {
         ScanData(file, "weight=%d\n", &enemy_buffers.weight);
 
         EnemyPart& part = enemy->parts[n];
-        part.image = LoadGraph(enemy_buffers.image, 1);
+        part.image = LoadGraph(enemy_buffers.image);
         part.order = enemy_buffers.order;
         part.hp_first = enemy_buffers.hp_pair[0];
         part.hp_break = enemy_buffers.hp_pair[1];

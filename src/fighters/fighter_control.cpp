@@ -5,6 +5,7 @@
 #include "core/fire_cadence.h"
 #include "core/input.h"
 #include "core/int_part.h"
+#include "core/play_field.h"
 #include "core/scene.h"
 #include "core/settings.h"
 #include "effects/effect_pool.h"
@@ -28,7 +29,6 @@ constexpr int kBombInvulnerability = 200;
 constexpr int kBombTime = 100;
 constexpr int kFocusThreshold = 10;
 constexpr double kRespawnGaugeBonus = 500.0;
-constexpr int kLaserStartAbove = 32;
 constexpr double kStartGauge = 500.0;
 constexpr double kStartGaugeMax = 1000.0;
 // Frame budgets of the test battle's keys 1..5 (the last is 356, not 256).
@@ -64,7 +64,7 @@ void ResetFighterForBattle() {
         for (int k = 0; k < kOptions; k++) {
             options.offset_x[k] = 0;
             options.offset_y[k] = 0;
-            options.aim[k] = 90.0;
+            options.aim[k] = kAngleUp;
         }
         options.deployed = 0;
         jiki->bomb_data.active = 0;

@@ -2,6 +2,7 @@
 #include "fighters/fighter_draw.h"
 
 #include "core/int_part.h"
+#include "core/play_field.h"
 #include "effects/effect_pool.h"
 #include "fighters/fighter_control.h"
 #include "fighters/jiki_data.h"
@@ -18,8 +19,8 @@ constexpr int kBombPictureY = 240;
 
 static double Radians(double degrees) { return degrees * kPi / 180.0; }
 
-// A stored angle (90 = up) as the rotation of a picture drawn upright in its file.
-static double TravelRotation(double angle) { return (angle - 90.0) * kPi / 180.0; }
+// A stored angle as the rotation of a picture drawn upright in its file.
+static double TravelRotation(double angle) { return (angle - kAngleUp) * kPi / 180.0; }
 
 static void DrawCentred(double x, double y, double scale, double rotation, int handle) {
     DrawRotaGraph(IntPart(x), IntPart(y), scale, rotation, handle, 1, 0);
@@ -72,9 +73,9 @@ void DrawFighterLayer() {
         DrawCentred(state.x, state.y, 1.0, kQuarterTurn, CurrentCell(kCenterAnimation));
     }
     if (state.invulnerability != 0) {
-        SetDrawBlendMode(1, kAuraLevel);
+        SetDrawBlendMode(BlendMode::kAlpha, kAuraLevel);
         DrawCentred(state.x, state.y, 1.0, kQuarterTurn, CurrentCell(kAuraAnimation));
-        SetDrawBlendMode(0, 0);
+        SetDrawBlendMode(BlendMode::kOpaque, 0);
     }
     const EffectData& dead = EffectPool(kDeadEffect);
     for (const EffectSlot& slot : dead.slots) {
@@ -148,8 +149,8 @@ void DrawShotLayer() {
         const BombData& bomb = jiki->bomb_data;
         const int level =
             bomb.alpha[((bomb.timer % kBombAlphaLevels) + kBombAlphaLevels) % kBombAlphaLevels];
-        SetDrawBlendMode(1, level);
+        SetDrawBlendMode(BlendMode::kAlpha, level);
         DrawRotaGraph(kBombPictureX, kBombPictureY, 1.0, 0.0, bomb.image, 1, 0);
-        SetDrawBlendMode(0, 0);
+        SetDrawBlendMode(BlendMode::kOpaque, 0);
     }
 }

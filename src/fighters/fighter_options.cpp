@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/int_part.h"
+#include "core/play_field.h"
 #include "projectiles/shot_pool.h"
 
 static const int* SetOffset(const OptionData& options, int k) {
@@ -47,7 +48,7 @@ void RetractOptions(OptionData* options) {
         const int* set = SetOffset(*options, k);
         options->offset_x[k] = RetractAxis(options->offset_x[k], set[0]);
         options->offset_y[k] = RetractAxis(options->offset_y[k], set[1]);
-        options->aim[k] = 90.0;
+        options->aim[k] = kAngleUp;
         options->sweep_direction[k] = 1;
     }
 }
@@ -80,13 +81,13 @@ double LockOnAim(double ox, double oy, double ex, double ey) {
     if (dy == 0.0 && dx == 0.0) {
         // On top of the enemy there is no direction (0 / 0); straight up keeps the shots moving
         // and they leave the field.
-        return 90.0;
+        return kAngleUp;
     }
     // Level with the enemy the ratio is infinite: its sign alone decides, straight sideways.
     const double ratio =
         dy == 0.0 ? std::copysign(std::numeric_limits<double>::infinity(), dx) : dx / dy;
-    if (ey < oy) return 90.0 - std::atan(ratio) * 180.0 / kPi;
-    return -90.0 - std::atan(ratio) * 180.0 / kPi;
+    if (ey < oy) return kAngleUp - std::atan(ratio) * 180.0 / kPi;
+    return -kAngleUp - std::atan(ratio) * 180.0 / kPi;
 }
 
 void UpdateOptionAim(JikiData* jiki, int k, double enemy_x, double enemy_y) {
@@ -95,8 +96,8 @@ void UpdateOptionAim(JikiData* jiki, int k, double enemy_x, double enemy_y) {
     if (options.lock == 0) {
         const double step = options.theta_plus * (k == 0 ? -1.0 : 1.0);
         aim += options.sweep_direction[k] == 1 ? step : -step;
-        const double low = k == 0 ? options.theta_min : 90.0;
-        const double high = k == 0 ? 90.0 : options.theta_max;
+        const double low = k == 0 ? options.theta_min : kAngleUp;
+        const double high = k == 0 ? kAngleUp : options.theta_max;
         if (aim >= high) {
             options.sweep_direction[k] = -options.sweep_direction[k];
             aim = high;

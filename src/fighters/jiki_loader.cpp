@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "core/play_field.h"
 #include "core/read_buffers.h"
 #include "platform/platform.h"
 
@@ -115,10 +116,8 @@ static void ReadFighterFile(int index, DataFile* file) {
         ScanData(file, "size=%d,%d\n", &in.tip_size[0], &in.tip_size[1]);
         ScanData(file, "image3=%s\n", in.laser_tip);
         ScanData(file, "spd=%d\n", &in.laser_spd);
-        LoadDivGraph(in.laser_root, kLaserRootCells, kLaserRootCells, 1, in.root_size[0],
-                     in.root_size[1], laser_root_cells, 1);
-        LoadDivGraph(in.laser_tip, kLaserTipCells, kLaserTipCells, 1, in.tip_size[0],
-                     in.tip_size[1], laser_tip_cells, 1);
+        LoadDivGraph(in.laser_root, kLaserRootCells, kLaserRootCells, 1, in.root_size[0], in.root_size[1], laser_root_cells);
+        LoadDivGraph(in.laser_tip, kLaserTipCells, kLaserTipCells, 1, in.tip_size[0], in.tip_size[1], laser_tip_cells);
     }
     ScanData(file, "option=%d\n", &in.option);
     NoteIfOutside(file, "option", in.option, 0, 1, "the block is read but no options are built");
@@ -147,7 +146,7 @@ static void ReadFighterFile(int index, DataFile* file) {
 
     std::memcpy(jiki.name, shared.name, kPathSize);
     jiki.name[kPathSize - 1] = '\0';
-    LoadDivGraph(in.body_image, kBodyCells, kBodyCells, 1, 32, 32, jiki.body_cells, 1);
+    LoadDivGraph(in.body_image, kBodyCells, kBodyCells, 1, 32, 32, jiki.body_cells);
     jiki.spd = Clamp(in.spd, 1, 10);
     jiki.pow = Clamp(in.pow, 1, 40);
     jiki.scount = Clamp(in.scount, 1, 20);
@@ -157,7 +156,7 @@ static void ReadFighterFile(int index, DataFile* file) {
         jiki.sx[i] = in.sx[i];
         jiki.sy[i] = in.sy[i];
         // in doubles: a theta near the 32-bit limit must not overflow
-        jiki.base_angle[i] = static_cast<double>(in.theta[i]) + 90.0;
+        jiki.base_angle[i] = static_cast<double>(in.theta[i]) + kAngleUp;
         jiki.angle[i] = jiki.base_angle[i];
         jiki.turn[i] = in.theta_move[i];
     }
@@ -176,13 +175,13 @@ static void ReadFighterFile(int index, DataFile* file) {
     jiki.state.invulnerability = 0;
     jiki.state.boost = 0;
 
-    jiki.shots.image = LoadGraph(shared.shot_image, 1);
+    jiki.shots.image = LoadGraph(shared.shot_image);
     jiki.shots.sr = shared.shot_sr;
     ClearPool(&jiki.shots);
 
     if (in.laser == 1) {
         LaserData& laser = jiki.laser_data;
-        laser.beam_image = LoadGraph(in.laser_beam, 1);
+        laser.beam_image = LoadGraph(in.laser_beam);
         std::memcpy(laser.root_cells, laser_root_cells, sizeof laser.root_cells);
         std::memcpy(laser.tip_cells, laser_tip_cells, sizeof laser.tip_cells);
         laser.r = in.laser_r;
@@ -191,7 +190,7 @@ static void ReadFighterFile(int index, DataFile* file) {
 
     if (in.option == 1) {
         OptionData& option = jiki.option_data;
-        option.image = LoadGraph(in.option_image, 1);
+        option.image = LoadGraph(in.option_image);
         option.set1[0] = in.set1[0];
         option.set1[1] = in.set1[1];
         option.set2[0] = in.set2[0];
@@ -208,13 +207,13 @@ static void ReadFighterFile(int index, DataFile* file) {
         option.theta_max = in.option_theta_max;
         option.lock = in.lock;
         for (int h = 0; h < kOptions; h++) {
-            option.aim[h] = 90.0;
+            option.aim[h] = kAngleUp;
             option.sweep_direction[h] = 1;
         }
     }
 
     BombData& bomb = jiki.bomb_data;
-    bomb.image = LoadGraph(in.bomb_image, 1);
+    bomb.image = LoadGraph(in.bomb_image);
     bomb.active = 0;
     bomb.timer = 0;
     std::memcpy(bomb.alpha, kBombAlpha, sizeof bomb.alpha);

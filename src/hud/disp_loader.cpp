@@ -134,7 +134,7 @@ static void ReadLayoutLines(DataFile* file) {
 }
 
 static HudImage LoadHudImage(const char* path, const int* pos) {
-    return HudImage{LoadGraph(path, 1), pos[0], pos[1]};
+    return HudImage{LoadGraph(path), pos[0], pos[1]};
 }
 
 static CellRow MakeCellRow(const int* size, const int* pos, int side) {
@@ -145,24 +145,18 @@ static int ClampGaugeCells(int cells) { return std::min(cells, kMaxGaugeCells); 
 
 static void FillLayout(DispData* layout) {
     // the strips first, then the single images
-    LoadDivGraph(buffers.burst_gauge, kBurstGaugeCells, kBurstGaugeCells, 1,
-                 buffers.burst_gauge_size[0], buffers.burst_gauge_size[1],
-                 layout->burst_gauge_cells, 1);
-    LoadDivGraph(buffers.label, kOverlayCells, kOverlayCells, 1, buffers.label_size[0],
-                 buffers.label_size[1], layout->overlay_cells, 1);
-    LoadDivGraph(buffers.score, kDigitCells, kDigitCells, 1, buffers.digit_size[0],
-                 buffers.digit_size[1], layout->digit_cells, 1);
-    LoadDivGraph(buffers.late, kBonusCells, kBonusCells, 1, buffers.late_size[0],
-                 buffers.late_size[1], layout->bonus_cells, 1);
-    LoadDivGraph(buffers.item, kItemCells, kItemCells, 1, buffers.item_size[0],
-                 buffers.item_size[1], layout->item_cells, 1);
+    LoadDivGraph(buffers.burst_gauge, kBurstGaugeCells, kBurstGaugeCells, 1, buffers.burst_gauge_size[0], buffers.burst_gauge_size[1], layout->burst_gauge_cells);
+    LoadDivGraph(buffers.label, kOverlayCells, kOverlayCells, 1, buffers.label_size[0], buffers.label_size[1], layout->overlay_cells);
+    LoadDivGraph(buffers.score, kDigitCells, kDigitCells, 1, buffers.digit_size[0], buffers.digit_size[1], layout->digit_cells);
+    LoadDivGraph(buffers.late, kBonusCells, kBonusCells, 1, buffers.late_size[0], buffers.late_size[1], layout->bonus_cells);
+    LoadDivGraph(buffers.item, kItemCells, kItemCells, 1, buffers.item_size[0], buffers.item_size[1], layout->item_cells);
     layout->window = LoadHudImage(buffers.window, buffers.window_pos);
     layout->back = LoadHudImage(buffers.back, buffers.back_pos);
-    layout->gauge_image = LoadGraph(buffers.gauge, 1);
+    layout->gauge_image = LoadGraph(buffers.gauge);
     layout->box = LoadHudImage(buffers.box, buffers.box_pos);
-    layout->bomber_image = LoadGraph(buffers.bomber, 1);
-    layout->burst_image = LoadGraph(buffers.burst, 1);
-    layout->cover_image = LoadGraph(buffers.cover, 1);
+    layout->bomber_image = LoadGraph(buffers.bomber);
+    layout->burst_image = LoadGraph(buffers.burst);
+    layout->cover_image = LoadGraph(buffers.cover);
     layout->window2 = LoadHudImage(buffers.window2, buffers.window2_pos);
 
     std::copy_n(SharedBuffers().name, kPathSize, layout->name);

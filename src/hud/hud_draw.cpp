@@ -57,12 +57,12 @@ static void DrawBombSlots(const DispData& hud, const JikiData* fighter) {
         const int x = hud.slot.x + StepX(hud.slot, i);
         const int y = hud.slot.y + StepY(hud.slot, i);
         if (i < bombs && i < per_life) {
-            SetDrawBlendMode(1, hud.blink_level);
+            SetDrawBlendMode(BlendMode::kAlpha, hud.blink_level);
             DrawGraph(x, y, hud.bomber_image, 1);
-            SetDrawBlendMode(1, hud.gauge_fade - hud.blink_level);
+            SetDrawBlendMode(BlendMode::kAlpha, hud.gauge_fade - hud.blink_level);
             DrawGraph(x, y, hud.burst_image, 1);
         } else if (i >= per_life) {
-            SetDrawBlendMode(1, hud.gauge_fade);
+            SetDrawBlendMode(BlendMode::kAlpha, hud.gauge_fade);
             DrawGraph(x, y, hud.cover_image, 1);
         }
     }
@@ -71,7 +71,7 @@ static void DrawBombSlots(const DispData& hud, const JikiData* fighter) {
 static void DrawBurstOverlay(const DispData& hud) {
     const int level = PlayerBattle().burst_level;
     if (level < 1 || level > 3) return;
-    SetDrawBlendMode(1, hud.overlay_level);
+    SetDrawBlendMode(BlendMode::kAlpha, hud.overlay_level);
     for (int b = 0; b < kOverlayElements; b++) {
         for (int copy = 0; copy < kOverlayCopies; copy++) {
             DrawGraph(ToPixel(hud.overlay_offset_x[b][copy]),
@@ -134,7 +134,7 @@ void DrawBattleHud() {
     const BattleStatus& battle = Battle();
     const JikiData* fighter = FighterSlot(battle.chosen_fighter);
 
-    SetDrawBlendMode(1, hud.gauge_fade);
+    SetDrawBlendMode(BlendMode::kAlpha, hud.gauge_fade);
     DrawImage(hud.back);
     DrawEnemyGauge(hud);
     DrawImage(hud.window);
@@ -146,7 +146,7 @@ void DrawBattleHud() {
     DrawBurstOverlay(hud);
 
     if (battle.test_battle != 1) {
-        SetDrawBlendMode(1, hud.gauge_fade);
+        SetDrawBlendMode(BlendMode::kAlpha, hud.gauge_fade);
         DrawScoreDigits(hud, battle.score, hud.score_x, hud.score_y, hud.score_side);
         const RankData& ranking = GetRanking(battle.chosen_enemy);
         const bool new_record = CompareScores(battle.score, ranking.row[0]) > 0;
@@ -154,5 +154,5 @@ void DrawBattleHud() {
                         hud.high_y, hud.high_side);
         DrawBonusLevel(hud, battle.bonus_level);
     }
-    SetDrawBlendMode(0, 0);
+    SetDrawBlendMode(BlendMode::kOpaque, 0);
 }

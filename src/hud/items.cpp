@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/int_part.h"
+#include "core/play_field.h"
 #include "core/settings.h"
 #include "fighters/fighter_control.h"
 #include "hud/disp_loader.h"
@@ -11,7 +12,7 @@
 #include "match/battle_status.h"
 #include "projectiles/shot_pool.h"
 
-static constexpr double kFallDirection = -90.0;
+static constexpr double kFallDirection = -kAngleUp;
 static constexpr int kHitValueCeiling = 2000000000;
 static constexpr int kItemsTakenCeiling = 1000000;
 static constexpr int kHitValuePerItem = 100;
@@ -48,7 +49,7 @@ double HomingDirection(double item_x, double item_y, double fighter_x, double fi
     const double dx = item_x - fighter_x;
     const double dy = item_y - fighter_y;
     // a fighter straight above or below would divide by zero; the limits of the same formula
-    if (dx == 0.0) return dy < 0.0 ? -90.0 : 90.0;
+    if (dx == 0.0) return dy < 0.0 ? -kAngleUp : kAngleUp;
     double direction = std::atan(dy / dx) * 180.0 / kPi;
     if (fighter_x > item_x) direction += 180.0;
     return direction;
@@ -59,7 +60,7 @@ static double Distance(double ax, double ay, double bx, double by) {
 }
 
 static bool OutsideArea(const ItemSlot& item) {
-    return item.x <= 90.0 || item.x >= 550.0 || item.y <= -10.0 || item.y >= 490.0;
+    return item.x <= kPoolLeft || item.x >= kPoolRight || item.y <= kPoolTop || item.y >= kPoolBottom;
 }
 
 static void MoveItems(DispData& layout, const PlayerState* fighter) {

@@ -99,7 +99,7 @@ void StepMakerValueLevels(DesignData* design) {
 
 static double Radians(double degrees) { return degrees * kPi / 180.0; }
 
-static void Blend(int level) { SetDrawBlendMode(1, level); }
+static void Blend(int level) { SetDrawBlendMode(BlendMode::kAlpha, level); }
 
 static int HeldIndex(int value, int count) {
     if (value < 0) return 0;
@@ -382,7 +382,7 @@ static void DrawValueDisplay(const MakerState& m, const MakingSection& k) {
         default:
             break;
     }
-    SetDrawBlendMode(0, 0);
+    SetDrawBlendMode(BlendMode::kOpaque, 0);
 }
 
 void DrawMaker() {
@@ -399,7 +399,7 @@ void DrawMaker() {
                      k.direction_levels, kMakerButtons);
     DrawLayeredItems(k.last_cells[0], k.last_cells[1], k.last[0], k.last[1], k.last_levels,
                      kMakerButtons);
-    SetDrawBlendMode(0, 0);
+    SetDrawBlendMode(BlendMode::kOpaque, 0);
     DrawDescriptionWindow(design.title.window, design.title.window_glide, HelpLine(m, k));
     if (m.stage >= kStageBody && m.stage <= kStageOption) DrawValueDisplay(m, k);
 }

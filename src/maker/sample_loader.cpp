@@ -35,47 +35,44 @@ static void ReadSamples(DataFile* file) {
     for (int row = 0; row < kSampleBodyRows; row++) {
         for (int c = 0; c < kSampleColours; c++) {
             ScanData(file, "jiki=%s\n", scratch.jiki);
-            LoadDivGraph(scratch.jiki, kSampleBodyFrames, kSampleBodyFrames, 1, kSampleBodyCell,
-                         kSampleBodyCell, samples.body[row][c], 0);
+            LoadDivGraph(scratch.jiki, kSampleBodyFrames, kSampleBodyFrames, 1, kSampleBodyCell, kSampleBodyCell, samples.body[row][c]);
             CopyName(samples.body_names[row][c], scratch.jiki);
         }
     }
     for (int c = 0; c < kSampleColours; c++) {
         ScanData(file, "solid=%s\n", scratch.solid);
-        samples.solid[c] = LoadGraph(scratch.solid, 1);
+        samples.solid[c] = LoadGraph(scratch.solid);
         CopyName(samples.solid_names[c], scratch.solid);
     }
     for (int c = 0; c < kSampleColours; c++) {
         ScanData(file, "beam=%s\n", scratch.beam);
-        samples.beam[c] = LoadGraph(scratch.beam, 1);
+        samples.beam[c] = LoadGraph(scratch.beam);
         CopyName(samples.beam_names[c], scratch.beam);
     }
     ScanData(file, "bomb=%s\n", scratch.bomb);
-    samples.bomb = LoadGraph(scratch.bomb, 1);
+    samples.bomb = LoadGraph(scratch.bomb);
     CopyName(samples.bomb_name, scratch.bomb);
     for (int w = 0; w < kSampleLaserWidths; w++) {
         for (int c = 0; c < kSampleColours; c++) {
             ScanData(file, "laser=%s\n", scratch.laser);
-            samples.laser[w][c] = LoadGraph(scratch.laser, 1);
+            samples.laser[w][c] = LoadGraph(scratch.laser);
             CopyName(samples.laser_names[w][c], scratch.laser);
         }
         for (int c = 0; c < kSampleColours; c++) {
             ScanData(file, "bottom=%s\n", scratch.bottom);
-            LoadDivGraph(scratch.bottom, kSampleBottomFrames, kSampleBottomFrames, 1,
-                         kLaserBottomCellSize, kLaserBottomCellSize, samples.bottom[w][c], 0);
+            LoadDivGraph(scratch.bottom, kSampleBottomFrames, kSampleBottomFrames, 1, kLaserBottomCellSize, kLaserBottomCellSize, samples.bottom[w][c]);
             CopyName(samples.bottom_names[w][c], scratch.bottom);
         }
         const int top_cell = kLaserTopCellSizes[w];
         for (int c = 0; c < kSampleColours; c++) {
             ScanData(file, "top=%s\n", scratch.top);
-            LoadDivGraph(scratch.top, kSampleTopFrames, kSampleTopFrames, 1, top_cell, top_cell,
-                         samples.top[w][c], 0);
+            LoadDivGraph(scratch.top, kSampleTopFrames, kSampleTopFrames, 1, top_cell, top_cell, samples.top[w][c]);
             CopyName(samples.top_names[w][c], scratch.top);
         }
     }
     for (int i = 0; i < kSampleOptions; i++) {
         ScanData(file, "option=%s\n", scratch.option);
-        samples.option[i] = LoadGraph(scratch.option, 1);
+        samples.option[i] = LoadGraph(scratch.option);
         CopyName(samples.option_names[i], scratch.option);
     }
 }

@@ -310,7 +310,7 @@ int InitGraph() {
     return 0;
 }
 
-int LoadGraph(const char* path, int /*not_use_3d*/) {
+int LoadGraph(const char* path) {
     int width = 0;
     int height = 0;
     const int picture = LoadPicture(path, &width, &height);
@@ -322,7 +322,7 @@ int LoadGraph(const char* path, int /*not_use_3d*/) {
 }
 
 int LoadDivGraph(const char* path, int all_num, int x_num, int y_num, int x_size, int y_size,
-                 int* handles, int /*not_use_3d*/) {
+                 int* handles) {
     if (handles == nullptr || all_num <= 0) return -1;
     std::fill(handles, handles + all_num, -1);
     const bool named = path != nullptr && *path != '\0';
@@ -411,10 +411,8 @@ unsigned int GetColor(int red, int green, int blue) {
            (static_cast<unsigned int>(Clamp255(green)) << 8) | Clamp255(blue);
 }
 
-int SetDrawBlendMode(int mode, int level) {
-    // Only opaque drawing and alpha blending exist here; any other mode is refused as a whole.
-    if (mode != 0 && mode != 1) return -1;
-    draw_state.blend = mode == 1;
+int SetDrawBlendMode(BlendMode mode, int level) {
+    draw_state.blend = mode == BlendMode::kAlpha;
     draw_state.alpha = Clamp255(level);
     return 0;
 }

@@ -13,8 +13,10 @@ int SetMainWindowText(const char* sjis_caption);
 int ChangeWindowMode(int windowed);
 // Starts the platform; 0 on success, -1 on failure. A second call while running returns 0.
 int DxLib_Init();
-// -2 selects the back buffer (the only surface the game draws to); returns 0, -1 for anything else.
-int SetDrawScreen(int screen);
+// Where drawing goes. The back buffer is the only surface the game draws to.
+enum class DrawTarget { kBackBuffer };
+// Selects the surface drawing goes to; returns 0.
+int SetDrawScreen(DrawTarget target);
 // Clears the back buffer to black; 0 on success.
 int ClearDrawScreen();
 // Presents the back buffer, scaled to the window; 0 on success.
@@ -31,11 +33,11 @@ int DxLib_End();
 // ---- Images and drawing -----------------------------------------------------------------------
 
 // Handle of the loaded image, -1 on failure. A path from a data file may use '\'.
-int LoadGraph(const char* path, int not_use_3d = 0);
+int LoadGraph(const char* path);
 // Cuts an image into cells (left to right, then top to bottom) and writes all_num handles.
 // Returns 0, or -1 (and every handle -1) when the image cannot be loaded.
 int LoadDivGraph(const char* path, int all_num, int x_num, int y_num, int x_size, int y_size,
-                 int* handles, int not_use_3d = 0);
+                 int* handles);
 // Top-left at (x, y). trans 1 honours the image's alpha (black is keyed out of images without it).
 int DrawGraph(int x, int y, int handle, int trans);
 // Centred at (x, y), scaled, turned clockwise by angle (radians); turn 1 mirrors horizontally.
@@ -46,18 +48,24 @@ int DrawBox(int x1, int y1, int x2, int y2, unsigned int color, int fill);
 int DrawFormatString(int x, int y, unsigned int color, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
 unsigned int GetColor(int red, int green, int blue);
-// mode 0: opaque; mode 1: alpha blending at level/255 (clamped to 0..255).
-int SetDrawBlendMode(int mode, int level);
+enum class BlendMode {
+    kOpaque,  // pictures replace what is below (the level is not used)
+    kAlpha,   // blended at level/255 (clamped to 0..255)
+};
+int SetDrawBlendMode(BlendMode mode, int level);
 // Multiplies drawn colours by value/255 (clamped to 0..255).
 int SetDrawBright(int red, int green, int blue);
 
 // ---- Sound ------------------------------------------------------------------------------------
 
-// Handle that can sound `buffers` times at once, -1 on failure. unused must be -1.
-int LoadSoundMem(const char* path, int buffers = 3, int unused = -1);
-// play_type 1: once in the background; 3: loop, each repeat from the loop position.
-// from_top 1 starts at the beginning.
-int PlaySoundMem(int handle, int play_type, int from_top = 1);
+// Handle that can sound `buffers` times at once, -1 on failure.
+int LoadSoundMem(const char* path, int buffers = 3);
+enum class PlayMode {
+    kBackground,  // once, in the background
+    kLoop,        // again and again, each repeat from the loop position
+};
+// Every play starts from the beginning of the sound.
+int PlaySoundMem(int handle, PlayMode mode);
 int StopSoundMem(int handle);
 // 1 while the sound is playing, 0 when not, -1 for a bad handle.
 int CheckSoundMem(int handle);

@@ -28,8 +28,6 @@ using platform::internal::ReadAt;
 constexpr int kMixerChannels = 64;
 constexpr int kFrequency = 44100;
 constexpr int kChunkSamples = 1024;  // about 23 ms of latency
-constexpr int kPlayOnce = 1;
-constexpr int kPlayLoop = 3;
 
 struct Voice {
     bool active = false;
@@ -366,7 +364,7 @@ int CountSoundingVoices(int handle) {
 
 }  // namespace platform::internal
 
-int LoadSoundMem(const char* path, int buffers, int /*unused*/) {
+int LoadSoundMem(const char* path, int buffers) {
     // An empty name is an unused slot in the game's lists, not a missing file.
     if (!mixer_open || path == nullptr || *path == '\0') return -1;
     const std::string host_path = platform::internal::HostPath(path);
@@ -386,10 +384,10 @@ int LoadSoundMem(const char* path, int buffers, int /*unused*/) {
     return first_handle + static_cast<int>(sounds.size()) - 1;
 }
 
-int PlaySoundMem(int handle, int play_type, int /*from_top*/) {
+int PlaySoundMem(int handle, PlayMode mode) {
     // Every play starts from the top; there is no resuming a stopped sound.
     Sound* sound = FindSound(handle);
-    if (sound == nullptr || (play_type != kPlayOnce && play_type != kPlayLoop)) return -1;
+    if (sound == nullptr) return -1;
     const std::int64_t now = platform::internal::NowMs();
     // A free voice if there is one; otherwise the one that started longest ago gives way.
     int chosen = 0;
@@ -404,7 +402,7 @@ int PlaySoundMem(int handle, int play_type, int /*from_top*/) {
     Voice& voice = sound->voices[static_cast<size_t>(chosen)];
     StopVoice(handle, &voice, chosen);
     voice.active = true;
-    voice.looping = play_type == kPlayLoop;
+    voice.looping = mode == PlayMode::kLoop;
     voice.started_at = now;
     if (real_channels) voice.channel = StartChannel(handle, chosen, *sound, voice.looping);
     return 0;

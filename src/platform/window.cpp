@@ -219,7 +219,7 @@ int DxLib_Init() {
     return 0;
 }
 
-int SetDrawScreen(int screen) { return screen == -2 ? 0 : -1; }
+int SetDrawScreen(DrawTarget /*target*/) { return 0; }
 
 int ClearDrawScreen() {
     if (renderer == nullptr) return -1;

@@ -33,12 +33,10 @@ static void ReadBurstFile(DataFile* file) {
     ScanData(file, "top=%s\n", in.top);
 
     ShotData& shots = ShotTable();
-    LoadDivGraph(in.bottom, kBurstBottomCells, kBurstBottomCells, 1, in.bottom_size[0],
-                 in.bottom_size[1], shots.burst_bottom, 1);
-    LoadDivGraph(in.top, kBurstTopCells, kBurstTopCells, 1, in.top_size[0], in.top_size[1],
-                 shots.burst_top, 1);
-    shots.burst_laser_image = LoadGraph(in.laser, 1);
-    shots.burst_image = LoadGraph(shared.shot_image, 1);
+    LoadDivGraph(in.bottom, kBurstBottomCells, kBurstBottomCells, 1, in.bottom_size[0], in.bottom_size[1], shots.burst_bottom);
+    LoadDivGraph(in.top, kBurstTopCells, kBurstTopCells, 1, in.top_size[0], in.top_size[1], shots.burst_top);
+    shots.burst_laser_image = LoadGraph(in.laser);
+    shots.burst_image = LoadGraph(shared.shot_image);
     shots.burst_sr = shared.shot_sr;
     shots.burst_r = in.r;
     ResetBurstValues();
@@ -62,7 +60,7 @@ void LoadShotGraphics() {
             continue;
         }
         BulletPool* pool = EnemyBulletPool(kind);
-        pool->image = LoadGraph(shared.shot_image, 1);
+        pool->image = LoadGraph(shared.shot_image);
         pool->sr = shared.shot_sr;
         ClearPool(pool);
     }

@@ -6,15 +6,9 @@
 #include <cmath>
 #include <cstdint>
 
-constexpr int kPoolSlots = 4096;
-// Degrees to radians with the game's own value of pi, so motion matches the content's tuning.
-constexpr double kPi = 3.1415926535;
+#include "core/play_field.h"
 
-// Projectiles live strictly inside these bounds, a margin around the play area.
-constexpr double kPoolLeft = 90.0;
-constexpr double kPoolRight = 550.0;
-constexpr double kPoolTop = -10.0;
-constexpr double kPoolBottom = 490.0;
+constexpr int kPoolSlots = 4096;
 
 // Hit points an enemy bullet starts with against the fighter's shots during a burst.
 constexpr int kSpawnLife = 300;
@@ -26,7 +20,7 @@ struct PoolSlot {
     int live;  // 1 while the slot is in use
     double x;
     double y;
-    double angle;  // degrees; 90 = up, larger turns to the right
+    double angle;  // degrees, kAngleUp = up
     double speed;  // pixels per frame; acceleration may take it to 0 or below
     int life;
     int counter;  // hits taken by an enemy bullet during a burst

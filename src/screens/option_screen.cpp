@@ -368,8 +368,8 @@ void UpdateOption() {
 
 // ---- Drawing ----
 
-static void Blend(int level) { SetDrawBlendMode(1, level); }
-static void BlendOff() { SetDrawBlendMode(0, 0); }
+static void Blend(int level) { SetDrawBlendMode(BlendMode::kAlpha, level); }
+static void BlendOff() { SetDrawBlendMode(BlendMode::kOpaque, 0); }
 
 static void DrawAt(double x, double y, int handle) { DrawGraph(ToPixel(x), ToPixel(y), handle, 1); }
 

@@ -165,12 +165,12 @@ void DrawTitle() {
     } else {
         DrawCoverBackground(t.back, t.back_width, t.back_height);
         DrawGraph(ToPixel(t.title_pos.x), ToPixel(t.title_pos.y), t.title, 1);
-        SetDrawBlendMode(1, t.blink_level);
+        SetDrawBlendMode(BlendMode::kAlpha, t.blink_level);
         DrawGraph(ToPixel(t.push_pos.x), ToPixel(t.push_pos.y), t.push, 1);
-        SetDrawBlendMode(0, 0);
+        SetDrawBlendMode(BlendMode::kOpaque, 0);
     }
     DrawDescriptionWindow(t.window, t.window_glide, TitleDescription(drawn_cursor));
-    SetDrawBlendMode(1, t.fade_level);
+    SetDrawBlendMode(BlendMode::kAlpha, t.fade_level);
     DrawBox(0, 0, 640, 480, GetColor(0, 0, 0), 1);
-    SetDrawBlendMode(0, 0);
+    SetDrawBlendMode(BlendMode::kOpaque, 0);
 }

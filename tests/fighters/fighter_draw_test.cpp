@@ -26,7 +26,7 @@ class FighterDrawTest : public FighterTest {
             for (int& frame : PlusAnimation(i).frames) frame = 0;
         }
         State().invulnerability = 0;
-        SetDrawBlendMode(0, 0);
+        SetDrawBlendMode(BlendMode::kOpaque, 0);
         SetDrawBright(255, 255, 255);
         ClearDrawScreen();
     }

@@ -53,7 +53,7 @@ class MakerScreen : public maker_test::MakerTest {
         k.bomb_pos = {50, 350};
         k.bomb_side = 1;
         screen_test::WriteBmp(Path("img/marker.bmp"), 6, 6, kMarkerColour);
-        const int marker = LoadGraph("img/marker.bmp", 1);
+        const int marker = LoadGraph("img/marker.bmp");
         for (int& cell : k.pointer_cells) cell = marker;
         k.map = -1;
         k.arrow = -1;

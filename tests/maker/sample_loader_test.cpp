@@ -119,7 +119,7 @@ TEST_F(SampleLoader, DividedImagesAreCutIntoTheirCellSizes) {
         for (int k = 0; k < c.cells; k++) {
             SCOPED_TRACE(k);
             ClearDrawScreen();
-            SetDrawBlendMode(0, 0);
+            SetDrawBlendMode(BlendMode::kOpaque, 0);
             DrawGraph(100, 100, c.frames()[k], 1);
             platform_test::Picture picture;
             ASSERT_TRUE(picture.Valid());

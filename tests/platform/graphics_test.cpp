@@ -83,8 +83,7 @@ std::string QuartersImage() {
 class PlatformDrawing : public HeadlessTest {};
 
 TEST_F(PlatformDrawing, ScreenBasics) {
-    EXPECT_EQ(SetDrawScreen(-2), 0);
-    EXPECT_EQ(SetDrawScreen(0), -1);
+    EXPECT_EQ(SetDrawScreen(DrawTarget::kBackBuffer), 0);
     EXPECT_EQ(GetColor(0x12, 0x34, 0x56), 0x123456u);
 
     DrawBox(0, 0, 640, 480, kWhiteColor, 1);
@@ -120,13 +119,13 @@ TEST_F(PlatformDrawing, BoxEndsAreExclusive) {
 }
 
 struct BlendCase {
-    int mode;
+    BlendMode mode;
     int level;
     int expected_gray;
 };
 
 void PrintTo(const BlendCase& c, std::ostream* out) {
-    *out << "mode " << c.mode << " level " << c.level;
+    *out << (c.mode == BlendMode::kAlpha ? "alpha" : "opaque") << " level " << c.level;
 }
 
 class PlatformBlending : public HeadlessTest, public ::testing::WithParamInterface<BlendCase> {};
@@ -140,9 +139,12 @@ TEST_P(PlatformBlending, WhiteBoxOverBlack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, PlatformBlending,
-                         ::testing::Values(BlendCase{1, 128, 128}, BlendCase{1, 255, 255},
-                                           BlendCase{1, 256, 255}, BlendCase{1, 0, 0},
-                                           BlendCase{1, -20, 0}, BlendCase{0, 10, 255}));
+                         ::testing::Values(BlendCase{BlendMode::kAlpha, 128, 128},
+                                           BlendCase{BlendMode::kAlpha, 255, 255},
+                                           BlendCase{BlendMode::kAlpha, 256, 255},
+                                           BlendCase{BlendMode::kAlpha, 0, 0},
+                                           BlendCase{BlendMode::kAlpha, -20, 0},
+                                           BlendCase{BlendMode::kOpaque, 10, 255}));
 
 TEST_F(PlatformDrawing, BrightnessMultipliesBoxesAndImages) {
     SetDrawBright(255, 128, 0);
@@ -184,7 +186,7 @@ TEST_P(PlatformTransparency, OverBlue) {
         WriteImage(c.with_alpha ? "holes.png" : "holes.bmp", 4, 2, pixels, c.with_alpha).c_str());
     ASSERT_GT(image, 0);
     DrawBox(0, 0, 100, 100, kBlueColor, 1);
-    if (c.blend_level >= 0) SetDrawBlendMode(1, c.blend_level);
+    if (c.blend_level >= 0) SetDrawBlendMode(BlendMode::kAlpha, c.blend_level);
     DrawGraph(10, 10, image, c.trans);
     ExpectProbes({{10, 11, c.left}, {13, 11, c.right}});
 }

@@ -133,7 +133,7 @@ class HeadlessTest : public ::testing::Test {
     void TearDown() override { ResetDrawing(); }
 
     static void ResetDrawing() {
-        SetDrawBlendMode(0, 255);
+        SetDrawBlendMode(BlendMode::kOpaque, 255);
         SetDrawBright(255, 255, 255);
         ClearDrawScreen();
     }

@@ -80,7 +80,7 @@ class PlatformSound : public platform_test::HeadlessTest {
 TEST_F(PlatformSound, OneShotSoundsForItsLength) {
     const int tone = LoadTone(1);
     EXPECT_EQ(CheckSoundMem(tone), 0);
-    ASSERT_EQ(PlaySoundMem(tone, 1, 1), 0);
+    ASSERT_EQ(PlaySoundMem(tone, PlayMode::kBackground), 0);
     EXPECT_EQ(CheckSoundMem(tone), 1);
     Sleep(kToneMs - 1);
     EXPECT_EQ(CheckSoundMem(tone), 1);
@@ -101,7 +101,7 @@ TEST_F(PlatformSound, EveryRateAndChannelCountSoundsForItsLength) {
         const std::string path = WriteTone("format.wav", 200, c.rate, c.channels);
         const int tone = LoadSoundMem(path.c_str(), 1);
         ASSERT_GT(tone, 0);
-        ASSERT_EQ(PlaySoundMem(tone, 1, 1), 0);
+        ASSERT_EQ(PlaySoundMem(tone, PlayMode::kBackground), 0);
         Sleep(195);
         EXPECT_EQ(CheckSoundMem(tone), 1);
         Sleep(10);
@@ -112,7 +112,7 @@ TEST_F(PlatformSound, EveryRateAndChannelCountSoundsForItsLength) {
 TEST_F(PlatformSound, LoopSoundsUntilStopped) {
     const int tone = LoadTone(1);
     SetLoopPosSoundMem(40, tone);
-    ASSERT_EQ(PlaySoundMem(tone, 3, 1), 0);
+    ASSERT_EQ(PlaySoundMem(tone, PlayMode::kLoop), 0);
     Sleep(kToneMs * 30);
     EXPECT_EQ(CheckSoundMem(tone), 1);
     EXPECT_EQ(StopSoundMem(tone), 0);
@@ -121,9 +121,9 @@ TEST_F(PlatformSound, LoopSoundsUntilStopped) {
 
 TEST_F(PlatformSound, StopEndsEveryVoice) {
     const int tone = LoadTone(3);
-    PlaySoundMem(tone, 1, 1);
-    PlaySoundMem(tone, 1, 1);
-    PlaySoundMem(tone, 3, 1);
+    PlaySoundMem(tone, PlayMode::kBackground);
+    PlaySoundMem(tone, PlayMode::kBackground);
+    PlaySoundMem(tone, PlayMode::kLoop);
     EXPECT_EQ(platform::internal::CountSoundingVoices(tone), 3);
     StopSoundMem(tone);
     EXPECT_EQ(CheckSoundMem(tone), 0);
@@ -131,11 +131,11 @@ TEST_F(PlatformSound, StopEndsEveryVoice) {
 
 TEST_F(PlatformSound, AFullHandleRestartsItsOldestVoice) {
     const int tone = LoadTone(2);
-    PlaySoundMem(tone, 1, 1);  // t = 0
+    PlaySoundMem(tone, PlayMode::kBackground);  // t = 0
     Sleep(10);
-    PlaySoundMem(tone, 1, 1);  // t = 10
+    PlaySoundMem(tone, PlayMode::kBackground);  // t = 10
     Sleep(10);
-    PlaySoundMem(tone, 1, 1);  // t = 20: takes the voice from t = 0
+    PlaySoundMem(tone, PlayMode::kBackground);  // t = 20: takes the voice from t = 0
     EXPECT_EQ(platform::internal::CountSoundingVoices(tone), 2);
     Sleep(85);  // t = 105: the voice from t = 0 would have ended by now
     EXPECT_EQ(platform::internal::CountSoundingVoices(tone), 2);
@@ -150,7 +150,7 @@ TEST_F(PlatformSound, BadHandlesAndFiles) {
     EXPECT_EQ(LoadSoundMem(missing.c_str()), -1);
     for (int handle : {-1, 0, 99999}) {
         EXPECT_EQ(CheckSoundMem(handle), -1) << handle;
-        EXPECT_EQ(PlaySoundMem(handle, 1, 1), -1) << handle;
+        EXPECT_EQ(PlaySoundMem(handle, PlayMode::kBackground), -1) << handle;
         EXPECT_EQ(StopSoundMem(handle), -1) << handle;
         EXPECT_EQ(ChangeVolumeSoundMem(128, handle), -1) << handle;
         EXPECT_EQ(SetLoopPosSoundMem(10, handle), -1) << handle;
@@ -196,7 +196,7 @@ TEST_F(PlatformSound, OnlyWavAndOggVorbisLoad) {
         const int handle = LoadSoundMem(copy.string().c_str(), 1);
         EXPECT_EQ(handle > 0, c.loads) << handle;
         if (handle > 0) {
-            EXPECT_EQ(PlaySoundMem(handle, 1, 1), 0);
+            EXPECT_EQ(PlaySoundMem(handle, PlayMode::kBackground), 0);
         }
     }
     const std::string tone = WriteTone("cut.wav", kToneMs);

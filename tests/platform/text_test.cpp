@@ -105,17 +105,17 @@ TEST_F(PlatformText, ColourBlendAndBrightnessApply) {
     EXPECT_TRUE(lit.only_red);
 
     ClearDrawScreen();
-    SetDrawBlendMode(1, 128);
+    SetDrawBlendMode(BlendMode::kAlpha, 128);
     DrawFormatString(10, 10, kWhite, "HALF");
     EXPECT_NEAR(SurveyScreen().brightest, 128, 2);
 
     ClearDrawScreen();
-    SetDrawBlendMode(1, -1);
+    SetDrawBlendMode(BlendMode::kAlpha, -1);
     DrawFormatString(10, 10, kWhite, "NONE");
     EXPECT_EQ(SurveyScreen().count, 0);
 
     ClearDrawScreen();
-    SetDrawBlendMode(0, 255);
+    SetDrawBlendMode(BlendMode::kOpaque, 255);
     SetDrawBright(0, 0, 0);
     DrawFormatString(10, 10, kWhite, "DARK");
     EXPECT_EQ(SurveyScreen().count, 0);

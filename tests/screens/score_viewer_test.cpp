@@ -51,9 +51,8 @@ class ScoreViewerTest : public screen_test::ScreenTest {
         screen_test::WriteBmp(Path("img/rank.bmp"), 200, 20, kRankColor);
         ScoreSection& score = Rows();
         score.row_image = LoadGraph("img/row.bmp");
-        LoadDivGraph("img/rank.bmp", kRankLabels, kRankLabels, 1, 20, 20, score.rank_cells, 1);
-        LoadDivGraph("img/digits.bmp", kDesignDigits, kDesignDigits, 1, 10, 16, score.digit_cells,
-                     1);
+        LoadDivGraph("img/rank.bmp", kRankLabels, kRankLabels, 1, 20, 20, score.rank_cells);
+        LoadDivGraph("img/digits.bmp", kDesignDigits, kDesignDigits, 1, 10, 16, score.digit_cells);
         score.digit_width = 10;
         score.digit_height = 16;
         score.digit_side = 1;

@@ -161,7 +161,7 @@ void ScreenTest::SetUp() {
     ResetTitleScreen();
     ResetHelpScreen();
     ResetOptionScreen();
-    SetDrawBlendMode(0, 0);
+    SetDrawBlendMode(BlendMode::kOpaque, 0);
     SoundsPlayed();
 }
 
