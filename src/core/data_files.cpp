@@ -179,7 +179,21 @@ static void NoteFailedRead(DataFile* file, const char* format, int filled, bool 
 
 DataFile::~DataFile() { FlushBlockedReads(this); }
 
-static int ScanDataV(DataFile* file, ReadKind kind, const char* format, va_list args) {
+// Where the fields of one read go: the caller's arguments, or a list of number targets.
+struct FieldTargets {
+    va_list* args = nullptr;
+    int* const* numbers = nullptr;
+    int count = 0;
+
+    int* Number() {
+        if (args != nullptr) return va_arg(*args, int*);
+        return count-- > 0 ? *numbers++ : nullptr;
+    }
+    long* LongNumber() { return args != nullptr ? va_arg(*args, long*) : nullptr; }
+    char* Word() { return args != nullptr ? va_arg(*args, char*) : nullptr; }
+};
+
+static int ScanFields(DataFile* file, ReadKind kind, const char* format, FieldTargets targets) {
     const bool checking = finding_hook != nullptr;
     const size_t start = file->pos;
     if (checking) {
@@ -214,17 +228,19 @@ static int ScanDataV(DataFile* file, ReadKind kind, const char* format, va_list 
         if (*f == 'd') {
             int64_t value = 0;
             result = ReadNumber(file, &value);
-            if (result == FieldResult::kFilled) *va_arg(args, int*) = static_cast<int>(value);
+            int* out = result == FieldResult::kFilled ? targets.Number() : nullptr;
+            if (out != nullptr) *out = static_cast<int>(value);
         } else if (*f == 'l' && f[1] == 'd') {
             f++;
             int64_t value = 0;
             result = ReadNumber(file, &value);
-            if (result == FieldResult::kFilled) *va_arg(args, long*) = static_cast<long>(value);
+            long* out = result == FieldResult::kFilled ? targets.LongNumber() : nullptr;
+            if (out != nullptr) *out = static_cast<long>(value);
         } else if (*f == 's') {
             char word[kPathSize];
             result = ReadWord(file, word);
-            if (result == FieldResult::kFilled) {
-                char* out = va_arg(args, char*);
+            char* out = result == FieldResult::kFilled ? targets.Word() : nullptr;
+            if (out != nullptr) {
                 std::strcpy(out, word);
                 if (checking) word_origins[out] = {file->path, LineAt(file, file->pos)};
             }
@@ -258,7 +274,7 @@ static int ScanDataV(DataFile* file, ReadKind kind, const char* format, va_list 
 int ScanData(DataFile* file, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    const int result = ScanDataV(file, ReadKind::kExpected, format, args);
+    const int result = ScanFields(file, ReadKind::kExpected, format, {&args});
     va_end(args);
     return result;
 }
@@ -266,7 +282,7 @@ int ScanData(DataFile* file, const char* format, ...) {
 int ScanDataOrEnd(DataFile* file, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    const int result = ScanDataV(file, ReadKind::kOrEnd, format, args);
+    const int result = ScanFields(file, ReadKind::kOrEnd, format, {&args});
     va_end(args);
     return result;
 }
@@ -274,9 +290,21 @@ int ScanDataOrEnd(DataFile* file, const char* format, ...) {
 int ScanDataIfPresent(DataFile* file, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    const int result = ScanDataV(file, ReadKind::kIfPresent, format, args);
+    const int result = ScanFields(file, ReadKind::kIfPresent, format, {&args});
     va_end(args);
     return result;
+}
+
+int ScanNumberTargets(DataFile* file, const char* format, int* const* targets, int count) {
+    return ScanFields(file, ReadKind::kExpected, format, {nullptr, targets, count});
+}
+
+int ScanDataLine(DataFile* file, const DataLine& line) {
+    if (line.word != nullptr) return ScanData(file, line.format, line.word);
+    int* targets[kMaxLineNumbers];
+    const int count = std::min(line.count, kMaxLineNumbers);
+    for (int i = 0; i < count; i++) targets[i] = &line.numbers[i];
+    return ScanNumberTargets(file, line.format, targets, count);
 }
 
 int ReadPathList(DataFile* file, char (*paths)[kPathSize], int capacity) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 // Every path or word read from a data file lives in a buffer of this size (255 bytes + NUL).
 constexpr int kPathSize = 256;
@@ -49,6 +50,84 @@ int ScanDataOrEnd(DataFile* file, const char* format, ...) __attribute__((format
 // The same read for a line that may be absent: neither a mismatch that consumed nothing nor the
 // end of the file is a finding.
 int ScanDataIfPresent(DataFile* file, const char* format, ...) __attribute__((format(scanf, 2, 3)));
+
+// How many "%d" fields a format has; -1 when it has a field of any other kind.
+constexpr int CountNumberFields(const char* format) {
+    int count = 0;
+    for (const char* f = format; *f != '\0'; f++) {
+        if (*f != '%') continue;
+        if (f[1] != 'd') return -1;
+        count++;
+        f++;
+    }
+    return count;
+}
+
+// A format of "%d" fields only, at least one and at most N, made from a string literal when the
+// program is compiled: a format with more fields than the array it fills does not compile. (Fewer
+// is fine: a design's rows of different lengths share one wide buffer.)
+template <int N>
+struct NumbersFormat {
+    const char* text;
+    consteval NumbersFormat(const char* format) : text(format) {
+        const int fields = CountNumberFields(format);
+        if (fields < 1 || fields > N) throw "the format has more %d fields than its array";
+    }
+};
+
+// A format of exactly one "%s" field and nothing else to fill, checked when compiled.
+constexpr bool IsWordFormat(const char* format) {
+    int words = 0;
+    for (const char* f = format; *f != '\0'; f++) {
+        if (*f != '%') continue;
+        if (f[1] != 's') return false;
+        words++;
+        f++;
+    }
+    return words == 1;
+}
+struct WordFormat {
+    const char* text;
+    consteval WordFormat(const char* format) : text(format) {
+        if (!IsWordFormat(format)) throw "a word format has exactly one %s";
+    }
+};
+
+// ScanData for a line of numbers, each field into the next of `targets` (at most `count`).
+int ScanNumberTargets(DataFile* file, const char* format, int* const* targets, int count);
+
+// ScanData for a line of numbers into an array that holds every field of the format.
+template <int N>
+int ScanNumbers(DataFile* file, std::type_identity_t<NumbersFormat<N>> format, int (&numbers)[N]) {
+    int* targets[N];
+    for (int i = 0; i < N; i++) targets[i] = &numbers[i];
+    return ScanNumberTargets(file, format.text, targets, N);
+}
+
+// The most numbers one line of any file holds (a design file's rows of positions).
+constexpr int kMaxLineNumbers = 22;
+
+// One line of a file read in a fixed key order, with the buffer it fills: a word, or numbers.
+// Tables of such lines are made from checked formats, so a line and its buffer cannot disagree.
+struct DataLine {
+    const char* format;
+    char* word = nullptr;
+    int* numbers = nullptr;
+    int count = 0;
+
+    DataLine(WordFormat word_format, char (&buffer)[kPathSize])
+        : format(word_format.text), word(buffer) {}
+    template <int N>
+    DataLine(std::type_identity_t<NumbersFormat<N>> numbers_format, int (&buffer)[N])
+        : format(numbers_format.text), numbers(buffer), count(N) {
+        static_assert(N <= kMaxLineNumbers);
+    }
+    DataLine(NumbersFormat<1> numbers_format, int& buffer)
+        : format(numbers_format.text), numbers(&buffer), count(1) {}
+};
+
+// Reads one line of such a table, as ScanData would.
+int ScanDataLine(DataFile* file, const DataLine& line);
 
 // Reads "load=%s\n" lines into paths[0..] until a read reports end of file or `capacity` entries
 // were read; returns the entry count. A read that fails without reaching the end of the file

@@ -15,7 +15,7 @@ static DesignData designs[kMaxDesigns];
 static SeTable design_sounds[kMaxDesigns];
 
 // The longest line of a design file holds 22 numbers.
-constexpr int kMaxRowNumbers = 22;
+constexpr int kMaxRowNumbers = kMaxLineNumbers;
 
 // The word and number buffers of one selection block (rows 26 to 34, 35 to 43, 44 to 52).
 struct SelectionBlockBuffers {
@@ -231,258 +231,251 @@ static int page_handles[kHelpPages];
 // All eight lines of every sound list read into this one buffer.
 static char sound_path[kPathSize];
 
-// One line of a design file: a word, or up to 22 numbers.
-struct DesignLine {
-    const char* format;
-    char* word;
-    int* numbers;
-};
-
 static SelectionBlockBuffers& fighter_block = buffers.blocks[kBlockFighter];
 static SelectionBlockBuffers& enemy_block = buffers.blocks[kBlockEnemy];
 static SelectionBlockBuffers& music_block = buffers.blocks[kBlockMusic];
 
 // Lines 2 to 220 in file order (line 1 is the name). Keys that repeat are told apart only by
 // their place. Lists of positions for layered items come as pairs per item: normal, highlighted.
-static const DesignLine kDesignFileLines[] = {
+static const DataLine kDesignFileLines[] = {
     // ---- title section ----
-    {"title=%s\n", buffers.title, nullptr},
-    {"pos=%d,%d\n", nullptr, buffers.title_pos},
-    {"back=%s\n", buffers.title_back, nullptr},
-    {"size=%d,%d\n", nullptr, buffers.title_back_size},  // for the cover scale
-    {"push=%s\n", buffers.push, nullptr},
-    {"pos=%d,%d\n", nullptr, buffers.push_pos},
-    {"menu=%s\n", buffers.menu, nullptr},
-    {"pos=%d,%d\n", nullptr, buffers.menu_pos},
-    {"back=%s\n", buffers.menu_back, nullptr},
-    {"size=%d,%d\n", nullptr, buffers.menu_back_size},
-    {"select=%s\n", buffers.menu_select, nullptr},  // 7 items x 2 layers
-    {"side=%d\n", nullptr, &buffers.menu_side},
-    {"size=%d,%d\n", nullptr, buffers.menu_select_size},
-    {"ini_x=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", nullptr, buffers.menu_ini_x},
-    {"ini_y=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", nullptr, buffers.menu_ini_y},
-    {"set_x=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", nullptr, buffers.menu_set_x},
-    {"set_y=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", nullptr, buffers.menu_set_y},
-    {"text=%s\n", buffers.text, nullptr},  // description window
-    {"ini=%d,%d\n", nullptr, buffers.text_ini},
-    {"set=%d,%d\n", nullptr, buffers.text_set},
+    {"title=%s\n", buffers.title},
+    {"pos=%d,%d\n", buffers.title_pos},
+    {"back=%s\n", buffers.title_back},
+    {"size=%d,%d\n", buffers.title_back_size},  // for the cover scale
+    {"push=%s\n", buffers.push},
+    {"pos=%d,%d\n", buffers.push_pos},
+    {"menu=%s\n", buffers.menu},
+    {"pos=%d,%d\n", buffers.menu_pos},
+    {"back=%s\n", buffers.menu_back},
+    {"size=%d,%d\n", buffers.menu_back_size},
+    {"select=%s\n", buffers.menu_select},  // 7 items x 2 layers
+    {"side=%d\n", buffers.menu_side},
+    {"size=%d,%d\n", buffers.menu_select_size},
+    {"ini_x=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", buffers.menu_ini_x},
+    {"ini_y=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", buffers.menu_ini_y},
+    {"set_x=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", buffers.menu_set_x},
+    {"set_y=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", buffers.menu_set_y},
+    {"text=%s\n", buffers.text},  // description window
+    {"ini=%d,%d\n", buffers.text_ini},
+    {"set=%d,%d\n", buffers.text_set},
     // ---- selection section ----
-    {"back=%s\n", buffers.battle_back, nullptr},
-    {"wind=%s\n", buffers.wind, nullptr},
-    {"size=%d\n", nullptr, &buffers.scroll_size},
-    {"spd=%d\n", nullptr, &buffers.scroll_speed},
-    {"fighter=%s\n", fighter_block.heading, nullptr},
-    {"pos=%d,%d\n", nullptr, fighter_block.heading_pos},
-    {"select=%s\n", fighter_block.cursor, nullptr},
-    {"size=%d\n", nullptr, &fighter_block.cursor_size},
-    {"row=%d\n", nullptr, &fighter_block.row},
-    {"line=%d\n", nullptr, &fighter_block.line},
-    {"pos=%d,%d\n", nullptr, fighter_block.grid_pos},
-    {"interval=%d,%d\n", nullptr, fighter_block.interval},
-    {"name=%d,%d\n", nullptr, fighter_block.name},
-    {"enemy=%s\n", enemy_block.heading, nullptr},  // also the score viewer's grid
-    {"pos=%d,%d\n", nullptr, enemy_block.heading_pos},
-    {"select=%s\n", enemy_block.cursor, nullptr},
-    {"size=%d\n", nullptr, &enemy_block.cursor_size},
-    {"row=%d\n", nullptr, &enemy_block.row},
-    {"line=%d\n", nullptr, &enemy_block.line},
-    {"pos=%d,%d\n", nullptr, enemy_block.grid_pos},
-    {"interval=%d,%d\n", nullptr, enemy_block.interval},
-    {"name=%d,%d\n", nullptr, enemy_block.name},
-    {"bgm=%s\n", music_block.heading, nullptr},
-    {"pos=%d,%d\n", nullptr, music_block.heading_pos},
-    {"select=%s\n", music_block.cursor, nullptr},
-    {"size=%d\n", nullptr, &music_block.cursor_size},
-    {"row=%d\n", nullptr, &music_block.row},
-    {"line=%d\n", nullptr, &music_block.line},
-    {"pos=%d,%d\n", nullptr, music_block.grid_pos},
-    {"interval=%d,%d\n", nullptr, music_block.interval},
-    {"name=%d,%d\n", nullptr, music_block.name},
-    {"music=%s\n", buffers.music, nullptr},
-    {"randam=%s\n", buffers.randam, nullptr},  // spelt as the files spell it
-    {"not=%s\n", buffers.not_music, nullptr},
+    {"back=%s\n", buffers.battle_back},
+    {"wind=%s\n", buffers.wind},
+    {"size=%d\n", buffers.scroll_size},
+    {"spd=%d\n", buffers.scroll_speed},
+    {"fighter=%s\n", fighter_block.heading},
+    {"pos=%d,%d\n", fighter_block.heading_pos},
+    {"select=%s\n", fighter_block.cursor},
+    {"size=%d\n", fighter_block.cursor_size},
+    {"row=%d\n", fighter_block.row},
+    {"line=%d\n", fighter_block.line},
+    {"pos=%d,%d\n", fighter_block.grid_pos},
+    {"interval=%d,%d\n", fighter_block.interval},
+    {"name=%d,%d\n", fighter_block.name},
+    {"enemy=%s\n", enemy_block.heading},  // also the score viewer's grid
+    {"pos=%d,%d\n", enemy_block.heading_pos},
+    {"select=%s\n", enemy_block.cursor},
+    {"size=%d\n", enemy_block.cursor_size},
+    {"row=%d\n", enemy_block.row},
+    {"line=%d\n", enemy_block.line},
+    {"pos=%d,%d\n", enemy_block.grid_pos},
+    {"interval=%d,%d\n", enemy_block.interval},
+    {"name=%d,%d\n", enemy_block.name},
+    {"bgm=%s\n", music_block.heading},
+    {"pos=%d,%d\n", music_block.heading_pos},
+    {"select=%s\n", music_block.cursor},
+    {"size=%d\n", music_block.cursor_size},
+    {"row=%d\n", music_block.row},
+    {"line=%d\n", music_block.line},
+    {"pos=%d,%d\n", music_block.grid_pos},
+    {"interval=%d,%d\n", music_block.interval},
+    {"name=%d,%d\n", music_block.name},
+    {"music=%s\n", buffers.music},
+    {"randam=%s\n", buffers.randam},  // spelt as the files spell it
+    {"not=%s\n", buffers.not_music},
     // ---- pause section ----
-    {"pause=%s\n", buffers.pause, nullptr},  // 3 cells down
-    {"pos=%d,%d\n", nullptr, buffers.pause_pos},
-    {"size=%d,%d\n", nullptr, buffers.pause_size},
-    {"select=%s\n", buffers.pause_select, nullptr},  // 3 items x 2 layers
-    {"size=%d,%d\n", nullptr, buffers.pause_select_size},
-    {"ini_x=%d,%d,%d,%d,%d,%d\n", nullptr, buffers.pause_ini_x},
-    {"ini_y=%d,%d,%d,%d,%d,%d\n", nullptr, buffers.pause_ini_y},
-    {"set_x=%d,%d,%d,%d,%d,%d\n", nullptr, buffers.pause_set_x},
-    {"set_y=%d,%d,%d,%d,%d,%d\n", nullptr, buffers.pause_set_y},
+    {"pause=%s\n", buffers.pause},  // 3 cells down
+    {"pos=%d,%d\n", buffers.pause_pos},
+    {"size=%d,%d\n", buffers.pause_size},
+    {"select=%s\n", buffers.pause_select},  // 3 items x 2 layers
+    {"size=%d,%d\n", buffers.pause_select_size},
+    {"ini_x=%d,%d,%d,%d,%d,%d\n", buffers.pause_ini_x},
+    {"ini_y=%d,%d,%d,%d,%d,%d\n", buffers.pause_ini_y},
+    {"set_x=%d,%d,%d,%d,%d,%d\n", buffers.pause_set_x},
+    {"set_y=%d,%d,%d,%d,%d,%d\n", buffers.pause_set_y},
     // ---- score section: one value per ranking row ----
-    {"score=%s\n", buffers.score, nullptr},
-    {"ini_x=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", nullptr, buffers.score_ini_x},
-    {"ini_y=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", nullptr, buffers.score_ini_y},
-    {"set_x=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", nullptr, buffers.score_set_x},
-    {"set_y=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", nullptr, buffers.score_set_y},
-    {"number=%s\n", buffers.score_number, nullptr},
-    {"size=%d,%d\n", nullptr, buffers.score_number_size},
-    {"pos=%d,%d\n", nullptr, buffers.score_number_pos},
-    {"side=%d\n", nullptr, &buffers.score_number_side},
-    {"rank=%s\n", buffers.rank, nullptr},
-    {"size=%d,%d\n", nullptr, buffers.rank_size},
-    {"pos=%d,%d\n", nullptr, buffers.rank_pos},
+    {"score=%s\n", buffers.score},
+    {"ini_x=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", buffers.score_ini_x},
+    {"ini_y=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", buffers.score_ini_y},
+    {"set_x=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", buffers.score_set_x},
+    {"set_y=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", buffers.score_set_y},
+    {"number=%s\n", buffers.score_number},
+    {"size=%d,%d\n", buffers.score_number_size},
+    {"pos=%d,%d\n", buffers.score_number_pos},
+    {"side=%d\n", buffers.score_number_side},
+    {"rank=%s\n", buffers.rank},
+    {"size=%d,%d\n", buffers.rank_size},
+    {"pos=%d,%d\n", buffers.rank_pos},
     // ---- making section ----
-    {"making=%s\n", buffers.making, nullptr},
-    {"pos=%d,%d\n", nullptr, buffers.making_pos},
-    {"back=%s\n", buffers.making_back, nullptr},
-    {"stage=%s\n", buffers.stage, nullptr},
-    {"step=%s\n", buffers.step, nullptr},  // 5 steps x 2 layers
-    {"size=%d,%d\n", nullptr, buffers.step_size},
-    {"x=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", nullptr, buffers.step_x},
-    {"y=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", nullptr, buffers.step_y},
-    {"select=%s\n", buffers.making_select, nullptr},  // 31 items x 2 layers
-    {"side=%d\n", nullptr, &buffers.making_side},
-    {"size=%d,%d\n", nullptr, buffers.making_select_size},
-    {"speed=%s\n", buffers.speed, nullptr},
-    {"size=%d,%d\n", nullptr, buffers.speed_size},
-    {"power=%s\n", buffers.power, nullptr},
-    {"size=%d,%d\n", nullptr, buffers.power_size},
-    {"shot=%s\n", buffers.shot, nullptr},
-    {"size=%d,%d\n", nullptr, buffers.shot_size},
-    {"use=%s\n", buffers.use, nullptr},
-    {"size=%d,%d\n", nullptr, buffers.use_size},
-    {"laser=%s\n", buffers.laser, nullptr},
-    {"size=%d,%d\n", nullptr, buffers.laser_size},
-    {"map=%s\n", buffers.map, nullptr},
-    {"ex_rate=%d\n", nullptr, &buffers.ex_rate},  // percent
-    {"pointa=%s\n", buffers.pointa, nullptr},
-    {"size=%d,%d\n", nullptr, buffers.pointa_size},
-    {"arrow=%s\n", buffers.arrow, nullptr},
-    {"direction=%s\n", buffers.direction, nullptr},  // back and next buttons
-    {"size=%d,%d\n", nullptr, buffers.direction_size},
-    {"ini_x=%d,%d,%d,%d\n", nullptr, buffers.direction_ini_x},
-    {"ini_y=%d,%d,%d,%d\n", nullptr, buffers.direction_ini_y},
-    {"set_x=%d,%d,%d,%d\n", nullptr, buffers.direction_set_x},
-    {"set_y=%d,%d,%d,%d\n", nullptr, buffers.direction_set_y},
-    {"last=%s\n", buffers.last, nullptr},  // the save stage's back and save buttons
-    {"size=%d,%d\n", nullptr, buffers.last_size},
-    {"ini_x=%d,%d,%d,%d\n", nullptr, buffers.last_ini_x},
-    {"ini_y=%d,%d,%d,%d\n", nullptr, buffers.last_ini_y},
-    {"set_x=%d,%d,%d,%d\n", nullptr, buffers.last_set_x},
-    {"set_y=%d,%d,%d,%d\n", nullptr, buffers.last_set_y},
-    {"number=%s\n", buffers.making_number, nullptr},
-    {"size=%d,%d\n", nullptr, buffers.making_number_size},
+    {"making=%s\n", buffers.making},
+    {"pos=%d,%d\n", buffers.making_pos},
+    {"back=%s\n", buffers.making_back},
+    {"stage=%s\n", buffers.stage},
+    {"step=%s\n", buffers.step},  // 5 steps x 2 layers
+    {"size=%d,%d\n", buffers.step_size},
+    {"x=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", buffers.step_x},
+    {"y=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", buffers.step_y},
+    {"select=%s\n", buffers.making_select},  // 31 items x 2 layers
+    {"side=%d\n", buffers.making_side},
+    {"size=%d,%d\n", buffers.making_select_size},
+    {"speed=%s\n", buffers.speed},
+    {"size=%d,%d\n", buffers.speed_size},
+    {"power=%s\n", buffers.power},
+    {"size=%d,%d\n", buffers.power_size},
+    {"shot=%s\n", buffers.shot},
+    {"size=%d,%d\n", buffers.shot_size},
+    {"use=%s\n", buffers.use},
+    {"size=%d,%d\n", buffers.use_size},
+    {"laser=%s\n", buffers.laser},
+    {"size=%d,%d\n", buffers.laser_size},
+    {"map=%s\n", buffers.map},
+    {"ex_rate=%d\n", buffers.ex_rate},  // percent
+    {"pointa=%s\n", buffers.pointa},
+    {"size=%d,%d\n", buffers.pointa_size},
+    {"arrow=%s\n", buffers.arrow},
+    {"direction=%s\n", buffers.direction},  // back and next buttons
+    {"size=%d,%d\n", buffers.direction_size},
+    {"ini_x=%d,%d,%d,%d\n", buffers.direction_ini_x},
+    {"ini_y=%d,%d,%d,%d\n", buffers.direction_ini_y},
+    {"set_x=%d,%d,%d,%d\n", buffers.direction_set_x},
+    {"set_y=%d,%d,%d,%d\n", buffers.direction_set_y},
+    {"last=%s\n", buffers.last},  // the save stage's back and save buttons
+    {"size=%d,%d\n", buffers.last_size},
+    {"ini_x=%d,%d,%d,%d\n", buffers.last_ini_x},
+    {"ini_y=%d,%d,%d,%d\n", buffers.last_ini_y},
+    {"set_x=%d,%d,%d,%d\n", buffers.last_set_x},
+    {"set_y=%d,%d,%d,%d\n", buffers.last_set_y},
+    {"number=%s\n", buffers.making_number},
+    {"size=%d,%d\n", buffers.making_number_size},
     // body stage: maker items 0 to 5
-    {"ini_x=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", nullptr, buffers.maker_ini_x[0]},
-    {"ini_y=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", nullptr, buffers.maker_ini_y[0]},
-    {"set_x=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", nullptr, buffers.maker_set_x[0]},
-    {"set_y=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", nullptr, buffers.maker_set_y[0]},
-    {"name=%d,%d\n", nullptr, buffers.name_pos},
-    {"map=%d,%d\n", nullptr, buffers.map_pos[0]},
-    {"speed_x=%d,%d,%d,%d,%d,%d\n", nullptr, buffers.body_speed_x},
-    {"speed_y=%d,%d,%d,%d,%d,%d\n", nullptr, buffers.body_speed_y},
-    {"power_x=%d,%d,%d,%d,%d,%d\n", nullptr, buffers.power_x},
-    {"power_y=%d,%d,%d,%d,%d,%d\n", nullptr, buffers.power_y},
-    {"bomb=%d,%d\n", nullptr, buffers.bomb_pos},
-    {"side=%d\n", nullptr, &buffers.bomb_side},
+    {"ini_x=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", buffers.maker_ini_x[0]},
+    {"ini_y=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", buffers.maker_ini_y[0]},
+    {"set_x=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", buffers.maker_set_x[0]},
+    {"set_y=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", buffers.maker_set_y[0]},
+    {"name=%d,%d\n", buffers.name_pos},
+    {"map=%d,%d\n", buffers.map_pos[0]},
+    {"speed_x=%d,%d,%d,%d,%d,%d\n", buffers.body_speed_x},
+    {"speed_y=%d,%d,%d,%d,%d,%d\n", buffers.body_speed_y},
+    {"power_x=%d,%d,%d,%d,%d,%d\n", buffers.power_x},
+    {"power_y=%d,%d,%d,%d,%d,%d\n", buffers.power_y},
+    {"bomb=%d,%d\n", buffers.bomb_pos},
+    {"side=%d\n", buffers.bomb_side},
     // shot stage: maker items 6 to 16
-    {"ini_x=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", nullptr,
+    {"ini_x=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n",
      buffers.maker_ini_x[1]},
-    {"ini_y=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", nullptr,
+    {"ini_y=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n",
      buffers.maker_ini_y[1]},
-    {"set_x=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", nullptr,
+    {"set_x=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n",
      buffers.maker_set_x[1]},
-    {"set_y=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", nullptr,
+    {"set_y=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n",
      buffers.maker_set_y[1]},
-    {"type_x=%d,%d,%d,%d\n", nullptr, buffers.type_x},
-    {"type_y=%d,%d,%d,%d\n", nullptr, buffers.type_y},
-    {"interval_x=%d,%d,%d,%d,%d,%d\n", nullptr, buffers.shot_interval_x},
-    {"interval_y=%d,%d,%d,%d,%d,%d\n", nullptr, buffers.shot_interval_y},
-    {"speed_x=%d,%d,%d,%d,%d,%d\n", nullptr, buffers.shot_speed_x},
-    {"speed_y=%d,%d,%d,%d,%d,%d\n", nullptr, buffers.shot_speed_y},
-    {"accel=%d,%d\n", nullptr, buffers.accel_pos},
-    {"side=%d\n", nullptr, &buffers.accel_side},
-    {"map=%d,%d\n", nullptr, buffers.map_pos[1]},
+    {"type_x=%d,%d,%d,%d\n", buffers.type_x},
+    {"type_y=%d,%d,%d,%d\n", buffers.type_y},
+    {"interval_x=%d,%d,%d,%d,%d,%d\n", buffers.shot_interval_x},
+    {"interval_y=%d,%d,%d,%d,%d,%d\n", buffers.shot_interval_y},
+    {"speed_x=%d,%d,%d,%d,%d,%d\n", buffers.shot_speed_x},
+    {"speed_y=%d,%d,%d,%d,%d,%d\n", buffers.shot_speed_y},
+    {"accel=%d,%d\n", buffers.accel_pos},
+    {"side=%d\n", buffers.accel_side},
+    {"map=%d,%d\n", buffers.map_pos[1]},
     // laser stage: maker items 17 to 19
-    {"ini_x=%d,%d,%d,%d,%d,%d\n", nullptr, buffers.maker_ini_x[2]},
-    {"ini_y=%d,%d,%d,%d,%d,%d\n", nullptr, buffers.maker_ini_y[2]},
-    {"set_x=%d,%d,%d,%d,%d,%d\n", nullptr, buffers.maker_set_x[2]},
-    {"set_y=%d,%d,%d,%d,%d,%d\n", nullptr, buffers.maker_set_y[2]},
-    {"laser_x=%d,%d,%d,%d\n", nullptr, buffers.laser_x},
-    {"laser_y=%d,%d,%d,%d\n", nullptr, buffers.laser_y},
-    {"size_x=%d,%d,%d,%d,%d,%d\n", nullptr, buffers.laser_size_x},
-    {"size_y=%d,%d,%d,%d,%d,%d\n", nullptr, buffers.laser_size_y},
-    {"speed_x=%d,%d,%d,%d,%d,%d\n", nullptr, buffers.laser_speed_x},
-    {"speed_y=%d,%d,%d,%d,%d,%d\n", nullptr, buffers.laser_speed_y},
+    {"ini_x=%d,%d,%d,%d,%d,%d\n", buffers.maker_ini_x[2]},
+    {"ini_y=%d,%d,%d,%d,%d,%d\n", buffers.maker_ini_y[2]},
+    {"set_x=%d,%d,%d,%d,%d,%d\n", buffers.maker_set_x[2]},
+    {"set_y=%d,%d,%d,%d,%d,%d\n", buffers.maker_set_y[2]},
+    {"laser_x=%d,%d,%d,%d\n", buffers.laser_x},
+    {"laser_y=%d,%d,%d,%d\n", buffers.laser_y},
+    {"size_x=%d,%d,%d,%d,%d,%d\n", buffers.laser_size_x},
+    {"size_y=%d,%d,%d,%d,%d,%d\n", buffers.laser_size_y},
+    {"speed_x=%d,%d,%d,%d,%d,%d\n", buffers.laser_speed_x},
+    {"speed_y=%d,%d,%d,%d,%d,%d\n", buffers.laser_speed_y},
     // option stage: maker items 20 to 30
-    {"ini_x=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", nullptr,
+    {"ini_x=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n",
      buffers.maker_ini_x[3]},
-    {"ini_y=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", nullptr,
+    {"ini_y=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n",
      buffers.maker_ini_y[3]},
-    {"set_x=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", nullptr,
+    {"set_x=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n",
      buffers.maker_set_x[3]},
-    {"set_y=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", nullptr,
+    {"set_y=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n",
      buffers.maker_set_y[3]},
-    {"option_x=%d,%d,%d,%d\n", nullptr, buffers.option_x},
-    {"option_y=%d,%d,%d,%d\n", nullptr, buffers.option_y},
-    {"map=%d,%d\n", nullptr, buffers.map_pos[2]},
-    {"interval_x=%d,%d,%d,%d,%d,%d\n", nullptr, buffers.option_interval_x},
-    {"interval_y=%d,%d,%d,%d,%d,%d\n", nullptr, buffers.option_interval_y},
-    {"speed_x=%d,%d,%d,%d,%d,%d\n", nullptr, buffers.option_speed_x},
-    {"speed_y=%d,%d,%d,%d,%d,%d\n", nullptr, buffers.option_speed_y},
-    {"lock_on_x=%d,%d,%d,%d\n", nullptr, buffers.lock_on_x},
-    {"lock_on_y=%d,%d,%d,%d\n", nullptr, buffers.lock_on_y},
+    {"option_x=%d,%d,%d,%d\n", buffers.option_x},
+    {"option_y=%d,%d,%d,%d\n", buffers.option_y},
+    {"map=%d,%d\n", buffers.map_pos[2]},
+    {"interval_x=%d,%d,%d,%d,%d,%d\n", buffers.option_interval_x},
+    {"interval_y=%d,%d,%d,%d,%d,%d\n", buffers.option_interval_y},
+    {"speed_x=%d,%d,%d,%d,%d,%d\n", buffers.option_speed_x},
+    {"speed_y=%d,%d,%d,%d,%d,%d\n", buffers.option_speed_y},
+    {"lock_on_x=%d,%d,%d,%d\n", buffers.lock_on_x},
+    {"lock_on_y=%d,%d,%d,%d\n", buffers.lock_on_y},
     // ---- help section ----
-    {"help=%s\n", buffers.help, nullptr},
-    {"pos=%d,%d\n", nullptr, buffers.help_pos},
-    {"select=%s\n", buffers.help_select, nullptr},  // 8 items x 2 layers
-    {"side=%d\n", nullptr, &buffers.help_side},
-    {"size=%d,%d\n", nullptr, buffers.help_select_size},
-    {"ini_x=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", nullptr, buffers.help_ini_x},
-    {"ini_y=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", nullptr, buffers.help_ini_y},
-    {"set_x=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", nullptr, buffers.help_set_x},
-    {"set_y=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", nullptr, buffers.help_set_y},
-    {"image=%s\n", buffers.help_image_list, nullptr},  // the help page list
-    {"ini=%d,%d\n", nullptr, buffers.page_ini},        // shared by all twenty pages
-    {"set=%d,%d\n", nullptr, buffers.page_set},
+    {"help=%s\n", buffers.help},
+    {"pos=%d,%d\n", buffers.help_pos},
+    {"select=%s\n", buffers.help_select},  // 8 items x 2 layers
+    {"side=%d\n", buffers.help_side},
+    {"size=%d,%d\n", buffers.help_select_size},
+    {"ini_x=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", buffers.help_ini_x},
+    {"ini_y=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", buffers.help_ini_y},
+    {"set_x=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", buffers.help_set_x},
+    {"set_y=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", buffers.help_set_y},
+    {"image=%s\n", buffers.help_image_list},  // the help page list
+    {"ini=%d,%d\n", buffers.page_ini},        // shared by all twenty pages
+    {"set=%d,%d\n", buffers.page_set},
     // ---- option section ----
-    {"option=%s\n", buffers.option, nullptr},
-    {"pos=%d,%d\n", nullptr, buffers.option_pos},
-    {"select=%s\n", buffers.option_select, nullptr},  // 8 items x 2 layers
-    {"side=%d\n", nullptr, &buffers.option_side},
-    {"size=%d,%d\n", nullptr, buffers.option_select_size},
-    {"ini_x=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", nullptr, buffers.option_ini_x},
-    {"ini_y=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", nullptr, buffers.option_ini_y},
-    {"set_x=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", nullptr, buffers.option_set_x},
-    {"set_y=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", nullptr, buffers.option_set_y},
-    {"number=%s\n", buffers.option_number, nullptr},
-    {"size=%d,%d\n", nullptr, buffers.option_number_size},
-    {"pos=%d,%d\n", nullptr, buffers.stock_pos},
-    {"interval=%d\n", nullptr, &buffers.stock_interval},
-    {"side=%d\n", nullptr, &buffers.stock_side},
-    {"auto=%s\n", buffers.auto_bomb, nullptr},  // 2 values x 2 layers
-    {"size=%d,%d\n", nullptr, buffers.auto_size},
-    {"x=%d,%d,%d,%d\n", nullptr, buffers.auto_x},
-    {"y=%d,%d,%d,%d\n", nullptr, buffers.auto_y},
-    {"design=%s\n", buffers.design, nullptr},  // design line, layout line x 2 layers
-    {"side=%d\n", nullptr, &buffers.design_side},
-    {"size=%d,%d\n", nullptr, buffers.design_size},
-    {"x=%d,%d,%d,%d\n", nullptr, buffers.design_x},
-    {"y=%d,%d,%d,%d\n", nullptr, buffers.design_y},
-    {"name_x=%d,%d\n", nullptr, buffers.design_name_x},
-    {"name_y=%d,%d\n", nullptr, buffers.design_name_y},
-    {"volume=%s\n", buffers.volume, nullptr},  // music line, effects line x 2 layers
-    {"side=%d\n", nullptr, &buffers.volume_side},
-    {"size=%d,%d\n", nullptr, buffers.volume_size},
-    {"x=%d,%d,%d,%d\n", nullptr, buffers.volume_x},
-    {"y=%d,%d,%d,%d\n", nullptr, buffers.volume_y},
-    {"num_x=%d,%d\n", nullptr, buffers.volume_num_x},
-    {"num_y=%d,%d\n", nullptr, buffers.volume_num_y},
-    {"position=%s\n", buffers.position, nullptr},  // 2 key layouts x 2 layers
-    {"size=%d,%d\n", nullptr, buffers.position_size},
-    {"x=%d,%d,%d,%d\n", nullptr, buffers.position_x},
-    {"y=%d,%d,%d,%d\n", nullptr, buffers.position_y},
-    {"key=%s\n", buffers.key, nullptr},  // 5 joypad lines x 2 layers
-    {"side=%d\n", nullptr, &buffers.key_side},
-    {"size=%d,%d\n", nullptr, buffers.key_size},
-    {"x=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", nullptr, buffers.key_x},
-    {"y=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", nullptr, buffers.key_y},
-    {"num_x=%d,%d,%d,%d,%d\n", nullptr, buffers.key_num_x},
-    {"num_y=%d,%d,%d,%d,%d\n", nullptr, buffers.key_num_y},
-    {"se=%s\n", buffers.sound_list, nullptr},  // the sound list
+    {"option=%s\n", buffers.option},
+    {"pos=%d,%d\n", buffers.option_pos},
+    {"select=%s\n", buffers.option_select},  // 8 items x 2 layers
+    {"side=%d\n", buffers.option_side},
+    {"size=%d,%d\n", buffers.option_select_size},
+    {"ini_x=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", buffers.option_ini_x},
+    {"ini_y=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", buffers.option_ini_y},
+    {"set_x=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", buffers.option_set_x},
+    {"set_y=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", buffers.option_set_y},
+    {"number=%s\n", buffers.option_number},
+    {"size=%d,%d\n", buffers.option_number_size},
+    {"pos=%d,%d\n", buffers.stock_pos},
+    {"interval=%d\n", buffers.stock_interval},
+    {"side=%d\n", buffers.stock_side},
+    {"auto=%s\n", buffers.auto_bomb},  // 2 values x 2 layers
+    {"size=%d,%d\n", buffers.auto_size},
+    {"x=%d,%d,%d,%d\n", buffers.auto_x},
+    {"y=%d,%d,%d,%d\n", buffers.auto_y},
+    {"design=%s\n", buffers.design},  // design line, layout line x 2 layers
+    {"side=%d\n", buffers.design_side},
+    {"size=%d,%d\n", buffers.design_size},
+    {"x=%d,%d,%d,%d\n", buffers.design_x},
+    {"y=%d,%d,%d,%d\n", buffers.design_y},
+    {"name_x=%d,%d\n", buffers.design_name_x},
+    {"name_y=%d,%d\n", buffers.design_name_y},
+    {"volume=%s\n", buffers.volume},  // music line, effects line x 2 layers
+    {"side=%d\n", buffers.volume_side},
+    {"size=%d,%d\n", buffers.volume_size},
+    {"x=%d,%d,%d,%d\n", buffers.volume_x},
+    {"y=%d,%d,%d,%d\n", buffers.volume_y},
+    {"num_x=%d,%d\n", buffers.volume_num_x},
+    {"num_y=%d,%d\n", buffers.volume_num_y},
+    {"position=%s\n", buffers.position},  // 2 key layouts x 2 layers
+    {"size=%d,%d\n", buffers.position_size},
+    {"x=%d,%d,%d,%d\n", buffers.position_x},
+    {"y=%d,%d,%d,%d\n", buffers.position_y},
+    {"key=%s\n", buffers.key},  // 5 joypad lines x 2 layers
+    {"side=%d\n", buffers.key_side},
+    {"size=%d,%d\n", buffers.key_size},
+    {"x=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", buffers.key_x},
+    {"y=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", buffers.key_y},
+    {"num_x=%d,%d,%d,%d,%d\n", buffers.key_num_x},
+    {"num_y=%d,%d,%d,%d,%d\n", buffers.key_num_y},
+    {"se=%s\n", buffers.sound_list},  // the sound list
 };
 
 static_assert(sizeof kDesignFileLines / sizeof kDesignFileLines[0] == 219,
@@ -494,30 +487,7 @@ static const char* const kSoundLines[kSeCount] = {
     "bomb=%s\n",  "break=%s\n", "burst_up=%s\n", "burst_down=%s\n",
 };
 
-static int CountNumbers(const char* format) {
-    int count = 0;
-    for (const char* f = format; f[0] != '\0' && f[1] != '\0'; f++) {
-        if (f[0] == '%' && f[1] == 'd') count++;
-    }
-    return count;
-}
-
 // How many fields a read filled is never checked: whatever it missed keeps the buffer's value.
-static void ReadDesignLine(DataFile* file, const DesignLine& line) {
-    if (line.word != nullptr) {
-        ScanData(file, line.format, line.word);
-        return;
-    }
-    // every read gets 22 destinations; those past the line's own numbers go to a scratch value
-    // the format never reaches
-    int scratch = 0;
-    int* n[kMaxRowNumbers];
-    const int count = std::min(CountNumbers(line.format), kMaxRowNumbers);
-    for (int i = 0; i < kMaxRowNumbers; i++) n[i] = i < count ? &line.numbers[i] : &scratch;
-    ScanData(file, line.format, n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7], n[8], n[9], n[10],
-             n[11], n[12], n[13], n[14], n[15], n[16], n[17], n[18], n[19], n[20], n[21]);
-}
-
 static void ReadHelpPageList(const char* path) {
     DataFile file;
     if (!OpenDataFile(path, &file)) {
@@ -835,7 +805,7 @@ static void FillOption(OptionSection* o) {
 
 static void ReadDesign(int index, DataFile* file) {
     ScanData(file, "name=%s\n", SharedBuffers().name);
-    for (const DesignLine& line : kDesignFileLines) ReadDesignLine(file, line);
+    for (const DataLine& line : kDesignFileLines) ScanDataLine(file, line);
     ReadHelpPageList(buffers.help_image_list);
     ReadSoundList(buffers.sound_list, &design_sounds[index]);
 

@@ -64,7 +64,7 @@ static int ReadListEntry(DataFile* list, DanmakuData* entry, int n) {
     ScanData(list, "no=%d\n", &list_buffers.no);
     ScanData(list, "type=%d\n", &list_buffers.type);
     NoteIfOutside(list, "type", list_buffers.type, 0, kBulletKinds - 1, "the entry never fires");
-    ScanData(list, "hp=%d,%d\n", &list_buffers.hp[0], &list_buffers.hp[1]);
+    ScanNumbers(list, "hp=%d,%d\n", list_buffers.hp);
     ScanData(list, "reverse=%d\n", &list_buffers.reverse);
     ScanData(list, "lock=%d\n", &list_buffers.lock);
     ScanData(list, "set_on=%d\n", &list_buffers.set_on);
@@ -116,7 +116,7 @@ static void NoteOrigin(const DataFile* list, int line, const DanmakuData* entrie
 }
 
 static void ReadPatternFile(DataFile* file, DanmakuData* entry) {
-    ScanData(file, "num=%d,%d\n", &pattern_buffers.num[0], &pattern_buffers.num[1]);
+    ScanNumbers(file, "num=%d,%d\n", pattern_buffers.num);
     ScanData(file, "alternate=%d\n", &pattern_buffers.alternate);
     ScanData(file, "wide=%d\n", &pattern_buffers.wide);
     ScanData(file, "count=%d\n", &pattern_buffers.count);
@@ -124,10 +124,8 @@ static void ReadPatternFile(DataFile* file, DanmakuData* entry) {
     ScanData(file, "spd=%d\n", &pattern_buffers.spd);
     ScanData(file, "accel=%d\n", &pattern_buffers.accel);
     ScanData(file, "theta_move=%d\n", &pattern_buffers.theta_move);
-    ScanData(file, "theta_plus=%d,%d\n", &pattern_buffers.theta_plus[0],
-             &pattern_buffers.theta_plus[1]);
-    ScanData(file, "accel_plus=%d,%d\n", &pattern_buffers.accel_plus[0],
-             &pattern_buffers.accel_plus[1]);
+    ScanNumbers(file, "theta_plus=%d,%d\n", pattern_buffers.theta_plus);
+    ScanNumbers(file, "accel_plus=%d,%d\n", pattern_buffers.accel_plus);
     ScanData(file, "set_theta_plus=%d\n", &pattern_buffers.set_theta_plus);
     ScanData(file, "set_accel_plus=%d\n", &pattern_buffers.set_accel_plus);
 

@@ -42,10 +42,10 @@ static void ReadHeader(DataFile* file) {
     NoteIfOutside(file, "hp", enemy_buffers.hp, 1, 2147483647, "the game takes 1");
     ScanData(file, "barrier=%d\n", &enemy_buffers.barrier);
     ScanData(file, "in=%d\n", &enemy_buffers.in);
-    ScanData(file, "start=%d,%d\n", &enemy_buffers.start[0], &enemy_buffers.start[1]);
+    ScanNumbers(file, "start=%d,%d\n", enemy_buffers.start);
     ScanData(file, "spd=%d\n", &enemy_buffers.spd);
     ScanData(file, "move=%d\n", &enemy_buffers.move);
-    ScanData(file, "r=%d,%d\n", &enemy_buffers.r[0], &enemy_buffers.r[1]);
+    ScanNumbers(file, "r=%d,%d\n", enemy_buffers.r);
     ScanData(file, "danmaku=%s\n", enemy_buffers.danmaku);
 }
 
@@ -87,10 +87,10 @@ static void ReadParts(DataFile* file, EnemyData* enemy) {
         if (ScanDataIfPresent(file, "image=%s\n", enemy_buffers.image) == kEndOfFile) return;
         ScanData(file, "order=%d\n", &enemy_buffers.order);
         NoteIfOutside(file, "order", enemy_buffers.order, 0, 30, "the part is never drawn");
-        ScanData(file, "hp=%d,%d\n", &enemy_buffers.hp_pair[0], &enemy_buffers.hp_pair[1]);
-        ScanData(file, "set=%d,%d\n", &enemy_buffers.set[0], &enemy_buffers.set[1]);
-        ScanData(file, "shot=%d,%d\n", &enemy_buffers.shot[0], &enemy_buffers.shot[1]);
-        ScanData(file, "size=%d,%d\n", &enemy_buffers.size[0], &enemy_buffers.size[1]);
+        ScanNumbers(file, "hp=%d,%d\n", enemy_buffers.hp_pair);
+        ScanNumbers(file, "set=%d,%d\n", enemy_buffers.set);
+        ScanNumbers(file, "shot=%d,%d\n", enemy_buffers.shot);
+        ScanNumbers(file, "size=%d,%d\n", enemy_buffers.size);
         ScanData(file, "weight=%d\n", &enemy_buffers.weight);
 
         EnemyPart& part = enemy->parts[n];

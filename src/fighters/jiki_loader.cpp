@@ -80,22 +80,10 @@ static void ReadFighterFile(int index, DataFile* file) {
     ScanData(file, "spd=%d\n", &in.shot_spd);
     NoteIfOutside(file, "shot spd", in.shot_spd, 1, 100, "the game clamps it");
     ScanData(file, "accel=%d\n", &in.accel);
-    int* v = in.sx;
-    ScanData(file, "sx=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", &v[0], &v[1], &v[2],
-             &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11], &v[12], &v[13],
-             &v[14], &v[15]);
-    v = in.sy;
-    ScanData(file, "sy=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", &v[0], &v[1], &v[2],
-             &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11], &v[12], &v[13],
-             &v[14], &v[15]);
-    v = in.theta;
-    ScanData(file, "theta=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", &v[0], &v[1], &v[2],
-             &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11], &v[12], &v[13],
-             &v[14], &v[15]);
-    v = in.theta_move;
-    ScanData(file, "theta_move=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", &v[0], &v[1],
-             &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11], &v[12], &v[13],
-             &v[14], &v[15]);
+    ScanNumbers(file, "sx=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", in.sx);
+    ScanNumbers(file, "sy=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", in.sy);
+    ScanNumbers(file, "theta=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", in.theta);
+    ScanNumbers(file, "theta_move=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", in.theta_move);
     ScanData(file, "theta_plus=%d\n", &in.theta_plus);
     ScanData(file, "theta_min=%d\n", &in.theta_min);
     ScanData(file, "theta_max=%d\n", &in.theta_max);
@@ -111,9 +99,9 @@ static void ReadFighterFile(int index, DataFile* file) {
     if (in.laser != 0) {
         ScanData(file, "r=%d\n", &in.laser_r);
         ScanData(file, "image1=%s\n", in.laser_beam);
-        ScanData(file, "size=%d,%d\n", &in.root_size[0], &in.root_size[1]);
+        ScanNumbers(file, "size=%d,%d\n", in.root_size);
         ScanData(file, "image2=%s\n", in.laser_root);
-        ScanData(file, "size=%d,%d\n", &in.tip_size[0], &in.tip_size[1]);
+        ScanNumbers(file, "size=%d,%d\n", in.tip_size);
         ScanData(file, "image3=%s\n", in.laser_tip);
         ScanData(file, "spd=%d\n", &in.laser_spd);
         LoadDivGraph(in.laser_root, kLaserRootCells, kLaserRootCells, 1, in.root_size[0], in.root_size[1], laser_root_cells);
@@ -122,16 +110,13 @@ static void ReadFighterFile(int index, DataFile* file) {
     ScanData(file, "option=%d\n", &in.option);
     NoteIfOutside(file, "option", in.option, 0, 1, "the block is read but no options are built");
     if (in.option != 0) {
-        ScanData(file, "set1=%d,%d\n", &in.set1[0], &in.set1[1]);
-        ScanData(file, "set2=%d,%d\n", &in.set2[0], &in.set2[1]);
+        ScanNumbers(file, "set1=%d,%d\n", in.set1);
+        ScanNumbers(file, "set2=%d,%d\n", in.set2);
         ScanData(file, "scount=%d\n", &in.option_scount);
         ScanData(file, "spd=%d\n", &in.option_spd);
-        v = in.option_sx;
-        ScanData(file, "sx=%d,%d,%d,%d,%d\n", &v[0], &v[1], &v[2], &v[3], &v[4]);
-        v = in.option_sy;
-        ScanData(file, "sy=%d,%d,%d,%d,%d\n", &v[0], &v[1], &v[2], &v[3], &v[4]);
-        v = in.option_theta;
-        ScanData(file, "theta=%d,%d,%d,%d,%d\n", &v[0], &v[1], &v[2], &v[3], &v[4]);
+        ScanNumbers(file, "sx=%d,%d,%d,%d,%d\n", in.option_sx);
+        ScanNumbers(file, "sy=%d,%d,%d,%d,%d\n", in.option_sy);
+        ScanNumbers(file, "theta=%d,%d,%d,%d,%d\n", in.option_theta);
         ScanData(file, "theta_plus=%d\n", &in.option_theta_plus);
         ScanData(file, "theta_min=%d\n", &in.option_theta_min);
         ScanData(file, "theta_max=%d\n", &in.option_theta_max);

@@ -63,73 +63,59 @@ static struct {
     int item_count;
 } buffers;
 
-// One line of a layout file: either a word, or one or two integers.
-struct LayoutLine {
-    const char* format;
-    char* word;
-    int* numbers;
-};
-
 // Keys 2 to 45 in file order (key 1 is the name). Keys that repeat are told apart only by their
 // place; "picel_max" is spelt as the files spell it.
-static const LayoutLine kLayoutLines[] = {
-    {"window=%s\n", buffers.window, nullptr},
-    {"pos=%d,%d\n", nullptr, buffers.window_pos},
-    {"back=%s\n", buffers.back, nullptr},
-    {"pos=%d,%d\n", nullptr, buffers.back_pos},
-    {"gage=%s\n", buffers.gauge, nullptr},
-    {"size=%d,%d\n", nullptr, buffers.gauge_size},
-    {"pos=%d,%d\n", nullptr, buffers.gauge_pos},
-    {"pixel_max=%d\n", nullptr, &buffers.gauge_pixel_max},
-    {"side=%d\n", nullptr, &buffers.gauge_side},
-    {"stock_pos=%d,%d\n", nullptr, buffers.stock_pos},
-    {"box=%s\n", buffers.box, nullptr},
-    {"pos=%d,%d\n", nullptr, buffers.box_pos},
-    {"bomber=%s\n", buffers.bomber, nullptr},
-    {"burst=%s\n", buffers.burst, nullptr},
-    {"cover=%s\n", buffers.cover, nullptr},
-    {"pos=%d,%d\n", nullptr, buffers.slot_pos},
-    {"size=%d,%d\n", nullptr, buffers.slot_size},
-    {"side=%d\n", nullptr, &buffers.slot_side},
-    {"window=%s\n", buffers.window2, nullptr},
-    {"pos=%d,%d\n", nullptr, buffers.window2_pos},
-    {"gage=%s\n", buffers.burst_gauge, nullptr},
-    {"size=%d,%d\n", nullptr, buffers.burst_gauge_size},
-    {"pos=%d,%d\n", nullptr, buffers.burst_gauge_pos},
-    {"picel_max=%d\n", nullptr, &buffers.burst_gauge_pixel_max},
-    {"side=%d\n", nullptr, &buffers.burst_gauge_side},
-    {"label=%s\n", buffers.label, nullptr},
-    {"size=%d,%d\n", nullptr, buffers.label_size},
-    {"x=%d,%d\n", nullptr, buffers.label_x},
-    {"y=%d,%d\n", nullptr, buffers.label_y},
-    {"spd=%d,%d\n", nullptr, buffers.label_spd},
-    {"side=%d\n", nullptr, &buffers.label_side},
-    {"score=%s\n", buffers.score, nullptr},
-    {"size=%d,%d\n", nullptr, buffers.digit_size},
-    {"pos=%d,%d\n", nullptr, buffers.score_pos},
-    {"side=%d\n", nullptr, &buffers.score_side},
-    {"pos=%d,%d\n", nullptr, buffers.high_pos},
-    {"side=%d\n", nullptr, &buffers.high_side},
-    {"late=%s\n", buffers.late, nullptr},
-    {"size=%d,%d\n", nullptr, buffers.late_size},
-    {"pos=%d,%d\n", nullptr, buffers.late_pos},
-    {"side=%d\n", nullptr, &buffers.late_side},
-    {"item=%s\n", buffers.item, nullptr},
-    {"size=%d,%d\n", nullptr, buffers.item_size},
-    {"count=%d\n", nullptr, &buffers.item_count},
+static const DataLine kLayoutLines[] = {
+    {"window=%s\n", buffers.window},
+    {"pos=%d,%d\n", buffers.window_pos},
+    {"back=%s\n", buffers.back},
+    {"pos=%d,%d\n", buffers.back_pos},
+    {"gage=%s\n", buffers.gauge},
+    {"size=%d,%d\n", buffers.gauge_size},
+    {"pos=%d,%d\n", buffers.gauge_pos},
+    {"pixel_max=%d\n", buffers.gauge_pixel_max},
+    {"side=%d\n", buffers.gauge_side},
+    {"stock_pos=%d,%d\n", buffers.stock_pos},
+    {"box=%s\n", buffers.box},
+    {"pos=%d,%d\n", buffers.box_pos},
+    {"bomber=%s\n", buffers.bomber},
+    {"burst=%s\n", buffers.burst},
+    {"cover=%s\n", buffers.cover},
+    {"pos=%d,%d\n", buffers.slot_pos},
+    {"size=%d,%d\n", buffers.slot_size},
+    {"side=%d\n", buffers.slot_side},
+    {"window=%s\n", buffers.window2},
+    {"pos=%d,%d\n", buffers.window2_pos},
+    {"gage=%s\n", buffers.burst_gauge},
+    {"size=%d,%d\n", buffers.burst_gauge_size},
+    {"pos=%d,%d\n", buffers.burst_gauge_pos},
+    {"picel_max=%d\n", buffers.burst_gauge_pixel_max},
+    {"side=%d\n", buffers.burst_gauge_side},
+    {"label=%s\n", buffers.label},
+    {"size=%d,%d\n", buffers.label_size},
+    {"x=%d,%d\n", buffers.label_x},
+    {"y=%d,%d\n", buffers.label_y},
+    {"spd=%d,%d\n", buffers.label_spd},
+    {"side=%d\n", buffers.label_side},
+    {"score=%s\n", buffers.score},
+    {"size=%d,%d\n", buffers.digit_size},
+    {"pos=%d,%d\n", buffers.score_pos},
+    {"side=%d\n", buffers.score_side},
+    {"pos=%d,%d\n", buffers.high_pos},
+    {"side=%d\n", buffers.high_side},
+    {"late=%s\n", buffers.late},
+    {"size=%d,%d\n", buffers.late_size},
+    {"pos=%d,%d\n", buffers.late_pos},
+    {"side=%d\n", buffers.late_side},
+    {"item=%s\n", buffers.item},
+    {"size=%d,%d\n", buffers.item_size},
+    {"count=%d\n", buffers.item_count},
 };
 
 static void ReadLayoutLines(DataFile* file) {
     // how many fields a read filled is never checked: whatever it missed keeps the buffer's value
     ScanData(file, "name=%s\n", SharedBuffers().name);
-    for (const LayoutLine& line : kLayoutLines) {
-        if (line.word != nullptr) {
-            ScanData(file, line.format, line.word);
-        } else {
-            // a one-number format simply leaves the second number alone
-            ScanData(file, line.format, &line.numbers[0], &line.numbers[1]);
-        }
-    }
+    for (const DataLine& line : kLayoutLines) ScanDataLine(file, line);
     NoteStripPeriod(file, "count", buffers.item_count);
 }
 

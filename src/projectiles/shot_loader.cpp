@@ -27,9 +27,9 @@ static void ReadBurstFile(DataFile* file) {
     ScanData(file, "image=%s\n", shared.shot_image);
     ScanData(file, "r=%d\n", &in.r);
     ScanData(file, "laser=%s\n", in.laser);
-    ScanData(file, "size=%d,%d\n", &in.bottom_size[0], &in.bottom_size[1]);
+    ScanNumbers(file, "size=%d,%d\n", in.bottom_size);
     ScanData(file, "bottom=%s\n", in.bottom);
-    ScanData(file, "size=%d,%d\n", &in.top_size[0], &in.top_size[1]);
+    ScanNumbers(file, "size=%d,%d\n", in.top_size);
     ScanData(file, "top=%s\n", in.top);
 
     ShotData& shots = ShotTable();

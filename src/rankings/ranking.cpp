@@ -12,7 +12,7 @@ static RankData outside_rank;
 
 static const char* const kRowNames[kRankRows] = {"1st", "2nd", "3rd", "4th", "5th",
                                                  "6th", "7th", "8th", "9th", "10th"};
-static const char* const kRowFormats[kRankRows] = {
+static const NumbersFormat<kScoreGroups> kRowFormats[kRankRows] = {
     "1st=%d,%d,%d,%d,%d\n", "2nd=%d,%d,%d,%d,%d\n", "3rd=%d,%d,%d,%d,%d\n", "4th=%d,%d,%d,%d,%d\n",
     "5th=%d,%d,%d,%d,%d\n", "6th=%d,%d,%d,%d,%d\n", "7th=%d,%d,%d,%d,%d\n", "8th=%d,%d,%d,%d,%d\n",
     "9th=%d,%d,%d,%d,%d\n", "10th=%d,%d,%d,%d,%d\n"};
@@ -77,8 +77,7 @@ static Score ScoreFromBuffers(const int* numbers) {
 
 static void ReadRows(DataFile* file) {
     for (int r = 0; r < kRankRows; r++) {
-        int* n = row_buffers[r];
-        ScanData(file, kRowFormats[r], &n[0], &n[1], &n[2], &n[3], &n[4]);
+        ScanNumbers(file, kRowFormats[r], row_buffers[r]);
     }
 }
 

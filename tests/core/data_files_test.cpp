@@ -65,6 +65,39 @@ TEST(ScanData, SeveralFieldsStopAtTheFirstMismatch) {
     EXPECT_EQ(sy, 0);
 }
 
+// The array readers read as ScanData does; the format's fields may be fewer than the array holds
+// (never more: that does not compile), and the rest of the array keeps its values.
+TEST(ScanNumbers, ArraysAndLineTablesReadAsScanDataDoes) {
+    static_assert(CountNumberFields("sx=%d,%d,%d\n") == 3);
+    static_assert(CountNumberFields("name=%s\n") == -1);
+    static_assert(IsWordFormat("name=%s\n") && !IsWordFormat("pos=%d,%d\n"));
+
+    DataFile file = FromText("sx=1,2\nsy=3\n");
+    int v[3] = {-1, -1, -1};
+    EXPECT_EQ(ScanNumbers(&file, "sx=%d,%d,%d\n", v), 2);
+    EXPECT_EQ(v[0], 1);
+    EXPECT_EQ(v[1], 2);
+    EXPECT_EQ(v[2], -1);
+
+    static int pos[4] = {-1, -1, -1, -1};
+    static int side = -1;
+    static char name[kPathSize] = "kept";
+    static const DataLine kLines[] = {
+        {"name=%s\n", name},
+        {"pos=%d,%d\n", pos},  // a two-number line into a wider buffer
+        {"side=%d\n", side},
+    };
+    DataFile table = FromText("name=ace\npos=10,20\nside=x\n");
+    EXPECT_EQ(ScanDataLine(&table, kLines[0]), 1);
+    EXPECT_EQ(ScanDataLine(&table, kLines[1]), 2);
+    EXPECT_EQ(ScanDataLine(&table, kLines[2]), 0);
+    EXPECT_STREQ(name, "ace");
+    EXPECT_EQ(pos[0], 10);
+    EXPECT_EQ(pos[1], 20);
+    EXPECT_EQ(pos[2], -1);
+    EXPECT_EQ(side, -1);
+}
+
 TEST(ScanData, MissingLineCostsOnlyItsOwnFields) {
     DataFile file = FromText("name=ace\npow=3\n");
     char name[kPathSize] = "";
