@@ -145,10 +145,10 @@ static void HoldShot() {
 }
 
 static void FillShots(JikiData* jiki, ShotLayout layout) {
-    const double fx = jiki->state.x;
-    const double fy = jiki->state.y;
+    const double fx = Player().state.x;
+    const double fy = Player().state.y;
     for (int s = 0; s < kPoolSlots; s++) {
-        PoolSlot& shot = jiki->shots.slots[s];
+        PoolSlot& shot = Player().shots.slots[s];
         shot = PoolSlot{};
         shot.live = 1;
         shot.kind = s % 16;
@@ -262,21 +262,21 @@ void MakeFullPools(bool burst, ShotLayout shots) {
     // play with Shot held, untouchable, until the enemy has made its entry
     for (int frame = 0; frame < 2000; frame++) {
         HoldShot();
-        jiki->state.invulnerability = 100;
+        Player().state.invulnerability = 100;
         UpdateBattle();
         if (GetEnemy(0).state.entering == 0 && frame >= 120) break;
     }
     battle.phase = kPhasePlaying;
-    jiki->state.alive = 1;
-    jiki->state.x = 320.0;
-    jiki->state.y = 400.0;
-    jiki->state.invulnerability = 100;
+    Player().state.alive = 1;
+    Player().state.x = 320.0;
+    Player().state.y = 400.0;
+    Player().state.invulnerability = 100;
     GetEnemy(0).state.hp = GetEnemy(0).hp_max;
     PlayerBattleState& player = PlayerBattle();
     player.burst_level = burst ? 3 : 0;
     player.burst_time = burst ? 600 : 0;
     player.bursts_started = burst ? 1 : 0;
-    jiki->state.boost = burst ? 1 : 0;
+    Player().state.boost = burst ? 1 : 0;
     FillShots(jiki, shots);
     FillBullets(battle.chosen_enemy);
     FillItemsAndEffects();

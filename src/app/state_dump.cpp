@@ -86,7 +86,7 @@ std::string StateDumpJson() {
     const PlayerBattleState& player = PlayerBattle();
     const JikiData* fighter = ChosenFighter();
     const PlayerState no_fighter{};
-    const PlayerState& state = fighter != nullptr ? fighter->state : no_fighter;
+    const PlayerState& state = fighter != nullptr ? Player().state : no_fighter;
     dump["player"] = {{"alive", state.alive},
                       {"x", state.x},
                       {"y", state.y},

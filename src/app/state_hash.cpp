@@ -93,12 +93,12 @@ void HashFighter(Hasher* h) {
         h->Int(-1);
         return;
     }
-    const PlayerState& s = f->state;
+    const PlayerState& s = Player().state;
     for (int v : {s.alive, s.bank, s.invulnerability, s.boost}) h->Int(v);
     h->Double(s.x);
     h->Double(s.y);
     for (double a : f->angle) h->Double(a);
-    HashPool(h, f->shots);
+    HashPool(h, Player().shots);
     const LaserData& l = f->laser_data;
     for (int v : {l.active, l.x, l.y, l.hit, l.frame_counter}) h->Int(v);
     const OptionData& o = f->option_data;

@@ -59,10 +59,10 @@ static void EnterTestBattleFromCheckIni(const CheckIni& values) {
         (values.music >= 0 && values.music < battle.music_count) ? values.music : -1;
     JikiData* fighter = FighterSlot(battle.chosen_fighter);
     if (fighter != nullptr) {
-        fighter->state.x = kTestStartX;
-        fighter->state.y = kTestStartY;
-        fighter->state.alive = 1;
-        fighter->state.invulnerability = kTestStartInvulnerability;
+        Player().state.x = kTestStartX;
+        Player().state.y = kTestStartY;
+        Player().state.alive = 1;
+        Player().state.invulnerability = kTestStartInvulnerability;
     }
     battle.test_battle = 1;
     battle.phase = kPhaseStart;

@@ -60,7 +60,7 @@ static void ScoreHit(const JikiData& jiki, RaiseKind kind) {
 
 static void ShotsAgainstParts(JikiData* jiki) {
     EnemyData& enemy = BattleEnemy();
-    PlayerShotPool& shots = jiki->shots;
+    PlayerShotPool& shots = Player().shots;
     const double sr = shots.sr;
     const int damage = IntPart(jiki->pow * 10 * BurstDamageFactor());
     for (PoolSlot& shot : shots.slots) {
@@ -98,7 +98,7 @@ static void LaserHit(const JikiData& jiki, int damage) {
 static void LaserAgainstParts(JikiData* jiki) {
     EnemyData& enemy = BattleEnemy();
     LaserData& laser = jiki->laser_data;
-    const PlayerState& fighter = jiki->state;
+    const PlayerState& fighter = Player().state;
     const int damage = IntPart(jiki->pow * 60 * BurstDamageFactor());
     const int half = laser.r / 2;
     const double beam_bottom = fighter.y - kBeamBottomAbove;

@@ -299,7 +299,7 @@ static void HurtByShotsGrid(const PoolContact& pool, PoolSlot* bullet) {
     const LaserData& laser = jiki.laser_data;
     const long long r_b = pool.r_b;
     const int half = pool.beam_half;
-    const double beam_bottom = jiki.state.y - kBeamBottomAbove;
+    const double beam_bottom = Player().state.y - kBeamBottomAbove;
     // every comparison made, none skipped: no branch to mispredict
     return (bx - r_b <= static_cast<double>(laser.x) + half) &
            (bx + r_b >= static_cast<double>(laser.x) - half) & (by - r_b >= laser.y) &
@@ -309,13 +309,13 @@ static void HurtByShotsGrid(const PoolContact& pool, PoolSlot* bullet) {
 static void BurstAttacks(const JikiData& jiki, ShotSearch search, const PoolContact& pool,
                          PoolSlot* bullet) {
     if (search == ShotSearch::kLiteral) {
-        HurtByShotsLiteral(jiki.shots, pool, bullet);
+        HurtByShotsLiteral(Player().shots, pool, bullet);
     } else {
         HurtByShotsGrid(pool, bullet);
     }
     const LaserData& laser = jiki.laser_data;
     if (laser.active == 0) return;
-    const PlayerState& fighter = jiki.state;
+    const PlayerState& fighter = Player().state;
     if (bullet->live == 1 && InBeam(jiki, pool, bullet->x, bullet->y)) {
         HurtBullet(pool, bullet, pool.beam_strength, 0.01);
     }
@@ -335,7 +335,7 @@ static void DestroyFighter(PlayerState* fighter) {
 }
 
 static void BulletAgainstFighter(JikiData* jiki, const PoolContact& pool, PoolSlot* bullet) {
-    PlayerState& fighter = jiki->state;
+    PlayerState& fighter = Player().state;
     const double dx = fighter.x - bullet->x;
     const double dy = fighter.y - bullet->y;
     if (fighter.invulnerability == 0) {
@@ -367,7 +367,7 @@ static void BulletAgainstFighter(JikiData* jiki, const PoolContact& pool, PoolSl
 // pool, so the pool's touchable bullets are listed before its first one is handled.
 static int TouchableBullets(const JikiData& jiki, const PoolContact& pool,
                             const BulletPool& bullets, bool burst, int* touchable) {
-    const PlayerState& fighter = jiki.state;
+    const PlayerState& fighter = Player().state;
     const double fighter_reach = std::max(pool.hit_reach, pool.wipe_reach);
     const double shot_reach = pool.shot_reach.limit;
     const bool shots = burst && shot_reach > 0.0;
@@ -410,14 +410,14 @@ static void ContactEveryBullet(JikiData* jiki, ShotSearch search, bool burst) {
         if (search == ShotSearch::kLiteral) {
             for (PoolSlot& bullet : pool.slots) {
                 // once the fighter is destroyed, the rest of the bullets pass this frame
-                if (jiki->state.alive != 1) return;
+                if (Player().state.alive != 1) return;
                 ContactBullet(jiki, search, burst, contact, &bullet);
             }
             continue;
         }
         const int count = TouchableBullets(*jiki, contact, pool, burst, touchable);
         for (int i = 0; i < count; i++) {
-            if (jiki->state.alive != 1) return;
+            if (Player().state.alive != 1) return;
             ContactBullet(jiki, search, burst, contact, &pool.slots[touchable[i]]);
         }
     }
@@ -425,13 +425,13 @@ static void ContactEveryBullet(JikiData* jiki, ShotSearch search, bool burst) {
 
 void ResolveBulletContacts(ShotSearch search) {
     JikiData* jiki = ChosenFighter();
-    if (jiki == nullptr || jiki->state.alive != 1) return;
+    if (jiki == nullptr || Player().state.alive != 1) return;
     const bool burst = PlayerBattle().burst_time != 0;
     if (search == ShotSearch::kLiteral) {
         ContactEveryBullet(jiki, search, burst);
         return;
     }
-    if (burst) BuildShotGrid(jiki->shots);
+    if (burst) BuildShotGrid(Player().shots);
     // nothing else writes the spark and item pools until the step ends
     BeginEffectSpawnRun();
     BeginItemDropRun();

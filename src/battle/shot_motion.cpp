@@ -24,7 +24,7 @@ int LiveShotCount() { return live_shots; }
 int LiveBulletCount() { return live_bullets; }
 
 static void MoveFighterShots(JikiData* jiki) {
-    PlayerShotPool& pool = jiki->shots;
+    PlayerShotPool& pool = Player().shots;
     for (int s = 0; s < kPoolSlots; s++) {
         const int kind = pool.slots[s].kind;
         if (pool.slots[s].live != 1) continue;
@@ -35,9 +35,9 @@ static void MoveFighterShots(JikiData* jiki) {
     }
 }
 
-static void GrowLaser(const JikiData& jiki, LaserData* laser) {
+static void GrowLaser(LaserData* laser) {
     laser->hit = 0;
-    laser->x = IntPart(jiki.state.x);
+    laser->x = IntPart(Player().state.x);
     const long long growth =
         static_cast<long long>(laser->spd) * (PlayerBattle().burst_time != 0 ? 2 : 1);
     long long y = laser->y - growth;
@@ -55,10 +55,10 @@ static void RunBomb(JikiData* jiki) {
         PlayerBattleState& battle = PlayerBattle();
         battle.burst_time = 0;
         battle.burst_level = 0;
-        ClearPool(&jiki->shots);
+        ClearPool(&Player().shots);
         LaserOff(&jiki->laser_data);
     }
-    const bool drop_items = jiki->state.invulnerability == kBombFirstFrameInvulnerability;
+    const bool drop_items = Player().state.invulnerability == kBombFirstFrameInvulnerability;
     // a bomb over a full screen spawns a spark and an item per bullet into pools that fill up
     BeginEffectSpawnRun();
     BeginItemDropRun();
@@ -107,7 +107,7 @@ void MoveShotsAndBullets() {
     JikiData* jiki = ChosenFighter();
     if (jiki != nullptr) {
         MoveFighterShots(jiki);
-        if (jiki->laser_data.active != 0) GrowLaser(*jiki, &jiki->laser_data);
+        if (jiki->laser_data.active != 0) GrowLaser(&jiki->laser_data);
         if (jiki->bomb_data.active != 0) RunBomb(jiki);
     }
     MoveEnemyBullets();

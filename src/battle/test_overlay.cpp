@@ -72,10 +72,10 @@ static void AddFighterLines(OverlayLine* lines, int* count) {
     const double gauge = player.gauge_max > 0.0 ? player.gauge / player.gauge_max : 0.0;
     AddLine(lines, count, kLeftColumn, 80, "JIKI_DATA");
     AddLine(lines, count, kLeftColumn, 120, "NAME_ %s", name);
-    AddLine(lines, count, kLeftColumn, 140, "X_ %3d", IntPart(jiki.state.x));
-    AddLine(lines, count, kLeftColumn, 160, "Y_ %3d", IntPart(jiki.state.y));
+    AddLine(lines, count, kLeftColumn, 140, "X_ %3d", IntPart(Player().state.x));
+    AddLine(lines, count, kLeftColumn, 160, "Y_ %3d", IntPart(Player().state.y));
     AddLine(lines, count, kLeftColumn, 180, "%s",
-            jiki.state.invulnerability != 0 ? "INVINCIBIL ON" : "INVINCIBIL OFF");
+            Player().state.invulnerability != 0 ? "INVINCIBIL ON" : "INVINCIBIL OFF");
     AddLine(lines, count, kLeftColumn, 200, "STOCK_ %d", player.lives);
     AddLine(lines, count, kLeftColumn, 220, "BOMBER_ %d", player.bombs);
     AddLine(lines, count, kLeftColumn, 240, "GAGE_ %.3f", gauge);
@@ -148,7 +148,7 @@ static void DrawBulletRadii() {
 }
 
 static void DrawFighterAreas(const JikiData& jiki) {
-    const PlayerState& fighter = jiki.state;
+    const PlayerState& fighter = Player().state;
     const LaserData& laser = jiki.laser_data;
     if (jiki.laser == 1 && laser.active != 0) {
         // during a burst the beam takes the burst file's width

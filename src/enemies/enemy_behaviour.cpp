@@ -87,7 +87,7 @@ static void ApplyBarrierRule(EnemyData* enemy) {
     const JikiData* slot = FighterSlot(Battle().chosen_fighter);
     if (slot == nullptr) return;
     if (enemy->barrier == 1 && slot->bomb_data.active != 0) enemy->state.guard = kBombBarrierGuard;
-    if (enemy->barrier == 2 && slot->state.invulnerability != 0) {
+    if (enemy->barrier == 2 && Player().state.invulnerability != 0) {
         enemy->state.guard = kInvulnerableBarrierGuard;
     }
 }

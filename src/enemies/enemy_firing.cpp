@@ -49,8 +49,8 @@ double AimedAngle(double direction, double origin_x, double origin_y, double tar
 
 static void FighterPosition(double* x, double* y) {
     const JikiData* slot = FighterSlot(Battle().chosen_fighter);
-    *x = slot != nullptr ? slot->state.x : 0.0;
-    *y = slot != nullptr ? slot->state.y : 0.0;
+    *x = slot != nullptr ? Player().state.x : 0.0;
+    *y = slot != nullptr ? Player().state.y : 0.0;
 }
 
 // The lowest slot that is not live from `from` on; kPoolSlots when there is none. Slots below

@@ -22,7 +22,7 @@ bool GaugeFull() {
 
 // The fighter's shots and laser gone: a burst starts from a clean field or has just ended.
 static void ClearFighterFire(JikiData* jiki) {
-    ClearPool(&jiki->shots);
+    ClearPool(&Player().shots);
     LaserOff(&jiki->laser_data);
 }
 
@@ -66,7 +66,7 @@ static void LevelUp() {
 }
 
 static void BurstEffects(JikiData* jiki) {
-    jiki->state.invulnerability = kBurstInvulnerability;
+    Player().state.invulnerability = kBurstInvulnerability;
     if (PlayerBattle().burst_level == 1) ClearFighterFire(jiki);
     CancelBullets();
 }

@@ -56,8 +56,10 @@ void ResetFighterForBattle() {
     PlayerBattleState& battle = PlayerBattle();
     JikiData* jiki = ChosenFighter();
     if (jiki != nullptr) {
-        PutFighterInPlay(&jiki->state);
-        ClearPool(&jiki->shots);
+        PutFighterInPlay(&Player().state);
+        Player().shots.image = jiki->shot_image;
+        Player().shots.sr = jiki->shot_sr;
+        ClearPool(&Player().shots);
         LaserOff(&jiki->laser_data);
         jiki->laser_data.hit = 0;
         OptionData& options = jiki->option_data;
@@ -115,7 +117,7 @@ static void BankRight(PlayerState* state) {
 }
 
 static double MoveStep(const JikiData& jiki) {
-    return jiki.spd + jiki.state.boost * jiki.spd * 0.5;
+    return jiki.spd + Player().state.boost * jiki.spd * 0.5;
 }
 
 static double HalfStep(const JikiData& jiki) {
@@ -126,7 +128,7 @@ static double HalfStep(const JikiData& jiki) {
 // Moving down fans the shot out; left swings the low group out to the left while the high group
 // comes back, right the opposite.
 static void MoveNormal(JikiData* jiki) {
-    PlayerState& state = jiki->state;
+    PlayerState& state = Player().state;
     const double step = MoveStep(*jiki);
     if (Button(kButtonUp) >= 1) {
         state.y -= step;
@@ -179,7 +181,7 @@ static void MoveNormal(JikiData* jiki) {
 
 // Half speed, and every held direction brings the swung streams one step back.
 static void MoveFocus(JikiData* jiki) {
-    PlayerState& state = jiki->state;
+    PlayerState& state = Player().state;
     const double half = HalfStep(*jiki);
     if (Button(kButtonUp) >= 1) {
         state.y -= half;
@@ -207,9 +209,9 @@ static void MoveFocus(JikiData* jiki) {
 
 // One shot per stream; offsets times m, speed as given.
 static void FireStreams(JikiData* jiki, int m, double speed) {
-    const PlayerState& state = jiki->state;
+    const PlayerState& state = Player().state;
     for (int i = 0; i < kStreams; i++) {
-        SpawnShot(&jiki->shots, i, IntPart(state.x + jiki->sx[i] * m),
+        SpawnShot(&Player().shots, i, IntPart(state.x + jiki->sx[i] * m),
                   IntPart(state.y + jiki->sy[i] * m), jiki->angle[i], speed);
     }
 }
@@ -244,8 +246,8 @@ static void UpdateFocusMode(JikiData* jiki, int m, const EnemyView& enemy) {
     } else if (jiki->laser == 1) {
         LaserData& laser = jiki->laser_data;
         if (laser.active == 0) {
-            laser.x = IntPart(jiki->state.x);
-            laser.y = IntPart(jiki->state.y - kLaserStartAbove);
+            laser.x = IntPart(Player().state.x);
+            laser.y = IntPart(Player().state.y - kLaserStartAbove);
             laser.hit = 0;
             laser.frame_counter = 0;
             laser.active = 1;
@@ -262,7 +264,7 @@ static void UpdateDestroyed(JikiData* jiki) {
         if (battle.lives < 0) {
             Battle().phase = kPhaseGameOver;
         } else {
-            PutFighterInPlay(&jiki->state);
+            PutFighterInPlay(&Player().state);
             battle.gauge += kRespawnGaugeBonus;
             if (battle.gauge > battle.gauge_max) battle.gauge = battle.gauge_max;
             battle.bombs = jiki->stock;
@@ -278,7 +280,7 @@ static void UpdateDestroyed(JikiData* jiki) {
 
 static void UpdateAlive(JikiData* jiki, const EnemyView& enemy) {
     PlayerBattleState& battle = PlayerBattle();
-    PlayerState& state = jiki->state;
+    PlayerState& state = Player().state;
     if (state.invulnerability > 0) state.invulnerability--;
     AdvanceAnimation(&PlusAnimation(kCenterAnimation));
     battle.respawn_countdown = kRespawnDelay;
@@ -306,26 +308,26 @@ static void UpdateAlive(JikiData* jiki, const EnemyView& enemy) {
     }
 }
 
-static void UpdateTestKeys(JikiData* jiki) {
+static void UpdateTestKeys() {
     for (int i = 0; i < 5; i++) {
         if (KeyCounter(kKey1 + i) == 1) SetFrameBudget(kTestBudgets[i]);
     }
     PlayerBattleState& battle = PlayerBattle();
     if (KeyCounter(kKeySpace) == 1) {
         battle.test_invulnerability = battle.test_invulnerability == 1 ? -1 : 1;
-        PutFighterInPlay(&jiki->state);
+        PutFighterInPlay(&Player().state);
     }
-    if (battle.test_invulnerability == 1) jiki->state.invulnerability = 2;
+    if (battle.test_invulnerability == 1) Player().state.invulnerability = 2;
 }
 
 void UpdateFighter(const EnemyView& enemy) {
     JikiData* jiki = ChosenFighter();
     if (jiki == nullptr) return;
     AdvanceEffects(&EffectPool(kDeadEffect));
-    if (jiki->state.alive == 0) {
+    if (Player().state.alive == 0) {
         UpdateDestroyed(jiki);
-    } else if (jiki->state.alive == 1) {
+    } else if (Player().state.alive == 1) {
         UpdateAlive(jiki, enemy);
     }
-    if (Battle().test_battle == 1) UpdateTestKeys(jiki);
+    if (Battle().test_battle == 1) UpdateTestKeys();
 }

@@ -44,7 +44,7 @@ static void DrawBurstRing(const PlayerState& state, int burst_time) {
 }
 
 static int BodyCell(const JikiData& jiki) {
-    int cell = jiki.state.bank / kBodyCells;
+    int cell = Player().state.bank / kBodyCells;
     if (cell < 0) cell = 0;
     if (cell >= kBodyCells) cell = kBodyCells - 1;
     return jiki.body_cells[cell];
@@ -57,7 +57,7 @@ static void DrawEffectSlot(const EffectData& pool, const EffectSlot& slot, doubl
 void DrawFighterLayer() {
     const JikiData* jiki = ChosenFighter();
     if (jiki == nullptr) return;
-    const PlayerState& state = jiki->state;
+    const PlayerState& state = Player().state;
     DrawBurstRing(state, PlayerBattle().burst_time);
     if (state.alive == 1) {
         DrawGraph(IntPart(state.x - kBodyHalf), IntPart(state.y - kBodyHalf), BodyCell(*jiki), 1);
@@ -107,7 +107,7 @@ static LaserLook CurrentLaserLook(const LaserData& laser) {
 static void DrawLaser(const JikiData& jiki) {
     const LaserData& laser = jiki.laser_data;
     const LaserLook look = CurrentLaserLook(laser);
-    const double y = jiki.state.y;
+    const double y = Player().state.y;
     // a column of beam copies one pixel apart, from 16 above the fighter's centre up to the tip;
     // never more copies than the screen is tall
     const double length = (y - laser.y) - kBeamStartAbove;
@@ -131,8 +131,8 @@ void DrawShotLayer() {
     const JikiData* jiki = ChosenFighter();
     if (jiki != nullptr) {
         const int image =
-            PlayerBattle().burst_time != 0 ? ShotTable().burst_image : jiki->shots.image;
-        DrawPool(jiki->shots, image);
+            PlayerBattle().burst_time != 0 ? ShotTable().burst_image : Player().shots.image;
+        DrawPool(Player().shots, image);
         if (jiki->laser_data.active != 0) DrawLaser(*jiki);
     }
     for (int k = 0; k < kBulletKinds; k++) {

@@ -63,14 +63,14 @@ bool OptionsInPosition(const OptionData& options) {
 
 void FireOption(JikiData* jiki, int k, int m) {
     const OptionData& options = jiki->option_data;
-    const PlayerState& state = jiki->state;
+    const PlayerState& state = Player().state;
     const int side = k == 0 ? 1 : -1;  // the second option mirrors the first
     for (int j = 0; j < kOptionShots; j++) {
         const int x =
             IntPart(state.x + options.offset_x[k] + static_cast<double>(side) * options.sx[j] * m);
         const int y =
             IntPart(state.y + options.offset_y[k] + static_cast<double>(options.sy[j]) * m);
-        SpawnShot(&jiki->shots, -1, x, y, options.aim[k] + side * options.theta[j],
+        SpawnShot(&Player().shots, -1, x, y, options.aim[k] + side * options.theta[j],
                   static_cast<double>(options.spd) * m);
     }
 }
@@ -106,8 +106,8 @@ void UpdateOptionAim(JikiData* jiki, int k, double enemy_x, double enemy_y) {
             aim = low;
         }
     } else if (options.lock == 1) {
-        const double ox = jiki->state.x + options.offset_x[k];
-        const double oy = jiki->state.y + options.offset_y[k];
+        const double ox = Player().state.x + options.offset_x[k];
+        const double oy = Player().state.y + options.offset_y[k];
         const double locked = LockOnAim(ox, oy, enemy_x, enemy_y);
         // an enemy position that is not a number must not leave the aim stuck on NaN
         if (!std::isnan(locked)) aim = locked;

@@ -1,6 +1,6 @@
-// The fighter table: one JikiData record per fighter slot, holding the fighter's definition, its
-// state in play, its shot pool and its laser, option and bomb records. The battle-wide fighter
-// values (lives, bombs, gauge, burst) are in match/battle_status.h.
+// The fighter table: one JikiData record per fighter slot, holding the fighter's definition and
+// its laser, option and bomb records; and the one fighter in play with its shots. The battle-wide
+// fighter values (lives, bombs, gauge, burst) are in match/battle_status.h.
 #pragma once
 
 #include "core/data_files.h"
@@ -95,8 +95,8 @@ struct JikiData {
     int stock;   // bombs per life, 0..6
     int laser;   // flag as read; the laser exists only when it is exactly 1
     int option;  // likewise for the options
-    PlayerState state;
-    PlayerShotPool shots;  // its header holds the shot image and sr
+    int shot_image;  // the picture of its shots
+    int shot_sr;     // their hit radius
     LaserData laser_data;
     OptionData option_data;
     BombData bomb_data;
@@ -105,4 +105,14 @@ struct JikiData {
 // A fighter slot, or nullptr when index is outside the table. Slots from FighterCount() on are
 // never filled.
 JikiData* FighterSlot(int index);
+
+// The fighter in play, whichever fighter flies: its position and state, and its shots. Only the
+// battle's own fighter has a shot pool; the battle start gives it the fighter's shot picture and
+// hit radius.
+struct FighterInPlay {
+    // level and out of play until a battle puts it in
+    PlayerState state{.alive = 0, .bank = 10, .x = 0.0, .y = 0.0, .invulnerability = 0, .boost = 0};
+    PlayerShotPool shots;
+};
+FighterInPlay& Player();
 

@@ -153,16 +153,8 @@ static void ReadFighterFile(int index, DataFile* file) {
     jiki.laser = in.laser;
     jiki.option = in.option;
 
-    jiki.state.alive = 0;
-    jiki.state.bank = 10;
-    jiki.state.x = 0.0;
-    jiki.state.y = 0.0;
-    jiki.state.invulnerability = 0;
-    jiki.state.boost = 0;
-
-    jiki.shots.image = LoadGraph(shared.shot_image);
-    jiki.shots.sr = shared.shot_sr;
-    ClearPool(&jiki.shots);
+    jiki.shot_image = LoadGraph(shared.shot_image);
+    jiki.shot_sr = shared.shot_sr;
 
     if (in.laser == 1) {
         LaserData& laser = jiki.laser_data;

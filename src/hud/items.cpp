@@ -107,7 +107,7 @@ void UpdateItems() {
     DispData& layout = ItemLayout();
     run_layout = nullptr;  // items may be freed below
     const JikiData* jiki = ChosenFighter();
-    const PlayerState* fighter = jiki != nullptr ? &jiki->state : nullptr;
+    const PlayerState* fighter = jiki != nullptr ? &Player().state : nullptr;
     AdvanceItemFrame(&layout);
     MoveItems(layout, fighter);
     CollectItems(layout, fighter);

@@ -31,11 +31,11 @@ TEST_F(CombatBulletsTest, BulletContactIsStrictlyInsideRadiusPlusHalf) {
     };
     for (const Case c : {Case{4.5, false}, Case{4.49, true}, Case{0.0, true}}) {
         SCOPED_TRACE(c.dx);
-        jiki->state.alive = 1;
+        Player().state.alive = 1;
         ClearAllEffects();
         PutBullet(3, 9, 320.0 + c.dx, 400.0);
         ResolveCombat();
-        EXPECT_EQ(jiki->state.alive, c.hits ? 0 : 1);
+        EXPECT_EQ(Player().state.alive, c.hits ? 0 : 1);
         EXPECT_EQ(EnemyBulletPool(3)->slots[9].live, c.hits ? 0 : 1);
         EXPECT_EQ(LiveEffects(kDeadEffect), c.hits ? 1 : 0);
         EXPECT_EQ(LiveEffects(kShotEffect0), c.hits ? 1 : 0);  // pool 3 sparks in pool 0
@@ -47,29 +47,29 @@ TEST_F(CombatBulletsTest, WithBombSettingZeroAHitOnlyCostsABomb) {
     PlayerBattle().bombs = 1;
     PutBullet(0, 0, 320.0, 400.0);
     ResolveCombat();
-    EXPECT_EQ(jiki->state.alive, 1);
+    EXPECT_EQ(Player().state.alive, 1);
     EXPECT_EQ(PlayerBattle().bombs, 0);
-    EXPECT_EQ(jiki->state.invulnerability, 130);
+    EXPECT_EQ(Player().state.invulnerability, 130);
     EXPECT_EQ(jiki->bomb_data.active, 1);
     EXPECT_EQ(jiki->bomb_data.timer, 30);
     EXPECT_EQ(EnemyBulletPool(0)->slots[0].live, 0);
 
     // once the invulnerability is over, the next hit destroys the fighter
-    jiki->state.invulnerability = 0;
+    Player().state.invulnerability = 0;
     jiki->bomb_data.active = 0;
     PutBullet(0, 0, 320.0, 400.0);
     ResolveCombat();
-    EXPECT_EQ(jiki->state.alive, 0);
+    EXPECT_EQ(Player().state.alive, 0);
 }
 
 TEST_F(CombatBulletsTest, AnInvulnerableFighterWipesBulletsAround) {
-    jiki->state.invulnerability = 5;
+    Player().state.invulnerability = 5;
     PutBullet(1, 0, 320.0, 400.0 + 27.9);  // below 4 + 24
     PutBullet(1, 1, 320.0, 400.0 + 28.0);
     ResolveCombat();
     EXPECT_EQ(EnemyBulletPool(1)->slots[0].live, 0);
     EXPECT_EQ(EnemyBulletPool(1)->slots[1].live, 1);
-    EXPECT_EQ(jiki->state.alive, 1);
+    EXPECT_EQ(Player().state.alive, 1);
     EXPECT_EQ(LiveEffects(kShotEffect1), 1);
 }
 
@@ -77,13 +77,13 @@ TEST_F(CombatBulletsTest, ADestroyedFighterLeavesTheBulletsAlone) {
     PutBullet(0, 0, 320.0, 400.0);
     PutBullet(0, 1, 320.0, 400.0);
     ResolveCombat();
-    EXPECT_EQ(jiki->state.alive, 0);
+    EXPECT_EQ(Player().state.alive, 0);
     EXPECT_EQ(EnemyBulletPool(0)->slots[1].live, 1);
     EXPECT_EQ(LiveEffects(kDeadEffect), 1);
 }
 
 TEST_F(CombatBulletsTest, BurstShotHurtsABulletWithoutBeingSpent) {
-    jiki->state.invulnerability = 100;  // keeps the fighter out of the way
+    Player().state.invulnerability = 100;  // keeps the fighter out of the way
     jiki->pow = 1;
     StartBurst(1);
     PlayerBattle().bursts_started = 1;
@@ -94,14 +94,14 @@ TEST_F(CombatBulletsTest, BurstShotHurtsABulletWithoutBeingSpent) {
     EXPECT_EQ(bullet.life, 235);
     EXPECT_EQ(bullet.counter, 1);
     EXPECT_DOUBLE_EQ(bullet.speed, 1.9);
-    EXPECT_EQ(jiki->shots.slots[5].live, 1);
+    EXPECT_EQ(Player().shots.slots[5].live, 1);
     ResolveCombat();
     EXPECT_EQ(bullet.life, 170);
     EXPECT_DOUBLE_EQ(bullet.speed, 1.7);
 }
 
 TEST_F(CombatBulletsTest, BurstShotOutOfReachDoesNothing) {
-    jiki->state.invulnerability = 100;
+    Player().state.invulnerability = 100;
     StartBurst(1);
     PutShot(5, 200.0, 200.0);
     PoolSlot& bullet = PutBullet(2, 0, 212.0, 200.0);
@@ -111,7 +111,7 @@ TEST_F(CombatBulletsTest, BurstShotOutOfReachDoesNothing) {
 }
 
 TEST_F(CombatBulletsTest, ABulletDestroyedByTheBurstFeedsGaugeAndChain) {
-    jiki->state.invulnerability = 100;
+    Player().state.invulnerability = 100;
     StartBurst(1);
     PlayerBattle().gauge = 500.0;
     Battle().chain_timer = 80;
@@ -127,7 +127,7 @@ TEST_F(CombatBulletsTest, ABulletDestroyedByTheBurstFeedsGaugeAndChain) {
 }
 
 TEST_F(CombatBulletsTest, ASlowedBulletThatPassesAStandstillIsDestroyed) {
-    jiki->state.invulnerability = 100;
+    Player().state.invulnerability = 100;
     jiki->pow = 0;  // no life lost: only the slowing can destroy it
     StartBurst(1);
     PutShot(0, 200.0, 200.0);
@@ -141,7 +141,7 @@ TEST_F(CombatBulletsTest, ASlowedBulletThatPassesAStandstillIsDestroyed) {
 }
 
 TEST_F(CombatBulletsTest, BeamAndRootHurtBulletsDuringABurst) {
-    jiki->state.invulnerability = 100;
+    Player().state.invulnerability = 100;
     jiki->pow = 10;
     StartBurst(1);
     LaserOn(50);
@@ -183,7 +183,7 @@ Snapshot Take(const JikiData& jiki) {
     s.items.assign(std::begin(layout.items), std::end(layout.items));
     s.battle = PlayerBattle();
     s.status = Battle();
-    s.fighter = jiki.state;
+    s.fighter = Player().state;
     s.bomb = jiki.bomb_data;
     return s;
 }
@@ -201,7 +201,7 @@ void Restore(const Snapshot& s, JikiData* jiki) {
     std::copy(s.items.begin(), s.items.end(), layout.items);
     PlayerBattle() = s.battle;
     Battle() = s.status;
-    jiki->state = s.fighter;
+    Player().state = s.fighter;
     jiki->bomb_data = s.bomb;
 }
 
@@ -290,10 +290,10 @@ void RandomFullState(std::mt19937* rng, JikiData* jiki, const Round& round) {
     std::uniform_real_distribution<double> speed(-3.0, 6.0);
     std::uniform_int_distribution<int> small(0, 9);
     std::uniform_int_distribution<int> pixel(-30, 30);
-    jiki->state.x = 176.0 + (*rng)() % 289;
-    jiki->state.y = 26.0 + (*rng)() % 429;
-    jiki->state.alive = 1;
-    jiki->state.invulnerability = round.vulnerable ? 0 : 100;
+    Player().state.x = 176.0 + (*rng)() % 289;
+    Player().state.y = 26.0 + (*rng)() % 429;
+    Player().state.alive = 1;
+    Player().state.invulnerability = round.vulnerable ? 0 : 100;
     jiki->pow = round.powerless ? 0 : 1 + static_cast<int>((*rng)() % 40);
     PlayerBattle().burst_level = 1 + static_cast<int>((*rng)() % 3);
     PlayerBattle().burst_time = 300;
@@ -308,25 +308,25 @@ void RandomFullState(std::mt19937* rng, JikiData* jiki, const Round& round) {
                 slot->y = y(*rng);
                 break;
             case Arrangement::kClustered:
-                slot->x = clustered_one ? jiki->state.x + near(*rng) : x(*rng);
-                slot->y = clustered_one ? jiki->state.y - 60.0 + near(*rng) : y(*rng);
+                slot->x = clustered_one ? Player().state.x + near(*rng) : x(*rng);
+                slot->y = clustered_one ? Player().state.y - 60.0 + near(*rng) : y(*rng);
                 break;
             case Arrangement::kLattice:
-                slot->x = jiki->state.x + pixel(*rng);
-                slot->y = jiki->state.y - 60.0 + pixel(*rng);
+                slot->x = Player().state.x + pixel(*rng);
+                slot->y = Player().state.y - 60.0 + pixel(*rng);
                 break;
             case Arrangement::kCoarseLattice:
                 slot->x = 176.0 + (*rng)() % 320;
                 slot->y = 26.0 + (*rng)() % 320;
                 break;
             case Arrangement::kAroundFighter:
-                slot->x = clustered_one ? jiki->state.x + near(*rng) * 0.75 : x(*rng);
-                slot->y = clustered_one ? jiki->state.y + near(*rng) * 0.75 : y(*rng);
+                slot->x = clustered_one ? Player().state.x + near(*rng) * 0.75 : x(*rng);
+                slot->y = clustered_one ? Player().state.y + near(*rng) * 0.75 : y(*rng);
                 break;
         }
     };
     for (int s = 0; s < kPoolSlots; s++) {
-        PoolSlot& shot = jiki->shots.slots[s];
+        PoolSlot& shot = Player().shots.slots[s];
         shot = PoolSlot{};
         shot.live = small(*rng) == 0 ? 0 : 1;
         place(&shot, true);
@@ -337,8 +337,8 @@ void RandomFullState(std::mt19937* rng, JikiData* jiki, const Round& round) {
         if (round.layout == Arrangement::kAroundFighter) {
             // spread, and none near the fighter: there the wipe alone decides
             place(&shot, false);
-            if (std::fabs(shot.x - jiki->state.x) < 60.0 &&
-                std::fabs(shot.y - jiki->state.y) < 60.0) {
+            if (std::fabs(shot.x - Player().state.x) < 60.0 &&
+                std::fabs(shot.y - Player().state.y) < 60.0) {
                 shot.live = 0;
             }
         }
@@ -359,7 +359,7 @@ void RandomFullState(std::mt19937* rng, JikiData* jiki, const Round& round) {
     if (round.odd_numbers) {
         const double odd[] = {std::nan(""), INFINITY, -INFINITY};
         for (int i = 0; i < 30; i++) {
-            PoolSlot& shot = jiki->shots.slots[(*rng)() % kPoolSlots];
+            PoolSlot& shot = Player().shots.slots[(*rng)() % kPoolSlots];
             (i % 2 == 0 ? shot.x : shot.y) = odd[i % 3];
             PoolSlot& bullet = EnemyBulletPool(i % kBulletKinds)->slots[(*rng)() % kPoolSlots];
             (i % 2 == 1 ? bullet.x : bullet.y) = odd[i % 3];
@@ -385,8 +385,8 @@ void RandomFullState(std::mt19937* rng, JikiData* jiki, const Round& round) {
     }
     LaserData& laser = jiki->laser_data;
     laser.active = (*rng)() % 3 == 0 ? 0 : 1;
-    laser.x = static_cast<int>(jiki->state.x);
-    laser.y = static_cast<int>(jiki->state.y) - static_cast<int>((*rng)() % 400);
+    laser.x = static_cast<int>(Player().state.x);
+    laser.y = static_cast<int>(Player().state.y) - static_cast<int>((*rng)() % 400);
     Battle().bonus_level = 1 + small(*rng);
     Battle().hit_value = 10 + small(*rng) * 10;
     Battle().chain_timer = 60;
@@ -412,7 +412,7 @@ TEST_F(CombatBulletsTest, GridSearchLeavesExactlyTheLiteralState) {
         for (ItemSlot& item : Layout(Settings().current_layout).items) {
             item = ItemSlot{0.0, 0.0, 0.0, 0};
         }
-        ClearPool(&jiki->shots);
+        ClearPool(&Player().shots);
         RandomFullState(&rng, jiki, kRounds[r]);
         const Snapshot before = Take(*jiki);
         SRand(static_cast<int>(r) + 1);

@@ -60,13 +60,13 @@ class CombatTest : public ::testing::Test {
         jiki->pow = 10;
         jiki->scount = 4;
         jiki->stock = 3;
-        jiki->shots.sr = 2;
+        jiki->shot_sr = 2;
         jiki->laser = 1;
         jiki->laser_data.r = 20;
         jiki->laser_data.spd = 10;
         ResetFighterForBattle();
         ResetCombatForBattle();
-        jiki->state.invulnerability = 0;
+        Player().state.invulnerability = 0;
     }
     void TearDown() override { ClearEnemies(); }
 
@@ -75,7 +75,7 @@ class CombatTest : public ::testing::Test {
 
     // A live shot of the fighter at (x, y) in slot `slot`.
     void PutShot(int slot, double x, double y) {
-        PoolSlot& shot = jiki->shots.slots[slot];
+        PoolSlot& shot = Player().shots.slots[slot];
         shot = PoolSlot{};
         shot.live = 1;
         shot.x = x;
@@ -98,7 +98,7 @@ class CombatTest : public ::testing::Test {
     void LaserOn(int tip_y) {
         LaserData& laser = jiki->laser_data;
         laser.active = 1;
-        laser.x = static_cast<int>(jiki->state.x);
+        laser.x = static_cast<int>(Player().state.x);
         laser.y = tip_y;
     }
     void StartBurst(int level, int time = 600) {

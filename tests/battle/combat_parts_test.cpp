@@ -22,7 +22,7 @@ TEST_F(CombatPartsTest, ShotDamageGrowsWithTheBurstLevel) {
         PutShot(7, 320.0, 100.0);
         ResolveCombat();
         EXPECT_EQ(Hp(), 100000 - c.damage);
-        EXPECT_EQ(jiki->shots.slots[7].live, 0);  // the shot is spent on the part
+        EXPECT_EQ(Player().shots.slots[7].live, 0);  // the shot is spent on the part
         PlayerBattle().burst_time = 0;
         PlayerBattle().burst_level = 0;
     }
@@ -43,7 +43,7 @@ TEST_F(CombatPartsTest, ShotSquareTouchingTheRectangleEdgeHits) {
         PutShot(0, c.x, c.y);
         ResolveCombat();
         EXPECT_EQ(Hp() < 100000, c.hits);
-        EXPECT_EQ(jiki->shots.slots[0].live, c.hits ? 0 : 1);
+        EXPECT_EQ(Player().shots.slots[0].live, c.hits ? 0 : 1);
     }
 }
 
@@ -111,7 +111,7 @@ TEST_F(CombatPartsTest, ShotsPassThroughAnEnemyMakingItsEntry) {
     PutShot(0, 320.0, 100.0);
     ResolveCombat();
     EXPECT_EQ(Hp(), 1000000);
-    EXPECT_EQ(jiki->shots.slots[0].live, 1);
+    EXPECT_EQ(Player().shots.slots[0].live, 1);
     EXPECT_EQ(Battle().chain_timer, 4);
 }
 
@@ -150,7 +150,7 @@ TEST_F(CombatPartsTest, BeamTipBelowEveryPartMissesThem) {
 
 TEST_F(CombatPartsTest, ContactAddsDamageAndTheTipStaysAboveTheFighter) {
     // the fighter 30 pixels below the enemy: within (40 + 20) / 2 + 24 = 54
-    jiki->state.y = 130.0;
+    Player().state.y = 130.0;
     LaserOn(20);
     ResolveCombat();
     EXPECT_EQ(Hp(), 1000000 - 600 - 600);

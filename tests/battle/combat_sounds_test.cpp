@@ -69,16 +69,16 @@ TEST_F(CombatSoundsTest, TheBombSoundsOnceWhileItLastsAgainstTheEnemy) {
 TEST_F(CombatSoundsTest, ABulletDestroyingTheFighterSoundsTheBreak) {
     PutBullet(2, 0, 320.0, 400.0);
     ResolveCombat();
-    EXPECT_EQ(jiki->state.alive, 0);
+    EXPECT_EQ(Player().state.alive, 0);
     EXPECT_EQ(SoundsPlayed(), Bit(kSeBreak));
 
     // the automatic bomb of `bomb` 0 saves the fighter without the break
     Settings().active.bomb = 0;
-    jiki->state.alive = 1;
+    Player().state.alive = 1;
     PlayerBattle().bombs = 1;
     PutBullet(2, 0, 320.0, 400.0);
     ResolveCombat();
-    EXPECT_EQ(jiki->state.alive, 1);
+    EXPECT_EQ(Player().state.alive, 1);
     EXPECT_EQ(SoundsPlayed() & Bit(kSeBreak), 0);
 }
 

@@ -13,16 +13,16 @@ namespace {
 TEST_F(FighterTest, ShotsTurnByTheirStreamAndOptionShotsFlyStraight) {
     jiki->turn[2] = 3.7;  // the integer part turns
     jiki->shot_accel = -0.5;
-    SpawnShot(&jiki->shots, 2, 300, 400, 90.0, 10.0);
-    SpawnShot(&jiki->shots, -1, 300, 400, 90.0, 10.0);
-    SpawnShot(&jiki->shots, 0, 300, 0, 90.0, 20.0);  // leaves this step, still counted
+    SpawnShot(&Player().shots, 2, 300, 400, 90.0, 10.0);
+    SpawnShot(&Player().shots, -1, 300, 400, 90.0, 10.0);
+    SpawnShot(&Player().shots, 0, 300, 0, 90.0, 20.0);  // leaves this step, still counted
     MoveShotsAndBullets();
     EXPECT_EQ(LiveShotCount(), 3);
-    EXPECT_EQ(jiki->shots.slots[0].y, 390.0);
-    EXPECT_EQ(jiki->shots.slots[0].angle, 93.0);
-    EXPECT_EQ(jiki->shots.slots[0].speed, 9.5);
-    EXPECT_EQ(jiki->shots.slots[1].angle, 90.0);
-    EXPECT_EQ(jiki->shots.slots[2].live, 0);
+    EXPECT_EQ(Player().shots.slots[0].y, 390.0);
+    EXPECT_EQ(Player().shots.slots[0].angle, 93.0);
+    EXPECT_EQ(Player().shots.slots[0].speed, 9.5);
+    EXPECT_EQ(Player().shots.slots[1].angle, 90.0);
+    EXPECT_EQ(Player().shots.slots[2].live, 0);
     MoveShotsAndBullets();
     EXPECT_EQ(LiveShotCount(), 2);
 }
@@ -89,10 +89,10 @@ TEST_F(FighterTest, TheBombTurnsEveryBulletIntoASparkUntilItEnds) {
 
     // bullets fired while it runs are gone at the next step
     SpawnShot(EnemyBulletPool(2), 1, 300, 100, 270.0, 1.0);
-    SpawnShot(&jiki->shots, 0, 300, 300, 90.0, 1.0);
+    SpawnShot(&Player().shots, 0, 300, 300, 90.0, 1.0);
     Frame();
     EXPECT_EQ(EnemyBulletPool(2)->slots[0].live, 0);
-    EXPECT_EQ(LiveShots(jiki->shots), 1);
+    EXPECT_EQ(LiveShots(Player().shots), 1);
 
     // its last frame clears the fighter's shots, the laser and a running burst
     jiki->laser = 1;
@@ -106,7 +106,7 @@ TEST_F(FighterTest, TheBombTurnsEveryBulletIntoASparkUntilItEnds) {
     Frame({kShot});
     EXPECT_EQ(jiki->bomb_data.active, 0);
     EXPECT_EQ(EnemyBulletPool(3)->slots[0].live, 0);  // the last frame still sparks
-    EXPECT_EQ(LiveShots(jiki->shots), 0);
+    EXPECT_EQ(LiveShots(Player().shots), 0);
     EXPECT_EQ(jiki->laser_data.active, 0);
     EXPECT_EQ(PlayerBattle().burst_time, 0);
     EXPECT_EQ(PlayerBattle().burst_level, 0);

@@ -74,7 +74,7 @@ TEST_F(ItemsTest, ItemDropRunsTakeTheSlotsASearchFromZeroTakes) {
     layout->items[3000].speed = 8.0;
     layout->items[2000].y = 489.9;
     layout->items[2000].speed = 8.0;
-    jiki->state.alive = 0;
+    Player().state.alive = 0;
     BeginItemDropRun();
     DropItem(410.0, 300.0);  // full: dropped
     UpdateItems();

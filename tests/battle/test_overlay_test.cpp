@@ -27,9 +27,9 @@ TEST_F(TestOverlayTest, LinesShowEnemyShotsAndFighterInDrawingOrder) {
     GetEnemy(0).state.hp = 750;
     Battle().step = 3;
     std::strcpy(jiki->name, "SWIFT");
-    jiki->state.x = 45.7;
-    jiki->state.y = 400.2;
-    jiki->state.invulnerability = 0;
+    Player().state.x = 45.7;
+    Player().state.y = 400.2;
+    Player().state.invulnerability = 0;
     PlayerBattle().lives = 2;
     PlayerBattle().bombs = 1;
     PlayerBattle().burst_time = 77;
@@ -59,7 +59,7 @@ TEST_F(TestOverlayTest, LinesShowEnemyShotsAndFighterInDrawingOrder) {
 }
 
 TEST_F(TestOverlayTest, InvulnerabilityAndFullGaugeLines) {
-    jiki->state.invulnerability = 2;
+    Player().state.invulnerability = 2;
     PlayerBattle().gauge = 1000.0;
     OverlayLine lines[kOverlayLineCount];
     BuildTestOverlayLines(lines);

@@ -252,8 +252,8 @@ TEST_F(EnemyBehaviourTest, LockedEntryAimsTheWholeFanFromThePart) {
     entry.theta_plus1 = 10.0;
     DisableOtherEntries(1);
     StartAfterEntry();
-    FighterSlot(0)->state.x = 320.0;
-    FighterSlot(0)->state.y = 200.0;  // right on the muzzle
+    Player().state.x = 320.0;
+    Player().state.y = 200.0;  // right on the muzzle
     RunFrames(1);
     const PoolSlot* out = EnemyBulletPool(0)->slots;
     ASSERT_EQ(LiveBullets(0), 2);

@@ -26,9 +26,9 @@ class EnemyBehaviourTest : public ::testing::Test {
         Battle().phase = kPhasePlaying;
         PlayerBattle() = PlayerBattleState{};
         JikiData* fighter = FighterSlot(0);
-        fighter->state = PlayerState{};
-        fighter->state.x = 320.0;
-        fighter->state.y = 400.0;
+        Player().state = PlayerState{};
+        Player().state.x = 320.0;
+        Player().state.y = 400.0;
         fighter->bomb_data.active = 0;
         Settings().active.stock = 3;
         Settings().active.se = 100;

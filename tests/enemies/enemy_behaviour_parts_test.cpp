@@ -160,7 +160,7 @@ TEST_F(EnemyBehaviourTest, BarrierGuardsFollowTheFighter) {
     EXPECT_EQ(Enemy().state.guard, 0);
 
     Enemy().barrier = 2;
-    FighterSlot(0)->state.invulnerability = 200;
+    Player().state.invulnerability = 200;
     RunFrames(1);
     EXPECT_EQ(Enemy().state.guard, kInvulnerableBarrierGuard - 1);
     Enemy().barrier = 1;  // a bomb barrier ignores invulnerability

@@ -99,7 +99,7 @@ TEST_F(BurstTest, PressBranches) {
         if (c.level > 0) StartBurst(c.level, 300);
         jiki->bomb_data.active = 1;
         jiki->bomb_data.timer = 40;
-        jiki->state.invulnerability = 0;
+        Player().state.invulnerability = 0;
         ClearAllEffects();
         PutBullet(4, 0, 200.0, 100.0);
 
@@ -111,7 +111,7 @@ TEST_F(BurstTest, PressBranches) {
         EXPECT_EQ(jiki->bomb_data.active, c.bomb_ended ? 0 : 1);
         EXPECT_EQ(EnemyBulletPool(4)->slots[0].live, c.bullets_cancelled ? 0 : 1);
         EXPECT_EQ(LiveEffects(kShotEffect1), c.bullets_cancelled ? 1 : 0);
-        EXPECT_EQ(jiki->state.invulnerability, c.bullets_cancelled ? 10 : 0);
+        EXPECT_EQ(Player().state.invulnerability, c.bullets_cancelled ? 10 : 0);
         // a level-up pays with a full gauge; a start paid with a bomb and a cancel keep it
         const bool gauge_spent = c.level_after > c.level && c.full;
         EXPECT_EQ(PlayerBattle().gauge, gauge_spent ? 0.0 : (c.full ? 1000.0 : 400.0));
@@ -124,7 +124,7 @@ TEST_F(BurstTest, StartingClearsTheFightersFireButRaisingKeepsIt) {
     LaserOn(200);
     FillGauge();
     PressBurst();
-    EXPECT_EQ(LiveShots(jiki->shots), 0);
+    EXPECT_EQ(LiveShots(Player().shots), 0);
     EXPECT_EQ(jiki->laser_data.active, 0);
 
     PutShot(3, 300.0, 300.0);
@@ -133,7 +133,7 @@ TEST_F(BurstTest, StartingClearsTheFightersFireButRaisingKeepsIt) {
     FillGauge();
     PressBurst();
     EXPECT_EQ(PlayerBattle().burst_level, 2);
-    EXPECT_EQ(LiveShots(jiki->shots), 1);
+    EXPECT_EQ(LiveShots(Player().shots), 1);
     EXPECT_EQ(jiki->laser_data.active, 1);
 }
 
@@ -152,7 +152,7 @@ TEST_F(BurstTest, ClockRunsOutAndClearsTheField) {
     UpdateBurstClock(false);
     EXPECT_EQ(PlayerBattle().burst_time, 0);
     EXPECT_EQ(PlayerBattle().burst_level, 0);
-    EXPECT_EQ(LiveShots(jiki->shots), 0);
+    EXPECT_EQ(LiveShots(Player().shots), 0);
     EXPECT_EQ(jiki->laser_data.active, 0);
     EXPECT_EQ(LiveBullets(), 0);
     // a clock with no burst does nothing
@@ -205,7 +205,7 @@ TEST_F(BurstTest, AZeroGaugeMaximumIsNeverFull) {
 TEST_F(BurstTest, BomberAndBurstInOneFrame) {
     Settings().active.bomb = 1;
     PlayerBattle().bombs = 3;
-    jiki->state.invulnerability = 0;
+    Player().state.invulnerability = 0;
     platform::SetScriptKey(kKeyX, true);
     platform::SetScriptKey(kKeyC, true);
     UpdateKeyboard();
@@ -215,7 +215,7 @@ TEST_F(BurstTest, BomberAndBurstInOneFrame) {
     platform::SetScriptKey(kKeyC, false);
     EXPECT_EQ(PlayerBattle().bombs, 1);  // one for the bomb, one for the burst
     EXPECT_EQ(jiki->bomb_data.active, 0);
-    EXPECT_EQ(jiki->state.invulnerability, 10);
+    EXPECT_EQ(Player().state.invulnerability, 10);
     EXPECT_EQ(PlayerBattle().burst_level, 1);
 }
 

@@ -101,7 +101,7 @@ class FighterTest : public ::testing::Test {
         return live;
     }
 
-    PlayerState& State() { return jiki->state; }
+    PlayerState& State() { return Player().state; }
 
     JikiData* jiki = nullptr;
 };

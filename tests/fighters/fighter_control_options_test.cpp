@@ -73,7 +73,7 @@ TEST_F(FighterTest, AnOptionOnTopOfTheEnemyKeepsFiniteShotsThatLeave) {
     GetEnemy(0).state.y = 380.0;
     Frames(60, {kShot});
     int option_shots = 0;
-    for (const PoolSlot& slot : jiki->shots.slots) {
+    for (const PoolSlot& slot : Player().shots.slots) {
         if (slot.live != 1) continue;
         ASSERT_TRUE(std::isfinite(slot.x) && std::isfinite(slot.y) && std::isfinite(slot.angle));
         if (slot.kind == -1) option_shots++;
@@ -83,7 +83,7 @@ TEST_F(FighterTest, AnOptionOnTopOfTheEnemyKeepsFiniteShotsThatLeave) {
     // option 2 is 40 pixels right of the enemy, level with it: it aims straight left
     EXPECT_NEAR(options.aim[1], 0.0, 1e-6);
     Frames(200);
-    EXPECT_EQ(LiveShots(jiki->shots), 0);
+    EXPECT_EQ(LiveShots(Player().shots), 0);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 TEST_F(FighterTest, BattleStartPutsTheFighterInPlay) {
     Settings().active.stock = 4;
     State() = PlayerState{};
-    SpawnShot(&jiki->shots, 0, 300, 300, 90.0, 1.0);
+    SpawnShot(&Player().shots, 0, 300, 300, 90.0, 1.0);
     jiki->bomb_data.active = 1;
     jiki->bomb_data.timer = 50;
     ResetFighterForBattle();
@@ -24,7 +24,7 @@ TEST_F(FighterTest, BattleStartPutsTheFighterInPlay) {
     EXPECT_EQ(State().y, 400.0);
     EXPECT_EQ(State().bank, 10);
     EXPECT_EQ(State().invulnerability, 200);
-    EXPECT_EQ(LiveShots(jiki->shots), 0);
+    EXPECT_EQ(LiveShots(Player().shots), 0);
     EXPECT_EQ(jiki->bomb_data.active, 0);
     EXPECT_EQ(PlayerBattle().gauge, 500.0);
     EXPECT_EQ(PlayerBattle().gauge_max, 1000.0);
@@ -54,9 +54,9 @@ TEST_F(FighterTest, HeldShotFiresOnTheCadenceFramesFromEveryStream) {
     jiki->sy[3] = -12.0;
     jiki->angle[3] = 100.0;
     jiki->base_angle[3] = 100.0;
-    EXPECT_EQ(FiringFrames(jiki->shots, {kShot}, 9), (std::vector<int>{1, 5, 9}));
+    EXPECT_EQ(FiringFrames(Player().shots, {kShot}, 9), (std::vector<int>{1, 5, 9}));
     // the first volley: stream 3 spawned at (313, 388) and has flown 9 frames at 10 px
-    const PoolSlot& slot = jiki->shots.slots[3];
+    const PoolSlot& slot = Player().shots.slots[3];
     EXPECT_EQ(slot.kind, 3);
     EXPECT_EQ(slot.angle, 100.0);
     EXPECT_EQ(slot.speed, 10.0);
@@ -65,14 +65,14 @@ TEST_F(FighterTest, HeldShotFiresOnTheCadenceFramesFromEveryStream) {
 
 TEST_F(FighterTest, AutoFiresOnItsOwnCadenceAndSilencesShot) {
     jiki->scount = 3;
-    EXPECT_EQ(FiringFrames(jiki->shots, {kAuto}, 7), (std::vector<int>{1, 4, 7}));
+    EXPECT_EQ(FiringFrames(Player().shots, {kAuto}, 7), (std::vector<int>{1, 4, 7}));
     // Shot pressed while Auto is held: only Auto's cadence counts (Auto at 8, 9, 10)
-    EXPECT_EQ(FiringFrames(jiki->shots, {kAuto, kShot}, 3), (std::vector<int>{3}));
+    EXPECT_EQ(FiringFrames(Player().shots, {kAuto, kShot}, 3), (std::vector<int>{3}));
 }
 
 TEST_F(FighterTest, ScountOneFiresEveryFrame) {
     jiki->scount = 1;
-    EXPECT_EQ(FiringFrames(jiki->shots, {kShot}, 4), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(FiringFrames(Player().shots, {kShot}, 4), (std::vector<int>{1, 2, 3, 4}));
 }
 
 TEST_F(FighterTest, FocusFromTheTenthFrameMovesAtHalfSpeedAndFiresFaster) {
@@ -85,10 +85,10 @@ TEST_F(FighterTest, FocusFromTheTenthFrameMovesAtHalfSpeedAndFiresFaster) {
     EXPECT_EQ(xs[9], xs[8] - 2.0);      // the tenth is focus: half step
     EXPECT_EQ(xs[12], xs[8] - 4 * 2.0);
     // volleys on 1, 5, 9 at the shot speed; 13 in focus at twice the speed
-    const PoolSlot& focus_shot = jiki->shots.slots[3 * 16];
+    const PoolSlot& focus_shot = Player().shots.slots[3 * 16];
     EXPECT_EQ(focus_shot.live, 1);
     EXPECT_EQ(focus_shot.speed, 20.0);
-    EXPECT_EQ(jiki->shots.slots[2 * 16].speed, 10.0);
+    EXPECT_EQ(Player().shots.slots[2 * 16].speed, 10.0);
 }
 
 TEST_F(FighterTest, SpeedOneMovesOnePixelInFocusMode) {
@@ -314,11 +314,11 @@ TEST_F(FighterTest, OptionsDeployInFocusFireInPositionAndRetract) {
     Frame({kShot});  // 16: not a cadence frame
     Frame({kShot});  // 17: 17 mod 4 = 1, both fire five shots each
     EXPECT_EQ(LiveShotCount(), normal_shots + 10);
-    const PoolSlot& first = jiki->shots.slots[normal_shots];
+    const PoolSlot& first = Player().shots.slots[normal_shots];
     EXPECT_EQ(first.kind, -1);
     EXPECT_EQ(first.speed, 6.0);
     EXPECT_EQ(first.angle, 90.0);
-    const PoolSlot& mirrored = jiki->shots.slots[normal_shots + 6];
+    const PoolSlot& mirrored = Player().shots.slots[normal_shots + 6];
     EXPECT_EQ(mirrored.angle, 80.0);  // option 2 mirrors theta
     EXPECT_EQ(options.aim[0], 85.0);  // the sweep turned after firing
     EXPECT_EQ(options.aim[1], 95.0);

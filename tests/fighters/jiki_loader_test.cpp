@@ -163,15 +163,8 @@ TEST(JikiLoader, CompleteFighterWithoutLaserAndOptions) {
     EXPECT_EQ(jiki.laser, 0);
     EXPECT_EQ(jiki.option, 0);
 
-    EXPECT_EQ(jiki.state.alive, 0);
-    EXPECT_EQ(jiki.state.bank, 10);
-    EXPECT_EQ(jiki.state.x, 0.0);
-    EXPECT_EQ(jiki.state.y, 0.0);
-    EXPECT_EQ(jiki.state.invulnerability, 0);
-
-    EXPECT_EQ(jiki.shots.sr, 3);
-    EXPECT_EQ(jiki.shots.image, -1);
-    EXPECT_TRUE(IsAllZero(jiki.shots.slots, sizeof jiki.shots.slots));
+    EXPECT_EQ(jiki.shot_sr, 3);
+    EXPECT_EQ(jiki.shot_image, -1);
 
     EXPECT_TRUE(IsAllZero(&jiki.laser_data, sizeof jiki.laser_data));
     EXPECT_TRUE(IsAllZero(&jiki.option_data, sizeof jiki.option_data));
@@ -329,7 +322,7 @@ TEST(JikiLoader, MissingLineInheritsThePreviousFightersValue) {
     EXPECT_STREQ(jiki.name, "ace");
     EXPECT_EQ(jiki.spd, 2);
     EXPECT_EQ(jiki.pow, 7);
-    EXPECT_EQ(jiki.shots.sr, 9);
+    EXPECT_EQ(jiki.shot_sr, 9);
     // the inherited flag reads the laser block, which is missing too: its values are inherited
     EXPECT_EQ(jiki.laser, 1);
     EXPECT_EQ(jiki.laser_data.r, 24);

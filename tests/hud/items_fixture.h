@@ -36,9 +36,9 @@ class ItemsTest : public ::testing::Test {
         static const JikiData kBlankFighter{};
         jiki = FighterSlot(0);
         *jiki = kBlankFighter;
-        jiki->state.alive = 1;
-        jiki->state.x = 320.0;
-        jiki->state.y = 400.0;
+        Player().state.alive = 1;
+        Player().state.x = 320.0;
+        Player().state.y = 400.0;
         GetEnemy(0).hp_max = 1000;
         GetEnemy(0).state = EnemyState{};
         GetEnemy(0).state.hp = 1000;

@@ -29,7 +29,7 @@ TEST_F(ItemsTest, FullPoolDropsNothing) {
 // With the fighter destroyed an item rises 19 frames, stands on the 20th and then falls ever
 // faster up to 8 pixels a frame until it leaves the bottom of the area.
 TEST_F(ItemsTest, RisesNineteenFramesThenFallsAndLeaves) {
-    jiki->state.alive = 0;
+    Player().state.alive = 0;
     DropItem(300.0, 300.0);
     double previous_y = 300.0;
     for (int frame = 1; frame <= 19; frame++) {
@@ -61,8 +61,8 @@ TEST_F(ItemsTest, RisesNineteenFramesThenFallsAndLeaves) {
 
 // Within 200 pixels the rise stops at once and the item flies at the fighter.
 TEST_F(ItemsTest, NearbyItemHomesWithGrowingSpeed) {
-    jiki->state.x = 320.0;
-    jiki->state.y = 400.0;
+    Player().state.x = 320.0;
+    Player().state.y = 400.0;
     DropItem(200.0, 300.0);  // about 156 pixels away, up and to the left
     const double before = std::hypot(200.0 - 320.0, 300.0 - 400.0);
     UpdateItems();
@@ -111,7 +111,7 @@ TEST_F(ItemsTest, HomingDirectionPointsAtTheFighter) {
 }
 
 TEST_F(ItemsTest, ItemsOutsideTheAreaAreCleared) {
-    jiki->state.alive = 0;
+    Player().state.alive = 0;
     const double positions[][2] = {{91.0, 200.0}, {549.0, 200.0}, {300.0, 495.0}};
     for (const auto& p : positions) DropItem(p[0], p[1]);
     layout->items[0].speed = 8.0;  // left edge: straight down, stays inside
@@ -150,7 +150,7 @@ TEST_F(ItemsTest, CollectionReachIsRadiusPlusSixteen) {
 }
 
 TEST_F(ItemsTest, DestroyedFighterCollectsNothing) {
-    jiki->state.alive = 0;
+    Player().state.alive = 0;
     layout->items[0] = ItemSlot{320.0, 400.0, -0.3, 1};
     UpdateItems();
     EXPECT_EQ(Battle().items_taken, 0);
