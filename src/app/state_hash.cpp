@@ -99,9 +99,9 @@ void HashFighter(Hasher* h) {
     h->Double(s.y);
     for (double a : f->angle) h->Double(a);
     HashPool(h, Player().shots);
-    const LaserData& l = f->laser_data;
+    const LaserInPlay& l = Player().laser;
     for (int v : {l.active, l.x, l.y, l.hit, l.frame_counter}) h->Int(v);
-    const OptionData& o = f->option_data;
+    const OptionsInPlay& o = Player().options;
     for (int i = 0; i < kOptions; i++) {
         h->Int(o.offset_x[i]);
         h->Int(o.offset_y[i]);
@@ -110,8 +110,8 @@ void HashFighter(Hasher* h) {
     }
     h->Int(o.deployed);
     h->Int(o.side_sign);
-    h->Int(f->bomb_data.active);
-    h->Int(f->bomb_data.timer);
+    h->Int(Player().bomb.active);
+    h->Int(Player().bomb.timer);
 }
 
 void HashEnemy(Hasher* h) {

@@ -58,6 +58,7 @@ static void EnterTestBattleFromCheckIni(const CheckIni& values) {
     battle.chosen_music =
         (values.music >= 0 && values.music < battle.music_count) ? values.music : -1;
     JikiData* fighter = FighterSlot(battle.chosen_fighter);
+    PrepareFighterInPlay(fighter);
     if (fighter != nullptr) {
         Player().state.x = kTestStartX;
         Player().state.y = kTestStartY;
@@ -73,6 +74,7 @@ void StartupBattle() {
     BattleStatus& battle = Battle();
     // field by field: the loaders before this hook may have left values in the record
     battle.chosen_fighter = 0;
+    PrepareFighterInPlay(FighterSlot(0));
     battle.chosen_enemy = 0;
     battle.chosen_music = -1;
     for (int& cursor : battle.cursors) cursor = 0;

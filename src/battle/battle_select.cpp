@@ -3,6 +3,7 @@
 
 #include "core/settings.h"
 #include "design/design_loader.h"
+#include "fighters/fighter_control.h"
 #include "match/battle_status.h"
 #include "platform/platform.h"
 
@@ -86,6 +87,7 @@ void UpdateSelection(int screen) {
     switch (screen) {
         case kBlockFighter:
             battle.chosen_fighter = cursor;
+            PrepareFighterInPlay(FighterSlot(cursor));
             battle.phase = kPhaseEnemySelect;
             break;
         case kBlockEnemy:

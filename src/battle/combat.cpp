@@ -52,9 +52,9 @@ static void BreakChainWhenRunOut() {
 }
 
 // A hit on the enemy scores while it still stands; during a bomb it does not feed the chain.
-static void ScoreHit(const JikiData& jiki, RaiseKind kind) {
+static void ScoreHit(RaiseKind kind) {
     if (BattleEnemy().state.hp <= 0) return;
-    if (jiki.bomb_data.active == 0) Raise(kind);
+    if (Player().bomb.active == 0) Raise(kind);
     AddHitValueToScore();
 }
 
@@ -79,17 +79,17 @@ static void ShotsAgainstParts(JikiData* jiki) {
                 shot_hit_gauge_counter = 0;
                 GrowGauge(GaugeStep());
             }
-            ScoreHit(*jiki, RaiseKind::kShot);
+            ScoreHit(RaiseKind::kShot);
             frame_hit = 1;
             break;
         }
     }
 }
 
-static void LaserHit(const JikiData& jiki, int damage) {
+static void LaserHit(int damage) {
     DamageEnemy(damage);
     GrowGauge(GaugeStep());
-    ScoreHit(jiki, RaiseKind::kLaser);
+    ScoreHit(RaiseKind::kLaser);
     frame_hit = 1;
 }
 
@@ -97,10 +97,10 @@ static void LaserHit(const JikiData& jiki, int damage) {
 // with the enemy's body burns every part close enough.
 static void LaserAgainstParts(JikiData* jiki) {
     EnemyData& enemy = BattleEnemy();
-    LaserData& laser = jiki->laser_data;
+    LaserInPlay& laser = Player().laser;
     const PlayerState& fighter = Player().state;
     const int damage = IntPart(jiki->pow * 60 * BurstDamageFactor());
-    const int half = laser.r / 2;
+    const int half = jiki->laser_data.r / 2;
     const double beam_bottom = fighter.y - kBeamBottomAbove;
     int laser_damage = 0;
     for (const EnemyPart& part : enemy.parts) {
@@ -109,7 +109,7 @@ static void LaserAgainstParts(JikiData* jiki) {
             std::sqrt((fighter.x - enemy.state.x) * (fighter.x - enemy.state.x) +
                       (fighter.y - enemy.state.y) * (fighter.y - enemy.state.y));
         if (to_enemy <= (part.size_width + part.size_height) / 2 + kContactReach) {
-            LaserHit(*jiki, damage);
+            LaserHit(damage);
         }
         const PartBox box = BoxOf(enemy.state, part);
         if (box.left <= static_cast<double>(laser.x) + half &&
@@ -120,7 +120,7 @@ static void LaserAgainstParts(JikiData* jiki) {
             const int lowest = IntPart(fighter.y - kTipAboveFighter);
             if (laser.y > lowest) laser.y = lowest;
             if (laser_damage == 0) {
-                LaserHit(*jiki, damage);
+                LaserHit(damage);
                 laser_damage = 1;
             }
         }
@@ -174,8 +174,8 @@ void ResolveCombat() {
     const EnemyState& enemy = BattleEnemy().state;
     if (enemy.entering == 0 && jiki != nullptr) {
         ShotsAgainstParts(jiki);
-        if (jiki->laser_data.active != 0) LaserAgainstParts(jiki);
-        if (jiki->bomb_data.active != 0) BombAgainstEnemy(*jiki);
+        if (Player().laser.active != 0) LaserAgainstParts(jiki);
+        if (Player().bomb.active != 0) BombAgainstEnemy(*jiki);
     }
     if (enemy.hp > 0 && (enemy.entering != 0 || frame_hit == 0)) BreakChainWhenRunOut();
     if (PlayerBattle().burst_time != 0 && enemy.hp > 0) DrainChainForBurst();

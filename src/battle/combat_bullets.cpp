@@ -294,9 +294,8 @@ static void HurtByShotsGrid(const PoolContact& pool, PoolSlot* bullet) {
     }
 }
 
-[[gnu::always_inline]] static inline bool InBeam(const JikiData& jiki, const PoolContact& pool,
-                                                 double bx, double by) {
-    const LaserData& laser = jiki.laser_data;
+[[gnu::always_inline]] static inline bool InBeam(const PoolContact& pool, double bx, double by) {
+    const LaserInPlay& laser = Player().laser;
     const long long r_b = pool.r_b;
     const int half = pool.beam_half;
     const double beam_bottom = Player().state.y - kBeamBottomAbove;
@@ -306,17 +305,15 @@ static void HurtByShotsGrid(const PoolContact& pool, PoolSlot* bullet) {
            (by + r_b <= beam_bottom);
 }
 
-static void BurstAttacks(const JikiData& jiki, ShotSearch search, const PoolContact& pool,
-                         PoolSlot* bullet) {
+static void BurstAttacks(ShotSearch search, const PoolContact& pool, PoolSlot* bullet) {
     if (search == ShotSearch::kLiteral) {
         HurtByShotsLiteral(Player().shots, pool, bullet);
     } else {
         HurtByShotsGrid(pool, bullet);
     }
-    const LaserData& laser = jiki.laser_data;
-    if (laser.active == 0) return;
+    if (Player().laser.active == 0) return;
     const PlayerState& fighter = Player().state;
-    if (bullet->live == 1 && InBeam(jiki, pool, bullet->x, bullet->y)) {
+    if (bullet->live == 1 && InBeam(pool, bullet->x, bullet->y)) {
         HurtBullet(pool, bullet, pool.beam_strength, 0.01);
     }
     if (bullet->live == 1 &&
@@ -334,7 +331,7 @@ static void DestroyFighter(PlayerState* fighter) {
     fighter->boost = 0;
 }
 
-static void BulletAgainstFighter(JikiData* jiki, const PoolContact& pool, PoolSlot* bullet) {
+static void BulletAgainstFighter(const PoolContact& pool, PoolSlot* bullet) {
     PlayerState& fighter = Player().state;
     const double dx = fighter.x - bullet->x;
     const double dy = fighter.y - bullet->y;
@@ -344,8 +341,8 @@ static void BulletAgainstFighter(JikiData* jiki, const PoolContact& pool, PoolSl
         if (Settings().active.bomb == 0 && battle.bombs > 0) {
             battle.bombs--;
             fighter.invulnerability = kAutoBombInvulnerability;
-            jiki->bomb_data.timer = kAutoBombTime;
-            jiki->bomb_data.active = 1;
+            Player().bomb.timer = kAutoBombTime;
+            Player().bomb.active = 1;
         } else {
             DestroyFighter(&fighter);
         }
@@ -365,13 +362,13 @@ static void BulletAgainstFighter(JikiData* jiki, const PoolContact& pool, PoolSl
 // each "far" comparison just as it fails the full test's. A bullet passed over is one the full
 // tests would leave alone, and nothing the step does to one bullet changes another bullet of the
 // pool, so the pool's touchable bullets are listed before its first one is handled.
-static int TouchableBullets(const JikiData& jiki, const PoolContact& pool,
-                            const BulletPool& bullets, bool burst, int* touchable) {
+static int TouchableBullets(const PoolContact& pool, const BulletPool& bullets, bool burst,
+                            int* touchable) {
     const PlayerState& fighter = Player().state;
     const double fighter_reach = std::max(pool.hit_reach, pool.wipe_reach);
     const double shot_reach = pool.shot_reach.limit;
     const bool shots = burst && shot_reach > 0.0;
-    const bool laser = burst && jiki.laser_data.active != 0;
+    const bool laser = burst && Player().laser.active != 0;
     int count = 0;
     for (int s = 0; s < kPoolSlots; s++) {
         const PoolSlot& bullet = bullets.slots[s];
@@ -386,7 +383,7 @@ static int TouchableBullets(const JikiData& jiki, const PoolContact& pool,
         bool near = !((dx >= fighter_reach) | (dy >= fighter_reach));
         if (shots) near |= AnyShotIn(CellsInReach(bx, by, shot_reach));
         if (laser) {
-            near |= InBeam(jiki, pool, bx, by) | !((dx > pool.root_reach) | (dy > pool.root_reach));
+            near |= InBeam(pool, bx, by) | !((dx > pool.root_reach) | (dy > pool.root_reach));
         }
         touchable[count] = s;
         count += static_cast<int>(near);
@@ -396,10 +393,10 @@ static int TouchableBullets(const JikiData& jiki, const PoolContact& pool,
 
 // ---- the step -----------------------------------------------------------------------------------
 
-static void ContactBullet(JikiData* jiki, ShotSearch search, bool burst, const PoolContact& contact,
+static void ContactBullet(ShotSearch search, bool burst, const PoolContact& contact,
                           PoolSlot* bullet) {
-    if (bullet->live == 1 && burst) BurstAttacks(*jiki, search, contact, bullet);
-    if (bullet->live == 1) BulletAgainstFighter(jiki, contact, bullet);
+    if (bullet->live == 1 && burst) BurstAttacks(search, contact, bullet);
+    if (bullet->live == 1) BulletAgainstFighter(contact, bullet);
 }
 
 static void ContactEveryBullet(JikiData* jiki, ShotSearch search, bool burst) {
@@ -411,14 +408,14 @@ static void ContactEveryBullet(JikiData* jiki, ShotSearch search, bool burst) {
             for (PoolSlot& bullet : pool.slots) {
                 // once the fighter is destroyed, the rest of the bullets pass this frame
                 if (Player().state.alive != 1) return;
-                ContactBullet(jiki, search, burst, contact, &bullet);
+                ContactBullet(search, burst, contact, &bullet);
             }
             continue;
         }
-        const int count = TouchableBullets(*jiki, contact, pool, burst, touchable);
+        const int count = TouchableBullets(contact, pool, burst, touchable);
         for (int i = 0; i < count; i++) {
             if (Player().state.alive != 1) return;
-            ContactBullet(jiki, search, burst, contact, &pool.slots[touchable[i]]);
+            ContactBullet(search, burst, contact, &pool.slots[touchable[i]]);
         }
     }
 }

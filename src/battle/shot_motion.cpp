@@ -35,11 +35,11 @@ static void MoveFighterShots(JikiData* jiki) {
     }
 }
 
-static void GrowLaser(LaserData* laser) {
+static void GrowLaser(const LaserData& definition, LaserInPlay* laser) {
     laser->hit = 0;
     laser->x = IntPart(Player().state.x);
     const long long growth =
-        static_cast<long long>(laser->spd) * (PlayerBattle().burst_time != 0 ? 2 : 1);
+        static_cast<long long>(definition.spd) * (PlayerBattle().burst_time != 0 ? 2 : 1);
     long long y = laser->y - growth;
     if (y <= kLaserTop) y = kLaserTop;
     if (y >= kLaserBottom) y = kLaserBottom;
@@ -47,8 +47,8 @@ static void GrowLaser(LaserData* laser) {
     laser->frame_counter++;
 }
 
-static void RunBomb(JikiData* jiki) {
-    BombData& bomb = jiki->bomb_data;
+static void RunBomb() {
+    BombInPlay& bomb = Player().bomb;
     bomb.timer--;
     if (bomb.timer <= 0) {
         bomb.active = 0;
@@ -56,7 +56,7 @@ static void RunBomb(JikiData* jiki) {
         battle.burst_time = 0;
         battle.burst_level = 0;
         ClearPool(&Player().shots);
-        LaserOff(&jiki->laser_data);
+        LaserOff(&Player().laser);
     }
     const bool drop_items = Player().state.invulnerability == kBombFirstFrameInvulnerability;
     // a bomb over a full screen spawns a spark and an item per bullet into pools that fill up
@@ -107,8 +107,8 @@ void MoveShotsAndBullets() {
     JikiData* jiki = ChosenFighter();
     if (jiki != nullptr) {
         MoveFighterShots(jiki);
-        if (jiki->laser_data.active != 0) GrowLaser(&jiki->laser_data);
-        if (jiki->bomb_data.active != 0) RunBomb(jiki);
+        if (Player().laser.active != 0) GrowLaser(jiki->laser_data, &Player().laser);
+        if (Player().bomb.active != 0) RunBomb();
     }
     MoveEnemyBullets();
 }

@@ -149,10 +149,10 @@ static void DrawBulletRadii() {
 
 static void DrawFighterAreas(const JikiData& jiki) {
     const PlayerState& fighter = Player().state;
-    const LaserData& laser = jiki.laser_data;
+    const LaserInPlay& laser = Player().laser;
     if (jiki.laser == 1 && laser.active != 0) {
         // during a burst the beam takes the burst file's width
-        const int r = PlayerBattle().burst_time != 0 ? ShotTable().burst_r : laser.r;
+        const int r = PlayerBattle().burst_time != 0 ? ShotTable().burst_r : jiki.laser_data.r;
         const int half = r / 2;
         const int bottom = static_cast<int>(fighter.y) - kBeamBottomAbove;
         if (bottom > laser.y) {

@@ -86,7 +86,7 @@ static void RunBreakEffects(const EnemyData& enemy) {
 static void ApplyBarrierRule(EnemyData* enemy) {
     const JikiData* slot = FighterSlot(Battle().chosen_fighter);
     if (slot == nullptr) return;
-    if (enemy->barrier == 1 && slot->bomb_data.active != 0) enemy->state.guard = kBombBarrierGuard;
+    if (enemy->barrier == 1 && Player().bomb.active != 0) enemy->state.guard = kBombBarrierGuard;
     if (enemy->barrier == 2 && Player().state.invulnerability != 0) {
         enemy->state.guard = kInvulnerableBarrierGuard;
     }

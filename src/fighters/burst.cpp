@@ -21,9 +21,9 @@ bool GaugeFull() {
 }
 
 // The fighter's shots and laser gone: a burst starts from a clean field or has just ended.
-static void ClearFighterFire(JikiData* jiki) {
+static void ClearFighterFire() {
     ClearPool(&Player().shots);
-    LaserOff(&jiki->laser_data);
+    LaserOff(&Player().laser);
 }
 
 void UpdateBurstClock(bool enemy_entering) {
@@ -36,10 +36,10 @@ void UpdateBurstClock(bool enemy_entering) {
         battle.burst_level = 0;
     }
     JikiData* jiki = ChosenFighter();
-    if (jiki != nullptr) battle.burst_laser_counter = jiki->laser_data.frame_counter;
+    if (jiki != nullptr) battle.burst_laser_counter = Player().laser.frame_counter;
     if (battle.burst_time != 0) return;
     PlaySe(kSeBurstDown);
-    if (jiki != nullptr) ClearFighterFire(jiki);
+    if (jiki != nullptr) ClearFighterFire();
     CancelBullets();
 }
 
@@ -65,17 +65,17 @@ static void LevelUp() {
     if (was == 0 && battle.bursts_started < kMaxBurstsStarted) battle.bursts_started++;
 }
 
-static void BurstEffects(JikiData* jiki) {
+static void BurstEffects() {
     Player().state.invulnerability = kBurstInvulnerability;
-    if (PlayerBattle().burst_level == 1) ClearFighterFire(jiki);
+    if (PlayerBattle().burst_level == 1) ClearFighterFire();
     CancelBullets();
 }
 
-static void CancelBurst(JikiData* jiki) {
+static void CancelBurst() {
     PlaySe(kSeBurstDown);
     PlayerBattle().burst_time = 0;
     PlayerBattle().burst_level = 0;
-    BurstEffects(jiki);
+    BurstEffects();
 }
 
 void PressBurst() {
@@ -86,8 +86,8 @@ void PressBurst() {
     const bool running = battle.burst_time != 0;
     const bool bomb_buys = Settings().active.bomb != 0;
     if (!full && battle.bombs <= 0 && !(battle.bombs == 0 && running)) return;
-    jiki->bomb_data.active = 0;
-    jiki->bomb_data.timer = 0;
+    Player().bomb.active = 0;
+    Player().bomb.timer = 0;
     battle.start_flag = 1;
     if (!running) {
         if (!bomb_buys && !full) battle.start_flag = 0;
@@ -95,19 +95,19 @@ void PressBurst() {
         PlaySe(kSeBurstUp);
         if (battle.start_flag != 0) {
             LevelUp();
-            BurstEffects(jiki);
+            BurstEffects();
         }
         return;
     }
     if (!bomb_buys && battle.burst_level == 1) {
-        CancelBurst(jiki);
+        CancelBurst();
     } else if (battle.burst_level == kMaxBurstLevel) {
-        CancelBurst(jiki);
+        CancelBurst();
     } else if (full) {
         PlaySe(kSeBurstUp);
         LevelUp();
-        BurstEffects(jiki);
+        BurstEffects();
     } else {
-        CancelBurst(jiki);
+        CancelBurst();
     }
 }

@@ -45,11 +45,28 @@ void PutFighterInPlay(PlayerState* state) {
     state->boost = 0;
 }
 
-void LaserOff(LaserData* laser) {
+void LaserOff(LaserInPlay* laser) {
     laser->active = 0;
     laser->x = 0;
     laser->y = 0;
     laser->frame_counter = 0;
+}
+
+void PrepareFighterInPlay(const JikiData* jiki) {
+    FighterInPlay& player = Player();
+    player.state = PlayerState{0, kBankLevel, 0.0, 0.0, 0, 0};
+    ClearPool(&player.shots);
+    player.shots.image = jiki != nullptr ? jiki->shot_image : 0;
+    player.shots.sr = jiki != nullptr ? jiki->shot_sr : 0;
+    player.laser = LaserInPlay{};
+    player.options = OptionsInPlay{};
+    if (jiki != nullptr && jiki->option == 1) {
+        for (int k = 0; k < kOptions; k++) {
+            player.options.aim[k] = kAngleUp;
+            player.options.sweep_direction[k] = 1;
+        }
+    }
+    player.bomb = BombInPlay{};
 }
 
 void ResetFighterForBattle() {
@@ -60,17 +77,17 @@ void ResetFighterForBattle() {
         Player().shots.image = jiki->shot_image;
         Player().shots.sr = jiki->shot_sr;
         ClearPool(&Player().shots);
-        LaserOff(&jiki->laser_data);
-        jiki->laser_data.hit = 0;
-        OptionData& options = jiki->option_data;
+        LaserOff(&Player().laser);
+        Player().laser.hit = 0;
+        OptionsInPlay& options = Player().options;
         for (int k = 0; k < kOptions; k++) {
             options.offset_x[k] = 0;
             options.offset_y[k] = 0;
             options.aim[k] = kAngleUp;
         }
         options.deployed = 0;
-        jiki->bomb_data.active = 0;
-        jiki->bomb_data.timer = 0;
+        Player().bomb.active = 0;
+        Player().bomb.timer = 0;
     }
     battle.gauge = kStartGauge;
     battle.gauge_max = kStartGaugeMax;
@@ -217,8 +234,8 @@ static void FireStreams(JikiData* jiki, int m, double speed) {
 }
 
 static void UpdateNormalMode(JikiData* jiki, int m) {
-    if (jiki->option == 1) RetractOptions(&jiki->option_data);
-    if (jiki->laser == 1) LaserOff(&jiki->laser_data);
+    if (jiki->option == 1) RetractOptions(jiki->option_data, &Player().options);
+    if (jiki->laser == 1) LaserOff(&Player().laser);
     MoveNormal(jiki);
     const int auto_count = Button(kButtonAuto);
     if (FireCadence(auto_count, jiki->scount) ||
@@ -231,20 +248,20 @@ static void UpdateFocusMode(JikiData* jiki, int m, const EnemyView& enemy) {
     MoveFocus(jiki);
     const bool cadence = FireCadence(Button(kButtonShot), jiki->scount);
     if (jiki->option == 1) {
-        OptionData& options = jiki->option_data;
-        if (OptionsInPosition(options) && options.scount != -1 && cadence) {
+        const OptionData& options = jiki->option_data;
+        if (OptionsInPosition(options, Player().options) && options.scount != -1 && cadence) {
             for (int k = 0; k < kOptions; k++) {
                 FireOption(jiki, k, m);
                 UpdateOptionAim(jiki, k, enemy.x, enemy.y);
             }
         } else {
-            DeployOptions(&options);
+            DeployOptions(options, &Player().options);
         }
     }
     if (jiki->laser == 0) {
         if (cadence) FireStreams(jiki, m, jiki->shot_speed * 2 * m);
     } else if (jiki->laser == 1) {
-        LaserData& laser = jiki->laser_data;
+        LaserInPlay& laser = Player().laser;
         if (laser.active == 0) {
             laser.x = IntPart(Player().state.x);
             laser.y = IntPart(Player().state.y - kLaserStartAbove);
@@ -270,8 +287,8 @@ static void UpdateDestroyed(JikiData* jiki) {
             battle.bombs = jiki->stock;
         }
     }
-    if (jiki->option == 1) RetractOptions(&jiki->option_data);
-    if (jiki->laser == 1) LaserOff(&jiki->laser_data);
+    if (jiki->option == 1) RetractOptions(jiki->option_data, &Player().options);
+    if (jiki->laser == 1) LaserOff(&Player().laser);
     if (battle.burst_time != 0) {
         battle.burst_time = 0;
         battle.burst_level = 0;
@@ -288,7 +305,7 @@ static void UpdateAlive(JikiData* jiki, const EnemyView& enemy) {
     UpdateBurstClock(enemy.entering);
     state.boost = battle.burst_level >= 1 ? 1 : 0;
     GaugeToBomb();
-    BombData& bomb = jiki->bomb_data;
+    BombInPlay& bomb = Player().bomb;
     if (Button(kButtonBomber) == 1 && bomb.active == 0 && battle.bombs > 0) {
         battle.bombs--;
         bomb.timer = kBombTime;

@@ -4,6 +4,11 @@
 
 #include "fighters/jiki_data.h"
 
+// The fighter in play as a freshly loaded fighter stands: out of play and level, no shots, the
+// laser off, the options folded in (aiming up and sweeping outward when it has options) and no
+// bomb. Done whenever a fighter is chosen, so a battle starts from its own fighter alone.
+void PrepareFighterInPlay(const JikiData* jiki);
+
 // The fighter side of a battle start: fighter state, shot pool, laser, options, bomb, gauges,
 // bombs and lives.
 void ResetFighterForBattle();
@@ -23,4 +28,4 @@ JikiData* ChosenFighter();
 // Puts the fighter back in play at the spawn point with 200 frames of invulnerability.
 void PutFighterInPlay(PlayerState* state);
 // Switches the laser off (active, position and frame counter 0; the hit flag is kept).
-void LaserOff(LaserData* laser);
+void LaserOff(LaserInPlay* laser);

@@ -62,11 +62,11 @@ void DrawFighterLayer() {
     if (state.alive == 1) {
         DrawGraph(IntPart(state.x - kBodyHalf), IntPart(state.y - kBodyHalf), BodyCell(*jiki), 1);
     }
-    const OptionData& options = jiki->option_data;
+    const OptionsInPlay& options = Player().options;
     if (jiki->option == 1 && options.deployed != 0) {
         for (int k = 0; k < kOptions; k++) {
             DrawCentred(state.x + options.offset_x[k], state.y + options.offset_y[k], 1.0,
-                        TravelRotation(options.aim[k]), options.image);
+                        TravelRotation(options.aim[k]), jiki->option_data.image);
         }
     }
     if (state.alive == 1) {
@@ -93,7 +93,7 @@ struct LaserLook {
     int counter;
 };
 
-static LaserLook CurrentLaserLook(const LaserData& laser) {
+static LaserLook CurrentLaserLook(const LaserData& laser, const LaserInPlay& live) {
     if (PlayerBattle().burst_time != 0) {
         const ShotData& table = ShotTable();
         return {table.burst_laser_image, 1,
@@ -101,12 +101,12 @@ static LaserLook CurrentLaserLook(const LaserData& laser) {
                 table.burst_top,         PlayerBattle().burst_laser_counter};
     }
     return {laser.beam_image,   0, laser.r / 2, laser.root_cells, laser.tip_cells,
-            laser.frame_counter};
+            live.frame_counter};
 }
 
 static void DrawLaser(const JikiData& jiki) {
-    const LaserData& laser = jiki.laser_data;
-    const LaserLook look = CurrentLaserLook(laser);
+    const LaserInPlay& laser = Player().laser;
+    const LaserLook look = CurrentLaserLook(jiki.laser_data, laser);
     const double y = Player().state.y;
     // a column of beam copies one pixel apart, from 16 above the fighter's centre up to the tip;
     // never more copies than the screen is tall
@@ -133,7 +133,7 @@ void DrawShotLayer() {
         const int image =
             PlayerBattle().burst_time != 0 ? ShotTable().burst_image : Player().shots.image;
         DrawPool(Player().shots, image);
-        if (jiki->laser_data.active != 0) DrawLaser(*jiki);
+        if (Player().laser.active != 0) DrawLaser(*jiki);
     }
     for (int k = 0; k < kBulletKinds; k++) {
         const BulletPool& pool = *EnemyBulletPool(k);
@@ -145,10 +145,11 @@ void DrawShotLayer() {
             if (sparks.slots[i].active == 1) DrawEffectSlot(sparks, sparks.slots[i], 1.0);
         }
     }
-    if (jiki != nullptr && jiki->bomb_data.active != 0) {
+    if (jiki != nullptr && Player().bomb.active != 0) {
         const BombData& bomb = jiki->bomb_data;
+        const int timer = Player().bomb.timer;
         const int level =
-            bomb.alpha[((bomb.timer % kBombAlphaLevels) + kBombAlphaLevels) % kBombAlphaLevels];
+            bomb.alpha[((timer % kBombAlphaLevels) + kBombAlphaLevels) % kBombAlphaLevels];
         SetDrawBlendMode(BlendMode::kAlpha, level);
         DrawRotaGraph(kBombPictureX, kBombPictureY, 1.0, 0.0, bomb.image, 1, 0);
         SetDrawBlendMode(BlendMode::kOpaque, 0);

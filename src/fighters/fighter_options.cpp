@@ -30,47 +30,48 @@ static int RetractAxis(int offset, int set) {
     return static_cast<int>(moved);
 }
 
-void DeployOptions(OptionData* options) {
-    options->deployed = 1;
-    for (int k = 0; k < kOptions; k++) {
-        const int* set = SetOffset(*options, k);
-        options->offset_x[k] = DeployAxis(options->offset_x[k], set[0]);
-        options->offset_y[k] = DeployAxis(options->offset_y[k], set[1]);
-    }
-}
-
-void RetractOptions(OptionData* options) {
-    if (options->offset_x[0] == 0 && options->offset_y[0] == 0 && options->offset_x[1] == 0 &&
-        options->offset_y[1] == 0) {
-        options->deployed = 0;
-    }
-    for (int k = 0; k < kOptions; k++) {
-        const int* set = SetOffset(*options, k);
-        options->offset_x[k] = RetractAxis(options->offset_x[k], set[0]);
-        options->offset_y[k] = RetractAxis(options->offset_y[k], set[1]);
-        options->aim[k] = kAngleUp;
-        options->sweep_direction[k] = 1;
-    }
-}
-
-bool OptionsInPosition(const OptionData& options) {
+void DeployOptions(const OptionData& options, OptionsInPlay* live) {
+    live->deployed = 1;
     for (int k = 0; k < kOptions; k++) {
         const int* set = SetOffset(options, k);
-        if (options.offset_x[k] != set[0] || options.offset_y[k] != set[1]) return false;
+        live->offset_x[k] = DeployAxis(live->offset_x[k], set[0]);
+        live->offset_y[k] = DeployAxis(live->offset_y[k], set[1]);
+    }
+}
+
+void RetractOptions(const OptionData& options, OptionsInPlay* live) {
+    if (live->offset_x[0] == 0 && live->offset_y[0] == 0 && live->offset_x[1] == 0 &&
+        live->offset_y[1] == 0) {
+        live->deployed = 0;
+    }
+    for (int k = 0; k < kOptions; k++) {
+        const int* set = SetOffset(options, k);
+        live->offset_x[k] = RetractAxis(live->offset_x[k], set[0]);
+        live->offset_y[k] = RetractAxis(live->offset_y[k], set[1]);
+        live->aim[k] = kAngleUp;
+        live->sweep_direction[k] = 1;
+    }
+}
+
+bool OptionsInPosition(const OptionData& options, const OptionsInPlay& live) {
+    for (int k = 0; k < kOptions; k++) {
+        const int* set = SetOffset(options, k);
+        if (live.offset_x[k] != set[0] || live.offset_y[k] != set[1]) return false;
     }
     return true;
 }
 
 void FireOption(JikiData* jiki, int k, int m) {
     const OptionData& options = jiki->option_data;
+    const OptionsInPlay& live = Player().options;
     const PlayerState& state = Player().state;
     const int side = k == 0 ? 1 : -1;  // the second option mirrors the first
     for (int j = 0; j < kOptionShots; j++) {
         const int x =
-            IntPart(state.x + options.offset_x[k] + static_cast<double>(side) * options.sx[j] * m);
+            IntPart(state.x + live.offset_x[k] + static_cast<double>(side) * options.sx[j] * m);
         const int y =
-            IntPart(state.y + options.offset_y[k] + static_cast<double>(options.sy[j]) * m);
-        SpawnShot(&Player().shots, -1, x, y, options.aim[k] + side * options.theta[j],
+            IntPart(state.y + live.offset_y[k] + static_cast<double>(options.sy[j]) * m);
+        SpawnShot(&Player().shots, -1, x, y, live.aim[k] + side * options.theta[j],
                   static_cast<double>(options.spd) * m);
     }
 }
@@ -91,23 +92,24 @@ double LockOnAim(double ox, double oy, double ex, double ey) {
 }
 
 void UpdateOptionAim(JikiData* jiki, int k, double enemy_x, double enemy_y) {
-    OptionData& options = jiki->option_data;
-    double& aim = options.aim[k];
+    const OptionData& options = jiki->option_data;
+    OptionsInPlay& live = Player().options;
+    double& aim = live.aim[k];
     if (options.lock == 0) {
         const double step = options.theta_plus * (k == 0 ? -1.0 : 1.0);
-        aim += options.sweep_direction[k] == 1 ? step : -step;
+        aim += live.sweep_direction[k] == 1 ? step : -step;
         const double low = k == 0 ? options.theta_min : kAngleUp;
         const double high = k == 0 ? kAngleUp : options.theta_max;
         if (aim >= high) {
-            options.sweep_direction[k] = -options.sweep_direction[k];
+            live.sweep_direction[k] = -live.sweep_direction[k];
             aim = high;
         } else if (aim <= low) {
-            options.sweep_direction[k] = -options.sweep_direction[k];
+            live.sweep_direction[k] = -live.sweep_direction[k];
             aim = low;
         }
     } else if (options.lock == 1) {
-        const double ox = Player().state.x + options.offset_x[k];
-        const double oy = Player().state.y + options.offset_y[k];
+        const double ox = Player().state.x + live.offset_x[k];
+        const double oy = Player().state.y + live.offset_y[k];
         const double locked = LockOnAim(ox, oy, enemy_x, enemy_y);
         // an enemy position that is not a number must not leave the aim stuck on NaN
         if (!std::isnan(locked)) aim = locked;

@@ -5,11 +5,11 @@
 #include "fighters/jiki_data.h"
 
 // One step toward the set offsets (a fifth of each set value per step).
-void DeployOptions(OptionData* options);
+void DeployOptions(const OptionData& options, OptionsInPlay* live);
 // One step back toward the fighter; aims return to straight up and the sweeps restart.
-void RetractOptions(OptionData* options);
+void RetractOptions(const OptionData& options, OptionsInPlay* live);
 // True when both options sit exactly on their set offsets.
-bool OptionsInPosition(const OptionData& options);
+bool OptionsInPosition(const OptionData& options, const OptionsInPlay& live);
 // Option `k` (0 or 1) fires its five shots into the fighter's pool; m is 2 during a burst, else 1.
 void FireOption(JikiData* jiki, int k, int m);
 // Option `k`'s aim after it fired: a sweep (lock 0), toward (enemy_x, enemy_y) (lock 1), or

@@ -23,7 +23,9 @@ struct LaserData {
     int tip_cells[kLaserTipCells];
     int r;    // beam width: r / 2 to either side of x
     int spd;  // growth per frame
-    // in play
+};
+
+struct LaserInPlay {
     int active;
     int x;
     int y;  // the tip
@@ -46,21 +48,26 @@ struct OptionData {
     int theta_min;  // absolute directions
     int theta_max;
     int lock;  // 1 aims at the enemy, 0 sweeps
-    // in play
+};
+
+struct OptionsInPlay {
     int offset_x[kOptions];
     int offset_y[kOptions];
     double aim[kOptions];
     int sweep_direction[kOptions];
     int deployed;
-    int side_sign;
+    int side_sign;  // never set; the replays' hash still counts it
 };
 
 // Always built.
 struct BombData {
     int image;
+    int alpha[kBombAlphaLevels];  // blend level of the bomb picture, chosen by timer mod 5
+};
+
+struct BombInPlay {
     int active;
     int timer;
-    int alpha[kBombAlphaLevels];  // blend level of the bomb picture, chosen by timer mod 5
 };
 
 // The fighter in play; only the chosen fighter's is used.
@@ -106,13 +113,16 @@ struct JikiData {
 // never filled.
 JikiData* FighterSlot(int index);
 
-// The fighter in play, whichever fighter flies: its position and state, and its shots. Only the
-// battle's own fighter has a shot pool; the battle start gives it the fighter's shot picture and
-// hit radius.
+// The fighter in play, whichever fighter flies: its position and state, its shots, laser,
+// options and bomb. Only the battle's own fighter has a shot pool; the battle start gives it the
+// fighter's shot picture and hit radius.
 struct FighterInPlay {
     // level and out of play until a battle puts it in
     PlayerState state{.alive = 0, .bank = 10, .x = 0.0, .y = 0.0, .invulnerability = 0, .boost = 0};
     PlayerShotPool shots;
+    LaserInPlay laser;
+    OptionsInPlay options;
+    BombInPlay bomb;
 };
 FighterInPlay& Player();
 

@@ -183,16 +183,10 @@ static void ReadFighterFile(int index, DataFile* file) {
         option.theta_min = in.option_theta_min;
         option.theta_max = in.option_theta_max;
         option.lock = in.lock;
-        for (int h = 0; h < kOptions; h++) {
-            option.aim[h] = kAngleUp;
-            option.sweep_direction[h] = 1;
-        }
     }
 
     BombData& bomb = jiki.bomb_data;
     bomb.image = LoadGraph(in.bomb_image);
-    bomb.active = 0;
-    bomb.timer = 0;
     std::memcpy(bomb.alpha, kBombAlpha, sizeof bomb.alpha);
 }
 

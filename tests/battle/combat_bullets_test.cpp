@@ -50,13 +50,13 @@ TEST_F(CombatBulletsTest, WithBombSettingZeroAHitOnlyCostsABomb) {
     EXPECT_EQ(Player().state.alive, 1);
     EXPECT_EQ(PlayerBattle().bombs, 0);
     EXPECT_EQ(Player().state.invulnerability, 130);
-    EXPECT_EQ(jiki->bomb_data.active, 1);
-    EXPECT_EQ(jiki->bomb_data.timer, 30);
+    EXPECT_EQ(Player().bomb.active, 1);
+    EXPECT_EQ(Player().bomb.timer, 30);
     EXPECT_EQ(EnemyBulletPool(0)->slots[0].live, 0);
 
     // once the invulnerability is over, the next hit destroys the fighter
     Player().state.invulnerability = 0;
-    jiki->bomb_data.active = 0;
+    Player().bomb.active = 0;
     PutBullet(0, 0, 320.0, 400.0);
     ResolveCombat();
     EXPECT_EQ(Player().state.alive, 0);
@@ -166,10 +166,10 @@ struct Snapshot {
     PlayerBattleState battle;
     BattleStatus status;
     PlayerState fighter;
-    BombData bomb;
+    BombInPlay bomb;
 };
 
-Snapshot Take(const JikiData& jiki) {
+Snapshot Take() {
     Snapshot s;
     for (int k = 0; k < kBulletKinds; k++) {
         const BulletPool& pool = *EnemyBulletPool(k);
@@ -184,11 +184,11 @@ Snapshot Take(const JikiData& jiki) {
     s.battle = PlayerBattle();
     s.status = Battle();
     s.fighter = Player().state;
-    s.bomb = jiki.bomb_data;
+    s.bomb = Player().bomb;
     return s;
 }
 
-void Restore(const Snapshot& s, JikiData* jiki) {
+void Restore(const Snapshot& s) {
     for (int k = 0; k < kBulletKinds; k++) {
         std::copy(s.bullets.begin() + k * kPoolSlots, s.bullets.begin() + (k + 1) * kPoolSlots,
                   EnemyBulletPool(k)->slots);
@@ -202,7 +202,7 @@ void Restore(const Snapshot& s, JikiData* jiki) {
     PlayerBattle() = s.battle;
     Battle() = s.status;
     Player().state = s.fighter;
-    jiki->bomb_data = s.bomb;
+    Player().bomb = s.bomb;
 }
 
 void ExpectSame(const Snapshot& a, const Snapshot& b) {
@@ -383,7 +383,7 @@ void RandomFullState(std::mt19937* rng, JikiData* jiki, const Round& round) {
             item = ItemSlot{x(*rng), y(*rng), 1.0, 1};
         }
     }
-    LaserData& laser = jiki->laser_data;
+    LaserInPlay& laser = Player().laser;
     laser.active = (*rng)() % 3 == 0 ? 0 : 1;
     laser.x = static_cast<int>(Player().state.x);
     laser.y = static_cast<int>(Player().state.y) - static_cast<int>((*rng)() % 400);
@@ -397,7 +397,7 @@ void RandomFullState(std::mt19937* rng, JikiData* jiki, const Round& round) {
     if (round.layout == Arrangement::kAroundFighter) {
         PlayerBattle().bombs = 2;
         Settings().active.bomb = 0;
-        laser.active = 0;
+        Player().laser.active = 0;
     }
 }
 
@@ -414,22 +414,22 @@ TEST_F(CombatBulletsTest, GridSearchLeavesExactlyTheLiteralState) {
         }
         ClearPool(&Player().shots);
         RandomFullState(&rng, jiki, kRounds[r]);
-        const Snapshot before = Take(*jiki);
+        const Snapshot before = Take();
         SRand(static_cast<int>(r) + 1);
         ResolveBulletContacts(ShotSearch::kLiteral);
-        const Snapshot literal = Take(*jiki);
-        Restore(before, jiki);
+        const Snapshot literal = Take();
+        Restore(before);
         SRand(static_cast<int>(r) + 1);
         ResolveBulletContacts(ShotSearch::kGrid);
-        const Snapshot grid = Take(*jiki);
+        const Snapshot grid = Take();
         ExpectSame(literal, grid);
         // the state did change: the comparison is not between two untouched states
         EXPECT_NE(literal.status.bullet_kills, before.status.bullet_kills);
         // and once more from the same state: nothing of the first grid search lingers
-        Restore(before, jiki);
+        Restore(before);
         SRand(static_cast<int>(r) + 1);
         ResolveBulletContacts(ShotSearch::kGrid);
-        ExpectSame(literal, Take(*jiki));
+        ExpectSame(literal, Take());
     }
 }
 

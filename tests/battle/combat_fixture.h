@@ -96,7 +96,7 @@ class CombatTest : public ::testing::Test {
     }
     // The laser switched on with its tip at `tip_y`, straight above the fighter.
     void LaserOn(int tip_y) {
-        LaserData& laser = jiki->laser_data;
+        LaserInPlay& laser = Player().laser;
         laser.active = 1;
         laser.x = static_cast<int>(Player().state.x);
         laser.y = tip_y;

@@ -65,8 +65,8 @@ TEST_F(CombatPartsTest, FirstHitOfAChainRaisesTheLevelAndScores) {
 }
 
 TEST_F(CombatPartsTest, ShotHitsDuringABombScoreWithoutRaisingTheChain) {
-    jiki->bomb_data.active = 1;
-    jiki->bomb_data.timer = 50;
+    Player().bomb.active = 1;
+    Player().bomb.timer = 50;
     jiki->pow = 0;  // the bomb's own damage then leaves the hit points alone
     PutShot(0, 320.0, 100.0);
     ResolveCombat();
@@ -131,8 +131,8 @@ TEST_F(CombatPartsTest, BeamDamagesOnePartAFrameAndStopsAtTheLowest) {
         LaserOn(20);
         ResolveCombat();
         EXPECT_EQ(Hp(), 100000 - c.damage);
-        EXPECT_EQ(jiki->laser_data.y, 110);
-        EXPECT_EQ(jiki->laser_data.hit, 1);
+        EXPECT_EQ(Player().laser.y, 110);
+        EXPECT_EQ(Player().laser.hit, 1);
         EXPECT_EQ(Battle().laser_hits, 1);
         Battle().laser_hits = 0;
         PlayerBattle().burst_time = 0;
@@ -144,8 +144,8 @@ TEST_F(CombatPartsTest, BeamTipBelowEveryPartMissesThem) {
     LaserOn(200);
     ResolveCombat();
     EXPECT_EQ(Hp(), 1000000);
-    EXPECT_EQ(jiki->laser_data.y, 200);
-    EXPECT_EQ(jiki->laser_data.hit, 0);
+    EXPECT_EQ(Player().laser.y, 200);
+    EXPECT_EQ(Player().laser.hit, 0);
 }
 
 TEST_F(CombatPartsTest, ContactAddsDamageAndTheTipStaysAboveTheFighter) {
@@ -154,12 +154,12 @@ TEST_F(CombatPartsTest, ContactAddsDamageAndTheTipStaysAboveTheFighter) {
     LaserOn(20);
     ResolveCombat();
     EXPECT_EQ(Hp(), 1000000 - 600 - 600);
-    EXPECT_EQ(jiki->laser_data.y, 98);  // the part's bottom 110 is below 130 - 32
+    EXPECT_EQ(Player().laser.y, 98);  // the part's bottom 110 is below 130 - 32
 }
 
 TEST_F(CombatPartsTest, BombFrameLowersTheChainTimerByTwoAndHitsThirtyTimes) {
-    jiki->bomb_data.active = 1;
-    jiki->bomb_data.timer = 50;
+    Player().bomb.active = 1;
+    Player().bomb.timer = 50;
     Battle().chain_timer = 10;
     PlayerBattle().gauge = 0.5;
     ResolveCombat();

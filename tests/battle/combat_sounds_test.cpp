@@ -52,8 +52,8 @@ class CombatSoundsTest : public CombatTest {
 };
 
 TEST_F(CombatSoundsTest, TheBombSoundsOnceWhileItLastsAgainstTheEnemy) {
-    jiki->bomb_data.active = 1;
-    jiki->bomb_data.timer = 50;
+    Player().bomb.active = 1;
+    Player().bomb.timer = 50;
     ResolveCombat();
     EXPECT_EQ(Voices(kSeBomb), 1);
     ResolveCombat();

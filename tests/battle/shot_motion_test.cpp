@@ -59,17 +59,18 @@ TEST_F(FighterTest, TheLaserGrowsUpToTheTopAndFollowsTheFighter) {
         PlayerBattle().burst_time = c.burst_time;
         LaserData& laser = jiki->laser_data;
         laser = LaserData{};
-        laser.active = 1;
-        laser.x = 320;
-        laser.y = 368;
+        Player().laser = LaserInPlay{};
+        Player().laser.active = 1;
+        Player().laser.x = 320;
+        Player().laser.y = 368;
         laser.spd = c.spd;
-        laser.hit = 1;
+        Player().laser.hit = 1;
         State().x = 250.7;
         for (int f = 0; f < c.frames; f++) MoveShotsAndBullets();
-        EXPECT_EQ(laser.y, c.tip) << c.burst_time << " " << c.frames;
-        EXPECT_EQ(laser.x, 250);
-        EXPECT_EQ(laser.hit, 0);
-        EXPECT_EQ(laser.frame_counter, c.frames);
+        EXPECT_EQ(Player().laser.y, c.tip) << c.burst_time << " " << c.frames;
+        EXPECT_EQ(Player().laser.x, 250);
+        EXPECT_EQ(Player().laser.hit, 0);
+        EXPECT_EQ(Player().laser.frame_counter, c.frames);
     }
 }
 
@@ -98,16 +99,16 @@ TEST_F(FighterTest, TheBombTurnsEveryBulletIntoASparkUntilItEnds) {
     jiki->laser = 1;
     jiki->laser_data.spd = 4;
     Frames(97, {kShot});  // focus from the tenth frame: the laser runs
-    ASSERT_EQ(jiki->bomb_data.active, 1);
-    ASSERT_EQ(jiki->laser_data.active, 1);
+    ASSERT_EQ(Player().bomb.active, 1);
+    ASSERT_EQ(Player().laser.active, 1);
     PlayerBattle().burst_time = 400;
     PlayerBattle().burst_level = 2;
     SpawnShot(EnemyBulletPool(3), 1, 300, 100, 270.0, 1.0);
     Frame({kShot});
-    EXPECT_EQ(jiki->bomb_data.active, 0);
+    EXPECT_EQ(Player().bomb.active, 0);
     EXPECT_EQ(EnemyBulletPool(3)->slots[0].live, 0);  // the last frame still sparks
     EXPECT_EQ(LiveShots(Player().shots), 0);
-    EXPECT_EQ(jiki->laser_data.active, 0);
+    EXPECT_EQ(Player().laser.active, 0);
     EXPECT_EQ(PlayerBattle().burst_time, 0);
     EXPECT_EQ(PlayerBattle().burst_level, 0);
     SpawnShot(EnemyBulletPool(3), 1, 300, 100, 270.0, 1.0);

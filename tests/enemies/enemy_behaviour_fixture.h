@@ -25,11 +25,10 @@ class EnemyBehaviourTest : public ::testing::Test {
         Battle().chosen_fighter = 0;
         Battle().phase = kPhasePlaying;
         PlayerBattle() = PlayerBattleState{};
-        JikiData* fighter = FighterSlot(0);
         Player().state = PlayerState{};
         Player().state.x = 320.0;
         Player().state.y = 400.0;
-        fighter->bomb_data.active = 0;
+        Player().bomb.active = 0;
         Settings().active.stock = 3;
         Settings().active.se = 100;
         Enemy().hp_max = 100;

@@ -148,14 +148,14 @@ TEST_F(EnemyBehaviourTest, BarrierGuardsFollowTheFighter) {
     StartAfterEntry();
     Battle().barrier_period = 3;
     Enemy().barrier = 1;
-    FighterSlot(0)->bomb_data.active = 1;
+    Player().bomb.active = 1;
     RunFrames(4);
     EXPECT_EQ(Enemy().state.guard, kBombBarrierGuard - 1);
     EXPECT_EQ(Battle().barrier_frame, 1) << "4 frames of a 3-frame loop";
     DamageEnemy(10);
     EXPECT_EQ(Enemy().state.hp, 100);
 
-    FighterSlot(0)->bomb_data.active = 0;
+    Player().bomb.active = 0;
     RunFrames(kBombBarrierGuard - 1);
     EXPECT_EQ(Enemy().state.guard, 0);
 

@@ -97,8 +97,8 @@ TEST_F(BurstTest, PressBranches) {
         PlayerBattle().bombs = c.bombs;
         PlayerBattle().bursts_started = 0;
         if (c.level > 0) StartBurst(c.level, 300);
-        jiki->bomb_data.active = 1;
-        jiki->bomb_data.timer = 40;
+        Player().bomb.active = 1;
+        Player().bomb.timer = 40;
         Player().state.invulnerability = 0;
         ClearAllEffects();
         PutBullet(4, 0, 200.0, 100.0);
@@ -108,7 +108,7 @@ TEST_F(BurstTest, PressBranches) {
         EXPECT_EQ(PlayerBattle().burst_level, c.level_after);
         EXPECT_EQ(PlayerBattle().burst_time, c.time_after);
         EXPECT_EQ(PlayerBattle().bombs, c.bombs_after);
-        EXPECT_EQ(jiki->bomb_data.active, c.bomb_ended ? 0 : 1);
+        EXPECT_EQ(Player().bomb.active, c.bomb_ended ? 0 : 1);
         EXPECT_EQ(EnemyBulletPool(4)->slots[0].live, c.bullets_cancelled ? 0 : 1);
         EXPECT_EQ(LiveEffects(kShotEffect1), c.bullets_cancelled ? 1 : 0);
         EXPECT_EQ(Player().state.invulnerability, c.bullets_cancelled ? 10 : 0);
@@ -125,7 +125,7 @@ TEST_F(BurstTest, StartingClearsTheFightersFireButRaisingKeepsIt) {
     FillGauge();
     PressBurst();
     EXPECT_EQ(LiveShots(Player().shots), 0);
-    EXPECT_EQ(jiki->laser_data.active, 0);
+    EXPECT_EQ(Player().laser.active, 0);
 
     PutShot(3, 300.0, 300.0);
     LaserOn(200);
@@ -134,15 +134,15 @@ TEST_F(BurstTest, StartingClearsTheFightersFireButRaisingKeepsIt) {
     PressBurst();
     EXPECT_EQ(PlayerBattle().burst_level, 2);
     EXPECT_EQ(LiveShots(Player().shots), 1);
-    EXPECT_EQ(jiki->laser_data.active, 1);
+    EXPECT_EQ(Player().laser.active, 1);
 }
 
 TEST_F(BurstTest, ClockRunsOutAndClearsTheField) {
     StartBurst(2, 2);
-    jiki->laser_data.frame_counter = 17;
+    Player().laser.frame_counter = 17;
     PutShot(0, 300.0, 300.0);
     LaserOn(200);
-    jiki->laser_data.frame_counter = 17;
+    Player().laser.frame_counter = 17;
     PutBullet(0, 0, 200.0, 100.0);
     UpdateBurstClock(false);
     EXPECT_EQ(PlayerBattle().burst_time, 1);
@@ -153,7 +153,7 @@ TEST_F(BurstTest, ClockRunsOutAndClearsTheField) {
     EXPECT_EQ(PlayerBattle().burst_time, 0);
     EXPECT_EQ(PlayerBattle().burst_level, 0);
     EXPECT_EQ(LiveShots(Player().shots), 0);
-    EXPECT_EQ(jiki->laser_data.active, 0);
+    EXPECT_EQ(Player().laser.active, 0);
     EXPECT_EQ(LiveBullets(), 0);
     // a clock with no burst does nothing
     PutBullet(0, 0, 200.0, 100.0);
@@ -214,7 +214,7 @@ TEST_F(BurstTest, BomberAndBurstInOneFrame) {
     platform::SetScriptKey(kKeyX, false);
     platform::SetScriptKey(kKeyC, false);
     EXPECT_EQ(PlayerBattle().bombs, 1);  // one for the bomb, one for the burst
-    EXPECT_EQ(jiki->bomb_data.active, 0);
+    EXPECT_EQ(Player().bomb.active, 0);
     EXPECT_EQ(Player().state.invulnerability, 10);
     EXPECT_EQ(PlayerBattle().burst_level, 1);
 }

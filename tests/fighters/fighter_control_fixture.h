@@ -58,8 +58,8 @@ class FighterTest : public ::testing::Test {
         const int alpha[kBombAlphaLevels] = {168, 142, 124, 104, 84};
         for (int i = 0; i < kBombAlphaLevels; i++) jiki->bomb_data.alpha[i] = alpha[i];
         for (int k = 0; k < kOptions; k++) {
-            jiki->option_data.aim[k] = 90.0;
-            jiki->option_data.sweep_direction[k] = 1;
+            Player().options.aim[k] = 90.0;
+            Player().options.sweep_direction[k] = 1;
         }
         ResetFighterForBattle();
     }

@@ -50,12 +50,12 @@ TEST_F(FighterTest, SweepTurnsBetweenStraightUpAndItsLimit) {
     for (int i = 0; i < 5; i++) {
         UpdateOptionAim(jiki, 0, 0.0, 0.0);
         UpdateOptionAim(jiki, 1, 0.0, 0.0);
-        EXPECT_EQ(options.aim[0], left[i]) << i;
-        EXPECT_EQ(options.aim[1], right[i]) << i;
+        EXPECT_EQ(Player().options.aim[0], left[i]) << i;
+        EXPECT_EQ(Player().options.aim[1], right[i]) << i;
     }
     options.lock = 7;  // any other lock keeps the aim
     UpdateOptionAim(jiki, 0, 0.0, 0.0);
-    EXPECT_EQ(options.aim[0], 70.0);
+    EXPECT_EQ(Player().options.aim[0], 70.0);
 }
 
 TEST_F(FighterTest, AnOptionOnTopOfTheEnemyKeepsFiniteShotsThatLeave) {
@@ -79,9 +79,9 @@ TEST_F(FighterTest, AnOptionOnTopOfTheEnemyKeepsFiniteShotsThatLeave) {
         if (slot.kind == -1) option_shots++;
     }
     EXPECT_GT(option_shots, 0);
-    EXPECT_TRUE(std::isfinite(options.aim[0]));
+    EXPECT_TRUE(std::isfinite(Player().options.aim[0]));
     // option 2 is 40 pixels right of the enemy, level with it: it aims straight left
-    EXPECT_NEAR(options.aim[1], 0.0, 1e-6);
+    EXPECT_NEAR(Player().options.aim[1], 0.0, 1e-6);
     Frames(200);
     EXPECT_EQ(LiveShots(Player().shots), 0);
 }

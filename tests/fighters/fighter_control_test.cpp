@@ -16,20 +16,63 @@ TEST_F(FighterTest, BattleStartPutsTheFighterInPlay) {
     Settings().active.stock = 4;
     State() = PlayerState{};
     SpawnShot(&Player().shots, 0, 300, 300, 90.0, 1.0);
-    jiki->bomb_data.active = 1;
-    jiki->bomb_data.timer = 50;
+    Player().bomb.active = 1;
+    Player().bomb.timer = 50;
+    Player().options = OptionsInPlay{{30, 30}, {12, 12}, {60.0, 120.0}, {-1, -1}, 1, 0};
+    Player().laser = LaserInPlay{1, 320, 200, 1, 40};
     ResetFighterForBattle();
+    const OptionsInPlay& options = Player().options;
+    for (int k = 0; k < kOptions; k++) {
+        EXPECT_EQ(options.offset_x[k], 0);
+        EXPECT_EQ(options.offset_y[k], 0);
+        EXPECT_EQ(options.aim[k], 90.0);
+    }
+    EXPECT_EQ(options.deployed, 0);
+    const LaserInPlay& laser = Player().laser;
+    EXPECT_EQ(laser.active + laser.x + laser.y + laser.frame_counter, 0);
     EXPECT_EQ(State().alive, 1);
     EXPECT_EQ(State().x, 320.0);
     EXPECT_EQ(State().y, 400.0);
     EXPECT_EQ(State().bank, 10);
     EXPECT_EQ(State().invulnerability, 200);
     EXPECT_EQ(LiveShots(Player().shots), 0);
-    EXPECT_EQ(jiki->bomb_data.active, 0);
+    EXPECT_EQ(Player().bomb.active, 0);
     EXPECT_EQ(PlayerBattle().gauge, 500.0);
     EXPECT_EQ(PlayerBattle().gauge_max, 1000.0);
     EXPECT_EQ(PlayerBattle().bombs, 3);
     EXPECT_EQ(PlayerBattle().lives, 4);
+}
+
+// Choosing a fighter gives the fighter in play what a freshly loaded fighter has, whatever the
+// previous battle left; only a fighter with options has them aim up and sweep outward.
+TEST_F(FighterTest, ChoosingAFighterMakesTheFighterInPlayFresh) {
+    for (int option : {1, 0}) {
+        SCOPED_TRACE(option);
+        jiki->option = option;
+        jiki->shot_sr = 6;
+        SpawnShot(&Player().shots, 0, 300, 300, 90.0, 1.0);
+        Player().state = PlayerState{1, 3, 100.0, 200.0, 50, 1};
+        Player().laser = LaserInPlay{1, 320, 200, 1, 40};
+        Player().options = OptionsInPlay{{30, 30}, {12, 12}, {60.0, 120.0}, {-1, -1}, 1, 0};
+        Player().bomb = BombInPlay{1, 20};
+        PrepareFighterInPlay(jiki);
+        const FighterInPlay& player = Player();
+        EXPECT_EQ(player.state.alive, 0);
+        EXPECT_EQ(player.state.bank, 10);
+        EXPECT_EQ(player.state.x + player.state.y, 0.0);
+        EXPECT_EQ(player.state.invulnerability + player.state.boost, 0);
+        EXPECT_EQ(LiveShots(player.shots), 0);
+        EXPECT_EQ(player.shots.sr, 6);
+        const LaserInPlay& laser = player.laser;
+        EXPECT_EQ(laser.active + laser.x + laser.y + laser.hit + laser.frame_counter, 0);
+        for (int k = 0; k < kOptions; k++) {
+            EXPECT_EQ(player.options.offset_x[k] + player.options.offset_y[k], 0);
+            EXPECT_EQ(player.options.aim[k], option == 1 ? 90.0 : 0.0);
+            EXPECT_EQ(player.options.sweep_direction[k], option == 1 ? 1 : 0);
+        }
+        EXPECT_EQ(player.options.deployed, 0);
+        EXPECT_EQ(player.bomb.active + player.bomb.timer, 0);
+    }
 }
 
 // Frame numbers (from 1) on which 16 new shots appear while `held` is down for `frames` frames.
@@ -240,19 +283,19 @@ TEST_F(FighterTest, DestructionStopsTheBurstTheLaserAndTheOptions) {
     jiki->option_data.set1[0] = -20;
     jiki->option_data.set2[0] = 20;
     Frames(12, {kShot});
-    ASSERT_EQ(jiki->laser_data.active, 1);
-    ASSERT_EQ(jiki->option_data.deployed, 1);
+    ASSERT_EQ(Player().laser.active, 1);
+    ASSERT_EQ(Player().options.deployed, 1);
     PlayerBattle().burst_time = 300;
     PlayerBattle().burst_level = 2;
     State().alive = 0;
     Frame({kShot});
-    EXPECT_EQ(jiki->laser_data.active, 0);
+    EXPECT_EQ(Player().laser.active, 0);
     EXPECT_EQ(PlayerBattle().burst_time, 0);
     EXPECT_EQ(PlayerBattle().burst_level, 0);
-    EXPECT_EQ(jiki->option_data.offset_x[0], -8);  // three steps out, one back
+    EXPECT_EQ(Player().options.offset_x[0], -8);  // three steps out, one back
     Frames(10, {kShot});
-    EXPECT_EQ(jiki->option_data.offset_x[0], 0);
-    EXPECT_EQ(jiki->option_data.deployed, 0);
+    EXPECT_EQ(Player().options.offset_x[0], 0);
+    EXPECT_EQ(Player().options.deployed, 0);
 }
 
 TEST_F(FighterTest, BomberSpendsABombOnlyWhenNoneRunsAndBombsRemain) {
@@ -260,33 +303,33 @@ TEST_F(FighterTest, BomberSpendsABombOnlyWhenNoneRunsAndBombsRemain) {
     State().invulnerability = 0;
     Frame({kBomber});
     EXPECT_EQ(PlayerBattle().bombs, 0);
-    EXPECT_EQ(jiki->bomb_data.active, 1);
-    EXPECT_EQ(jiki->bomb_data.timer, 99);  // the motion step of the same frame ran once
+    EXPECT_EQ(Player().bomb.active, 1);
+    EXPECT_EQ(Player().bomb.timer, 99);  // the motion step of the same frame ran once
     EXPECT_EQ(State().invulnerability, 200);
     Frame();
     Frame({kBomber});  // none left
-    EXPECT_EQ(jiki->bomb_data.timer, 97);
+    EXPECT_EQ(Player().bomb.timer, 97);
     EXPECT_EQ(State().invulnerability, 198);
     Frames(97);
-    EXPECT_EQ(jiki->bomb_data.active, 0);
+    EXPECT_EQ(Player().bomb.active, 0);
 }
 
 TEST_F(FighterTest, FocusStartsTheLaserAndLeavingFocusEndsIt) {
     jiki->laser = 1;
     jiki->laser_data.spd = 8;
     Frames(9, {kShot});
-    EXPECT_EQ(jiki->laser_data.active, 0);
+    EXPECT_EQ(Player().laser.active, 0);
     const int shots = LiveShotCount();
     Frame({kShot});
-    EXPECT_EQ(jiki->laser_data.active, 1);
-    EXPECT_EQ(jiki->laser_data.x, 320);
-    EXPECT_EQ(jiki->laser_data.y, 400 - 32 - 8);  // started, then grown once by the motion step
-    EXPECT_EQ(jiki->laser_data.frame_counter, 1);
+    EXPECT_EQ(Player().laser.active, 1);
+    EXPECT_EQ(Player().laser.x, 320);
+    EXPECT_EQ(Player().laser.y, 400 - 32 - 8);  // started, then grown once by the motion step
+    EXPECT_EQ(Player().laser.frame_counter, 1);
     Frames(4, {kShot});
     EXPECT_EQ(LiveShotCount(), shots);  // no streams while the laser fires
     Frame();
-    EXPECT_EQ(jiki->laser_data.active, 0);
-    EXPECT_EQ(jiki->laser_data.y, 0);
+    EXPECT_EQ(Player().laser.active, 0);
+    EXPECT_EQ(Player().laser.y, 0);
 }
 
 TEST_F(FighterTest, OptionsDeployInFocusFireInPositionAndRetract) {
@@ -306,10 +349,10 @@ TEST_F(FighterTest, OptionsDeployInFocusFireInPositionAndRetract) {
     Frames(9, {kShot});
     const int normal_shots = LiveShotCount();
     Frames(5, {kShot});  // frames 10..14: five deploy steps of (-6, 2) and (6, 2)
-    EXPECT_EQ(options.offset_x[0], -30);
-    EXPECT_EQ(options.offset_y[0], 10);
+    EXPECT_EQ(Player().options.offset_x[0], -30);
+    EXPECT_EQ(Player().options.offset_y[0], 10);
     Frame({kShot});  // 15: y still one step short
-    EXPECT_EQ(options.offset_y[1], 12);
+    EXPECT_EQ(Player().options.offset_y[1], 12);
     EXPECT_EQ(LiveShotCount(), normal_shots);
     Frame({kShot});  // 16: not a cadence frame
     Frame({kShot});  // 17: 17 mod 4 = 1, both fire five shots each
@@ -320,15 +363,15 @@ TEST_F(FighterTest, OptionsDeployInFocusFireInPositionAndRetract) {
     EXPECT_EQ(first.angle, 90.0);
     const PoolSlot& mirrored = Player().shots.slots[normal_shots + 6];
     EXPECT_EQ(mirrored.angle, 80.0);  // option 2 mirrors theta
-    EXPECT_EQ(options.aim[0], 85.0);  // the sweep turned after firing
-    EXPECT_EQ(options.aim[1], 95.0);
+    EXPECT_EQ(Player().options.aim[0], 85.0);  // the sweep turned after firing
+    EXPECT_EQ(Player().options.aim[1], 95.0);
     Frame();
-    EXPECT_EQ(options.offset_x[0], -24);
-    EXPECT_EQ(options.aim[0], 90.0);
+    EXPECT_EQ(Player().options.offset_x[0], -24);
+    EXPECT_EQ(Player().options.aim[0], 90.0);
     Frames(10);
-    EXPECT_EQ(options.offset_x[0], 0);
-    EXPECT_EQ(options.offset_y[1], 0);
-    EXPECT_EQ(options.deployed, 0);
+    EXPECT_EQ(Player().options.offset_x[0], 0);
+    EXPECT_EQ(Player().options.offset_y[1], 0);
+    EXPECT_EQ(Player().options.deployed, 0);
 }
 
 TEST_F(FighterTest, AnOptionOffsetBelowFivePixelsIsNeverReached) {
@@ -337,8 +380,8 @@ TEST_F(FighterTest, AnOptionOffsetBelowFivePixelsIsNeverReached) {
     jiki->option_data.set2[0] = 20;
     jiki->laser = 2;
     Frames(30, {kShot});
-    EXPECT_EQ(jiki->option_data.offset_x[0], 0);
-    EXPECT_EQ(jiki->option_data.offset_x[1], 20);
+    EXPECT_EQ(Player().options.offset_x[0], 0);
+    EXPECT_EQ(Player().options.offset_x[1], 20);
     EXPECT_EQ(LiveShotCount(), 3 * 16);  // only the normal-mode volleys of frames 1, 5, 9
 }
 

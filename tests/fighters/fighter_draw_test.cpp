@@ -83,9 +83,9 @@ TEST_F(FighterDrawTest, TheBeamReachesFromSixteenAboveTheFighterToTheTip) {
     State().y = 400.0;
     const BeamCase cases[] = {{300, 301}, {368, 369}, {384, -1}, {390, -1}};
     for (const BeamCase& c : cases) {
-        jiki->laser_data.active = 1;
-        jiki->laser_data.x = 300;
-        jiki->laser_data.y = c.tip;
+        Player().laser.active = 1;
+        Player().laser.x = 300;
+        Player().laser.y = c.tip;
         ClearDrawScreen();
         DrawShotLayer();
         const Picture picture;

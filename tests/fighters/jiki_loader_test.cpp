@@ -169,8 +169,8 @@ TEST(JikiLoader, CompleteFighterWithoutLaserAndOptions) {
     EXPECT_TRUE(IsAllZero(&jiki.laser_data, sizeof jiki.laser_data));
     EXPECT_TRUE(IsAllZero(&jiki.option_data, sizeof jiki.option_data));
     EXPECT_EQ(jiki.bomb_data.image, -1);
-    EXPECT_EQ(jiki.bomb_data.active, 0);
-    EXPECT_EQ(jiki.bomb_data.timer, 0);
+    EXPECT_EQ(Player().bomb.active, 0);
+    EXPECT_EQ(Player().bomb.timer, 0);
     const int alpha[] = {168, 142, 124, 104, 84};
     for (int i = 0; i < kBombAlphaLevels; i++) EXPECT_EQ(jiki.bomb_data.alpha[i], alpha[i]);
 }
@@ -186,7 +186,6 @@ TEST(JikiLoader, LaserAndOptionBlocksAreBuiltWhenTheirFlagIsOne) {
     for (int cell : laser.tip_cells) EXPECT_EQ(cell, -1);
     EXPECT_EQ(laser.r, 24);
     EXPECT_EQ(laser.spd, 30);
-    EXPECT_EQ(laser.active + laser.x + laser.y + laser.hit + laser.frame_counter, 0);
 
     const OptionData& option = jiki.option_data;
     EXPECT_EQ(option.image, -1);
@@ -205,13 +204,6 @@ TEST(JikiLoader, LaserAndOptionBlocksAreBuiltWhenTheirFlagIsOne) {
     EXPECT_EQ(option.theta_min, 45);
     EXPECT_EQ(option.theta_max, 135);
     EXPECT_EQ(option.lock, 1);
-    for (int h = 0; h < kOptions; h++) {
-        EXPECT_EQ(option.offset_x[h], 0);
-        EXPECT_EQ(option.offset_y[h], 0);
-        EXPECT_EQ(option.aim[h], 90.0);
-        EXPECT_EQ(option.sweep_direction[h], 1);
-    }
-    EXPECT_EQ(option.deployed, 0);
 }
 
 TEST(JikiLoader, FlagOtherThanZeroOrOneReadsTheBlockButBuildsNothing) {

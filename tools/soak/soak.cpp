@@ -403,7 +403,7 @@ void NoteReached() {
     if (scene == kSceneBattle || scene == kSceneTestBattle) {
         reached.phase_frames[battle.phase]++;
         const JikiData* fighter = ChosenFighter();
-        if (battle.phase == kPhasePlaying && fighter != nullptr && fighter->bomb_data.active) {
+        if (battle.phase == kPhasePlaying && fighter != nullptr && Player().bomb.active) {
             reached.bomb_frames++;
         }
     }
