@@ -1,6 +1,5 @@
-// The fighter maker (Scene 3): the per-frame order of work, the stages and their rows, every
-// value change with its wrap or clamp, the edit mode over shots and options, the name entry, the
-// save and the ways out.
+// The fighter maker (Scene 3): the per-frame order of work, the value changes and buttons the row
+// tables describe, the edit mode over shots and options, the name entry, the save and the ways out.
 #pragma once
 
 // What the cursor stands on: 0 a row, 1 the back button, 2 the next button (stages 0 to 3).

@@ -6,6 +6,7 @@
 #include "design/design_data.h"
 #include "design/design_loader.h"
 #include "design/menu_mechanics.h"
+#include "maker/maker_rows.h"
 #include "maker/maker_state.h"
 #include "maker/sample_loader.h"
 #include "platform/platform.h"
@@ -82,12 +83,13 @@ static void StepLaser(const MakerState& m) {
     }
 }
 
-// 1 on the sweep rows (7 to 10), 0 on the rows above them, the remembered mode on back and next.
-static int SweepMode(int step) {
-    if (step >= 7 && step <= 10)
-        sweep_memory = 1;
-    else if (step >= 0 && step <= 6)
-        sweep_memory = 0;
+// 1 on the rows that sweep the preview, 0 on the others; the buttons keep the mode of the row the
+// cursor came from.
+static int SweepMode(const MakerState& m) {
+    const MakerRow* row = MakerRowAt(m.stage, m.step);
+    if (row != nullptr && row->kind != kRowBack && row->kind != kRowNext) {
+        sweep_memory = row->sweep_preview ? 1 : 0;
+    }
     return sweep_memory;
 }
 
@@ -121,7 +123,7 @@ static void SweepShots(MakerState& m) {
 }
 
 static void StepShotStage(MakerState& m) {
-    if (SweepMode(m.step) == 0) {
+    if (SweepMode(m) == 0) {
         for (int i = 0; i < kMakerShots; i++) m.working_angle[i] = m.shot_angle[i];
     } else {
         SweepShots(m);
@@ -219,7 +221,7 @@ static void StepOptionStage(MakerState& m) {
     } else if (m.frame % kOptionReturn == 1 && m.option_motion == -1) {
         m.option_motion = 1;
     }
-    const int mode = SweepMode(m.step);
+    const int mode = SweepMode(m);
     for (int h = 0; h < kMakerOptionCount; h++) MoveOption(m, h, mode);
     FireOptions(m);
 }

@@ -4,11 +4,10 @@
 // Converts the texts from the program's UTF-8 once; before that every text is empty.
 void ConvertMakerTexts();
 
-// The help line of a row: stage 0..3, step 0..10; empty past the last row of a stage.
+// The help line of a row of any stage, from the row tables; empty on the buttons of stages 0 to 3
+// and past the last row of a stage.
 const char* MakerRowText(int stage, int step);
 // cursor kind 1 (back) or 2 (next) of stages 0..3.
 const char* MakerButtonText(int cursor_kind);
-// step 0 (back) or 1 (save) of the save stage.
-const char* MakerSaveText(int step);
 // Shown in the save stage when the fighter could not be written.
 const char* MakerSaveFailedText();

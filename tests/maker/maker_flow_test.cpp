@@ -15,6 +15,47 @@ namespace {
 
 using maker_test::MakerTest;
 
+// Every value row of every stage with the range the player walks, whether Right past the high
+// end comes round to the low end, and whether a change starts the preview over.
+struct ValueRow {
+    int stage;
+    int step;
+    const char* name;
+    int MakerState::*field;
+    int low;
+    int high;
+    int step_size;
+    bool wraps;
+    bool restarts;
+};
+const ValueRow kValueRows[] = {
+    {kStageBody, 1, "body_row", &MakerState::body_row, 0, 2, 1, true, false},
+    {kStageBody, 2, "colour", &MakerState::colour, 0, 9, 1, true, false},
+    {kStageBody, 3, "speed", &MakerState::speed_choice, 0, 2, 1, true, false},
+    {kStageBody, 4, "power", &MakerState::power_choice, 0, 2, 1, true, false},
+    {kStageBody, 5, "stock", &MakerState::stock, 0, 6, 1, true, false},
+    {kStageShot, 0, "shot_type", &MakerState::shot_type, 0, 1, 1, true, false},
+    {kStageShot, 1, "rate", &MakerState::rate_choice, 0, 2, 1, true, true},
+    {kStageShot, 2, "shot_speed", &MakerState::shot_speed_choice, 0, 2, 1, true, false},
+    {kStageShot, 3, "accel", &MakerState::accel_choice, 0, 5, 1, true, false},
+    {kStageShot, 7, "sweep_step", &MakerState::sweep_step, 0, 10, 1, false, true},
+    {kStageShot, 8, "sweep_max", &MakerState::sweep_max, 90, 180, 5, false, true},
+    {kStageShot, 9, "sweep_min", &MakerState::sweep_min, 0, 90, 5, false, true},
+    {kStageShot, 10, "sweep_count", &MakerState::sweep_count, 0, 8, 1, true, true},
+    {kStageLaser, 0, "laser", &MakerState::laser_choice, 0, 1, 1, true, true},
+    {kStageLaser, 1, "laser_width", &MakerState::laser_width_choice, 0, 2, 1, true, true},
+    {kStageLaser, 2, "laser_speed", &MakerState::laser_speed_choice, 0, 2, 1, true, true},
+    {kStageOption, 0, "options", &MakerState::option_choice, 0, 1, 1, true, true},
+    {kStageOption, 1, "option_image", &MakerState::option_image, 0, 2, 1, true, false},
+    {kStageOption, 3, "option_rate", &MakerState::option_rate_choice, 0, 2, 1, true, true},
+    {kStageOption, 4, "option_shot_speed", &MakerState::option_shot_speed_choice, 0, 2, 1, true,
+     false},
+    {kStageOption, 7, "option_sweep_step", &MakerState::option_sweep_step, 0, 10, 1, false, true},
+    {kStageOption, 8, "option_sweep_max", &MakerState::option_sweep_max, 90, 180, 5, false, true},
+    {kStageOption, 9, "option_sweep_min", &MakerState::option_sweep_min, 0, 90, 5, false, true},
+    {kStageOption, 10, "lock_on", &MakerState::lock_choice, 0, 1, 1, true, true},
+};
+
 class MakerFlow : public MakerTest {
   protected:
     static int* Field(const char* name) {
@@ -70,6 +111,58 @@ TEST_F(MakerFlow, ValueRowsWrapOrClampAtTheirEnds) {
         Tap(c.key);
         EXPECT_EQ(*Field(c.field), c.expected);
         EXPECT_EQ(SoundsPlayed(), Bit(kSeSelect));
+    }
+}
+
+// Each value row walked with Right from its low end past its high end and with Left past its low
+// end: a row at the wrong step, on the wrong field, with the wrong range, move or step, or
+// restarting the preview when it should not (or not when it should) shows here.
+TEST_F(MakerFlow, EveryValueRowWalksItsRangeAndRestartsThePreviewAsItShould) {
+    for (const ValueRow& c : kValueRows) {
+        SCOPED_TRACE(c.name);
+        ResetMakerState();
+        At(c.stage, c.step);
+        M().*c.field = c.low;
+        for (int expected = c.low + c.step_size; expected <= c.high; expected += c.step_size) {
+            M().frame = 40;
+            Tap(kKeyRight);
+            ASSERT_EQ(M().*c.field, expected);
+            // a restart set the counter to 0 and the release frame counted one
+            EXPECT_EQ(M().frame == 1, c.restarts) << "frame " << M().frame;
+        }
+        Tap(kKeyRight);
+        EXPECT_EQ(M().*c.field, c.wraps ? c.low : c.high) << "Right past the high end";
+        M().*c.field = c.low;
+        Tap(kKeyLeft);
+        EXPECT_EQ(M().*c.field, c.wraps ? c.high : c.low) << "Left past the low end";
+        EXPECT_EQ(M().step, c.step) << "the value axis never moves the cursor";
+    }
+}
+
+// The rows that change nothing on the value axis: the name, the entry rows and the buttons.
+TEST_F(MakerFlow, RowsWithoutAValueIgnoreTheValueAxis) {
+    const int rows[][2] = {
+        {kStageBody, 0},   {kStageBody, 6},    {kStageBody, 7},    {kStageShot, 4},
+        {kStageShot, 5},   {kStageShot, 6},    {kStageShot, 11},   {kStageShot, 12},
+        {kStageLaser, 3},  {kStageLaser, 4},   {kStageOption, 2},  {kStageOption, 5},
+        {kStageOption, 6}, {kStageOption, 11}, {kStageOption, 12}, {kStageSave, 0},
+        {kStageSave, 1},
+    };
+    for (const auto& row : rows) {
+        for (int key : {kKeyRight, kKeyLeft}) {
+            SCOPED_TRACE(testing::Message()
+                         << "stage " << row[0] << " step " << row[1] << " key " << key);
+            ResetMakerState();
+            At(row[0], row[1]);
+            const MakerState before = M();
+            Tap(key);
+            for (const ValueRow& v : kValueRows) {
+                EXPECT_EQ(M().*v.field, before.*v.field) << v.name;
+            }
+            EXPECT_EQ(M().stage, row[0]);
+            EXPECT_EQ(M().step, row[1]);
+            EXPECT_EQ(M().edit, 0);
+        }
     }
 }
 
