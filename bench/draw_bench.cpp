@@ -46,7 +46,7 @@ std::vector<Placed> Placements(int count) {
 
 void BM_DrawBullets_Platform(benchmark::State& state) {
     bench::LoadDefaultContent();
-    const int handle = EnemyBulletPool(0)->image;
+    const int handle = ShotTable().kinds[0].image;
     if (handle <= 0) {
         state.SkipWithError("the bullet picture did not load");
         return;

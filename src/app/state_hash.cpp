@@ -48,7 +48,7 @@ class Hasher {
 };
 
 // Only live slots count, with their position in the pool: a free slot holds nothing of the game.
-void HashPool(Hasher* h, const PlayerShotPool& pool) {
+void HashPool(Hasher* h, const ProjectilePool& pool) {
     for (int i = 0; i < kPoolSlots; i++) {
         const PoolSlot& s = pool.slots[i];
         if (s.live == 0) continue;

@@ -60,8 +60,8 @@ static void ScoreHit(RaiseKind kind) {
 
 static void ShotsAgainstParts(JikiData* jiki) {
     EnemyData& enemy = BattleEnemy();
-    PlayerShotPool& shots = Player().shots;
-    const double sr = shots.sr;
+    ProjectilePool& shots = Player().shots;
+    const double sr = jiki->shot_sr;
     const int damage = IntPart(jiki->pow * 10 * BurstDamageFactor());
     for (PoolSlot& shot : shots.slots) {
         if (shot.live != 1) continue;

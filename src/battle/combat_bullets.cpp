@@ -116,7 +116,7 @@ static int GridColumn(double x) { return GridIndex(x, kPoolLeft, kGridColumns); 
 static int GridRow(double y) { return GridIndex(y, kPoolTop, kGridRows); }
 
 // A counting sort of the live shots by cell.
-static void BuildShotGrid(const PlayerShotPool& shots) {
+static void BuildShotGrid(const ProjectilePool& shots) {
     int* count = grid.next;
     for (int i = 0; i < kGridCells; i++) count[i] = 0;
     for (int s = 0; s < kPoolSlots; s++) {
@@ -171,7 +171,7 @@ static PoolContact ContactOfPool(const JikiData& jiki, int k) {
     const double factor = BurstDamageFactor();
     PoolContact pool;
     pool.k = k;
-    pool.r_b = table.bullets[k].sr;
+    pool.r_b = table.kinds[k].sr;
     pool.bursts_started = PlayerBattle().bursts_started;
     pool.shot_reach = ReachOf(static_cast<double>(pool.r_b + table.burst_sr));
     pool.shot_strength = IntPart(jiki.pow * 50 * factor);
@@ -179,7 +179,7 @@ static PoolContact ContactOfPool(const JikiData& jiki, int k) {
     pool.root_strength = IntPart(jiki.pow * 5 * factor);
     pool.beam_half = table.burst_r / 2;
     pool.root_reach = static_cast<double>(pool.r_b) + kRootReach;
-    const double r_b = table.bullets[k].sr;
+    const double r_b = table.kinds[k].sr;
     pool.hit_reach = r_b + kHitMargin;
     pool.wipe_reach = r_b + kWipeMargin;
     return pool;
@@ -232,7 +232,7 @@ static void HurtBullet(const PoolContact& pool, PoolSlot* bullet, int strength, 
 // ---- the burst's attacks ------------------------------------------------------------------------
 
 // Every live shot in slot order; a destroyed bullet takes no further hits.
-static void HurtByShotsLiteral(const PlayerShotPool& shots, const PoolContact& pool,
+static void HurtByShotsLiteral(const ProjectilePool& shots, const PoolContact& pool,
                                PoolSlot* bullet) {
     const double reach = pool.shot_reach.limit;
     for (int s = 0; s < kPoolSlots && bullet->live == 1; s++) {
@@ -362,7 +362,7 @@ static void BulletAgainstFighter(const PoolContact& pool, PoolSlot* bullet) {
 // each "far" comparison just as it fails the full test's. A bullet passed over is one the full
 // tests would leave alone, and nothing the step does to one bullet changes another bullet of the
 // pool, so the pool's touchable bullets are listed before its first one is handled.
-static int TouchableBullets(const PoolContact& pool, const BulletPool& bullets, bool burst,
+static int TouchableBullets(const PoolContact& pool, const ProjectilePool& bullets, bool burst,
                             int* touchable) {
     const PlayerState& fighter = Player().state;
     const double fighter_reach = std::max(pool.hit_reach, pool.wipe_reach);
@@ -403,7 +403,7 @@ static void ContactEveryBullet(JikiData* jiki, ShotSearch search, bool burst) {
     static int touchable[kPoolSlots];
     for (int k = 0; k < kBulletKinds; k++) {
         const PoolContact contact = ContactOfPool(*jiki, k);
-        BulletPool& pool = *EnemyBulletPool(k);
+        ProjectilePool& pool = *EnemyBulletPool(k);
         if (search == ShotSearch::kLiteral) {
             for (PoolSlot& bullet : pool.slots) {
                 // once the fighter is destroyed, the rest of the bullets pass this frame

@@ -24,7 +24,7 @@ int LiveShotCount() { return live_shots; }
 int LiveBulletCount() { return live_bullets; }
 
 static void MoveFighterShots(JikiData* jiki) {
-    PlayerShotPool& pool = Player().shots;
+    ProjectilePool& pool = Player().shots;
     for (int s = 0; s < kPoolSlots; s++) {
         const int kind = pool.slots[s].kind;
         if (pool.slots[s].live != 1) continue;
@@ -63,7 +63,7 @@ static void RunBomb() {
     BeginEffectSpawnRun();
     BeginItemDropRun();
     for (int k = 0; k < kBulletKinds; k++) {
-        BulletPool* pool = EnemyBulletPool(k);
+        ProjectilePool* pool = EnemyBulletPool(k);
         for (PoolSlot& slot : pool->slots) {
             if (slot.live != 1) continue;
             SpawnEffect(&ShotEffectPool(k), 0, slot.x, slot.y, 1.0);
@@ -80,7 +80,7 @@ static void RunBomb() {
 static void MoveEnemyBullets() {
     const int enemy = Battle().chosen_enemy;
     for (int k = 0; k < kBulletKinds; k++) {
-        BulletPool* pool = EnemyBulletPool(k);
+        ProjectilePool* pool = EnemyBulletPool(k);
         // neighbouring bullets mostly come from one entry, whose motion the step does not change
         int kind = 0;
         int turn = 0;

@@ -139,8 +139,8 @@ static void DrawPartRectangles() {
 static void DrawBulletRadii() {
     const unsigned int red = GetColor(255, 60, 60);
     for (int k = 0; k < kBulletKinds; k++) {
-        const BulletPool& pool = *EnemyBulletPool(k);
-        const double reach = ShotTable().bullets[k].sr + kBulletReachMargin;
+        const ProjectilePool& pool = *EnemyBulletPool(k);
+        const double reach = ShotTable().kinds[k].sr + kBulletReachMargin;
         for (const PoolSlot& bullet : pool.slots) {
             if (bullet.live == 1) DrawCircleOutline(bullet.x, bullet.y, reach, red);
         }

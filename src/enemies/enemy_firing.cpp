@@ -55,7 +55,7 @@ static void FighterPosition(double* x, double* y) {
 
 // The lowest slot that is not live from `from` on; kPoolSlots when there is none. Slots below
 // `from` are known to be live.
-static int FreeSlotFrom(const BulletPool& pool, int from) {
+static int FreeSlotFrom(const ProjectilePool& pool, int from) {
     int slot = from;
     while (slot < kPoolSlots && pool.slots[slot].live == 1) slot++;
     return slot;
@@ -64,7 +64,7 @@ static int FreeSlotFrom(const BulletPool& pool, int from) {
 // Fires one volley into `pool`; keeps the search position of the first free slot so that a full
 // pool ends the volley instead of dropping thousands of bullets one by one.
 struct VolleyTarget {
-    BulletPool* pool;
+    ProjectilePool* pool;
     int kind;
     int free_from;
 };
@@ -118,7 +118,7 @@ static void FireFromSource(int enemy_index, int entry_index, const DanmakuData& 
     const DanmakuData& source = GetDanmaku(enemy_index, entry_index + entry.set_on);
     if (source.no != entry.no) return;
     if (entry.lock != 0 && entry.lock != 1) return;
-    const BulletPool* source_pool = EnemyBulletPool(source.type);
+    const ProjectilePool* source_pool = EnemyBulletPool(source.type);
     if (source_pool == nullptr) return;
     double fighter_x = 0.0;
     double fighter_y = 0.0;
@@ -152,7 +152,7 @@ static void FireFromSource(int enemy_index, int entry_index, const DanmakuData& 
 
 void FireVolley(int enemy_index, int entry_index, const EnemyData& enemy) {
     const DanmakuData& entry = GetDanmaku(enemy_index, entry_index);
-    BulletPool* pool = EnemyBulletPool(entry.type);
+    ProjectilePool* pool = EnemyBulletPool(entry.type);
     if (pool == nullptr) return;
     VolleyTarget target{pool, entry.index, 0};
     if (entry.set_on >= 0) {
@@ -162,7 +162,7 @@ void FireVolley(int enemy_index, int entry_index, const EnemyData& enemy) {
     }
 }
 
-static int LiveBullets(const BulletPool* pool) {
+static int LiveBullets(const ProjectilePool* pool) {
     if (pool == nullptr) return 0;
     int live = 0;
     for (const PoolSlot& slot : pool->slots) live += slot.live == 1 ? 1 : 0;

@@ -56,8 +56,6 @@ void PrepareFighterInPlay(const JikiData* jiki) {
     FighterInPlay& player = Player();
     player.state = PlayerState{0, kBankLevel, 0.0, 0.0, 0, 0};
     ClearPool(&player.shots);
-    player.shots.image = jiki != nullptr ? jiki->shot_image : 0;
-    player.shots.sr = jiki != nullptr ? jiki->shot_sr : 0;
     player.laser = LaserInPlay{};
     player.options = OptionsInPlay{};
     if (jiki != nullptr && jiki->option == 1) {
@@ -74,8 +72,6 @@ void ResetFighterForBattle() {
     JikiData* jiki = ChosenFighter();
     if (jiki != nullptr) {
         PutFighterInPlay(&Player().state);
-        Player().shots.image = jiki->shot_image;
-        Player().shots.sr = jiki->shot_sr;
         ClearPool(&Player().shots);
         LaserOff(&Player().laser);
         Player().laser.hit = 0;

@@ -121,7 +121,7 @@ static void DrawLaser(const JikiData& jiki) {
     DrawRotaGraph(laser.x, laser.y, 1.0, 0.0, look.tip[tip], 1, 0);
 }
 
-static void DrawPool(const PlayerShotPool& pool, int image) {
+static void DrawPool(const ProjectilePool& pool, int image) {
     for (const PoolSlot& slot : pool.slots) {
         if (slot.live == 1) DrawCentred(slot.x, slot.y, 1.0, TravelRotation(slot.angle), image);
     }
@@ -131,13 +131,12 @@ void DrawShotLayer() {
     const JikiData* jiki = ChosenFighter();
     if (jiki != nullptr) {
         const int image =
-            PlayerBattle().burst_time != 0 ? ShotTable().burst_image : Player().shots.image;
+            PlayerBattle().burst_time != 0 ? ShotTable().burst_image : jiki->shot_image;
         DrawPool(Player().shots, image);
         if (Player().laser.active != 0) DrawLaser(*jiki);
     }
     for (int k = 0; k < kBulletKinds; k++) {
-        const BulletPool& pool = *EnemyBulletPool(k);
-        DrawPool(pool, pool.image);
+        DrawPool(*EnemyBulletPool(k), ShotTable().kinds[k].image);
     }
     for (int i = 0; i < kEffectSlots; i++) {
         for (int p = 0; p < kShotEffectPools; p++) {

@@ -114,12 +114,11 @@ struct JikiData {
 JikiData* FighterSlot(int index);
 
 // The fighter in play, whichever fighter flies: its position and state, its shots, laser,
-// options and bomb. Only the battle's own fighter has a shot pool; the battle start gives it the
-// fighter's shot picture and hit radius.
+// options and bomb. Only the battle's own fighter has a shot pool.
 struct FighterInPlay {
     // level and out of play until a battle puts it in
     PlayerState state{.alive = 0, .bank = 10, .x = 0.0, .y = 0.0, .invulnerability = 0, .boost = 0};
-    PlayerShotPool shots;
+    ProjectilePool shots;
     LaserInPlay laser;
     OptionsInPlay options;
     BombInPlay bomb;

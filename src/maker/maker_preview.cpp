@@ -11,7 +11,7 @@
 #include "maker/sample_loader.h"
 #include "platform/platform.h"
 
-static PlayerShotPool pool;
+static ProjectilePool pool;
 static LaserPreviewSlot laser_slots[kLaserPreviewSlots];
 static int sweep_memory;
 
@@ -23,7 +23,7 @@ constexpr double kLockTargetHeight = 320.0;
 constexpr int kLaserTop = -10;
 constexpr int kLaserBottom = 480;
 
-const PlayerShotPool& MakerShotPool() { return pool; }
+const ProjectilePool& MakerShotPool() { return pool; }
 int SweepModeMemory() { return sweep_memory; }
 
 const LaserPreviewSlot& LaserPreview(int index) {

@@ -26,6 +26,6 @@ void StepMakerPreview();
 // The preview background, fighter, shots, laser and options: the first part of the maker draw.
 void DrawMakerPreview();
 
-const PlayerShotPool& MakerShotPool();
+const ProjectilePool& MakerShotPool();
 const LaserPreviewSlot& LaserPreview(int index);
 int SweepModeMemory();

@@ -8,7 +8,7 @@
 void CancelBullets() {
     BeginEffectSpawnRun();  // thousands of sparks into a pool that fills up
     for (int k = 0; k < kBulletKinds; k++) {
-        BulletPool* pool = EnemyBulletPool(k);
+        ProjectilePool* pool = EnemyBulletPool(k);
         for (PoolSlot& slot : pool->slots) {
             if (slot.live != 1) continue;
             SpawnEffect(&ShotEffectPool(k), 0, slot.x, slot.y, 1.0);

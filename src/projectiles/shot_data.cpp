@@ -4,12 +4,14 @@
 #include "match/battle_status.h"
 
 static ShotData shot_table;
+// the enemy's bullets in play, one pool per kind
+static ProjectilePool bullet_pools[kBulletKinds];
 
 ShotData& ShotTable() { return shot_table; }
 
-BulletPool* EnemyBulletPool(int kind) {
+ProjectilePool* EnemyBulletPool(int kind) {
     if (kind < 0 || kind >= kBulletKinds) return nullptr;
-    return &shot_table.bullets[kind];
+    return &bullet_pools[kind];
 }
 
 void ResetBurstValues() {

@@ -9,8 +9,14 @@ constexpr int kBurstLevels = 4;  // 0 no burst .. 3
 constexpr int kBurstBottomCells = 2;
 constexpr int kBurstTopCells = 4;
 
+// A bullet kind: the picture of its bullets and their hit radius.
+struct BulletKind {
+    int image;
+    int sr;
+};
+
 struct ShotData {
-    BulletPool bullets[kBulletKinds];  // kind k's image and sr in the header of pool k
+    BulletKind kinds[kBulletKinds];
     int burst_image;
     int burst_sr;  // the fighter's shots against enemy bullets during a burst
     int burst_laser_image;
@@ -22,7 +28,7 @@ struct ShotData {
 
 ShotData& ShotTable();
 // The enemy bullet pool of one kind, or nullptr when kind is not 0..14.
-BulletPool* EnemyBulletPool(int kind);
+ProjectilePool* EnemyBulletPool(int kind);
 
 // Sets the damage factors 1.0, 1.3, 1.6, 2.0 and clears the burst level, bursts started and
 // burst time; done when the burst file is loaded and again at every battle start.

@@ -59,10 +59,10 @@ void LoadShotGraphics() {
             kEndOfFile) {
             continue;
         }
-        BulletPool* pool = EnemyBulletPool(kind);
-        pool->image = LoadGraph(shared.shot_image);
-        pool->sr = shared.shot_sr;
-        ClearPool(pool);
+        BulletKind& bullet = ShotTable().kinds[kind];
+        bullet.image = LoadGraph(shared.shot_image);
+        bullet.sr = shared.shot_sr;
+        ClearPool(EnemyBulletPool(kind));
     }
 
     NoteUnreadEntries(&list, kBulletKinds, "bullet kinds");

@@ -1,7 +1,7 @@
 // Spawning and clearing projectiles in a pool (moving them is inline in the header).
 #include "projectiles/shot_pool.h"
 
-void SpawnShot(PlayerShotPool* pool, int kind, int x, int y, double angle, double speed) {
+void SpawnShot(ProjectilePool* pool, int kind, int x, int y, double angle, double speed) {
     if (pool == nullptr) return;
     for (PoolSlot& slot : pool->slots) {
         if (slot.live == 1) continue;
@@ -17,7 +17,7 @@ void SpawnShot(PlayerShotPool* pool, int kind, int x, int y, double angle, doubl
     }
 }
 
-void ClearPool(PlayerShotPool* pool) {
+void ClearPool(ProjectilePool* pool) {
     if (pool == nullptr) return;
     for (PoolSlot& slot : pool->slots) slot = PoolSlot{};
 }

@@ -36,20 +36,18 @@ struct SlotDirection {
     double sin;
 };
 
-struct PlayerShotPool {
-    int image;  // picture of every projectile in the pool
-    int sr;     // hit radius of the pool's projectiles
+// The fighter's shots, and the enemy's bullets of one kind, each live in a pool of this layout.
+// What the projectiles look like and how far they reach is the definition's (the fighter's shot
+// picture and radius, a bullet kind's), not the pool's.
+struct ProjectilePool {
     PoolSlot slots[kPoolSlots];
     SlotDirection directions[kPoolSlots];  // MoveShot's own notes; nothing else reads them
 };
 
-// The enemy's bullet pools use the fighter's layout, one pool per bullet kind.
-using BulletPool = PlayerShotPool;
-
 // Puts a projectile into the lowest slot that is not live; a full pool drops it silently.
-void SpawnShot(PlayerShotPool* pool, int kind, int x, int y, double angle, double speed);
-// Empties every slot (kind, position, live, angle, speed, life and counter 0); the header stays.
-void ClearPool(PlayerShotPool* pool);
+void SpawnShot(ProjectilePool* pool, int kind, int x, int y, double angle, double speed);
+// Empties every slot (kind, position, live, angle, speed, life and counter 0).
+void ClearPool(ProjectilePool* pool);
 
 // A quiet NaN's bits, mixed into every key: a zeroed note (key 0) stands for this NaN, and a NaN
 // is never looked up.
@@ -58,7 +56,7 @@ inline constexpr std::uint64_t kDirectionKeyPattern = 0x7FF8'5A5A'5A5A'5A5Aull;
 // Advances one slot along its angle at its speed, then turns it by `turn` degrees and changes
 // its speed by `accel`; a slot that leaves the bounds dies. A slot outside the pool is ignored.
 // (Inline: it runs for every projectile of every frame.)
-inline void MoveShot(PlayerShotPool* pool, int slot_index, int turn, double accel) {
+inline void MoveShot(ProjectilePool* pool, int slot_index, int turn, double accel) {
     if (pool == nullptr || slot_index < 0 || slot_index >= kPoolSlots) return;
     PoolSlot& slot = pool->slots[slot_index];
     SlotDirection& direction = pool->directions[slot_index];

@@ -172,7 +172,7 @@ struct Snapshot {
 Snapshot Take() {
     Snapshot s;
     for (int k = 0; k < kBulletKinds; k++) {
-        const BulletPool& pool = *EnemyBulletPool(k);
+        const ProjectilePool& pool = *EnemyBulletPool(k);
         s.bullets.insert(s.bullets.end(), pool.slots, pool.slots + kPoolSlots);
     }
     for (int p = 0; p < kEffectPoolCount; p++) {
@@ -345,7 +345,7 @@ void RandomFullState(std::mt19937* rng, JikiData* jiki, const Round& round) {
     }
     if (round.layout == Arrangement::kCoarseLattice) ShotTable().burst_sr = 4;
     for (int k = 0; k < kBulletKinds; k++) {
-        EnemyBulletPool(k)->sr = 1 + static_cast<int>((*rng)() % 12);
+        ShotTable().kinds[k].sr = 1 + static_cast<int>((*rng)() % 12);
         for (int s = 0; s < kPoolSlots; s++) {
             PoolSlot& bullet = EnemyBulletPool(k)->slots[s];
             bullet = PoolSlot{};

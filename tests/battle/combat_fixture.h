@@ -36,7 +36,7 @@ class CombatTest : public ::testing::Test {
         ClearAllEffects();
         for (int k = 0; k < kBulletKinds; k++) {
             ClearPool(EnemyBulletPool(k));
-            EnemyBulletPool(k)->sr = 4;
+            ShotTable().kinds[k].sr = 4;
         }
         ShotTable().burst_sr = 8;
         ShotTable().burst_r = 20;
@@ -106,7 +106,7 @@ class CombatTest : public ::testing::Test {
         PlayerBattle().burst_time = time;
     }
 
-    static int LiveShots(const PlayerShotPool& pool) {
+    static int LiveShots(const ProjectilePool& pool) {
         int live = 0;
         for (const PoolSlot& slot : pool.slots) live += slot.live == 1 ? 1 : 0;
         return live;

@@ -90,7 +90,7 @@ class FighterTest : public ::testing::Test {
         for (int i = 0; i < n; i++) Frame(held);
     }
 
-    static int LiveShots(const PlayerShotPool& pool) {
+    static int LiveShots(const ProjectilePool& pool) {
         int live = 0;
         for (const PoolSlot& slot : pool.slots) live += slot.live == 1 ? 1 : 0;
         return live;

@@ -49,7 +49,6 @@ TEST_F(FighterTest, ChoosingAFighterMakesTheFighterInPlayFresh) {
     for (int option : {1, 0}) {
         SCOPED_TRACE(option);
         jiki->option = option;
-        jiki->shot_sr = 6;
         SpawnShot(&Player().shots, 0, 300, 300, 90.0, 1.0);
         Player().state = PlayerState{1, 3, 100.0, 200.0, 50, 1};
         Player().laser = LaserInPlay{1, 320, 200, 1, 40};
@@ -62,7 +61,6 @@ TEST_F(FighterTest, ChoosingAFighterMakesTheFighterInPlayFresh) {
         EXPECT_EQ(player.state.x + player.state.y, 0.0);
         EXPECT_EQ(player.state.invulnerability + player.state.boost, 0);
         EXPECT_EQ(LiveShots(player.shots), 0);
-        EXPECT_EQ(player.shots.sr, 6);
         const LaserInPlay& laser = player.laser;
         EXPECT_EQ(laser.active + laser.x + laser.y + laser.hit + laser.frame_counter, 0);
         for (int k = 0; k < kOptions; k++) {
@@ -76,7 +74,7 @@ TEST_F(FighterTest, ChoosingAFighterMakesTheFighterInPlayFresh) {
 }
 
 // Frame numbers (from 1) on which 16 new shots appear while `held` is down for `frames` frames.
-std::vector<int> FiringFrames(const PlayerShotPool& pool, std::initializer_list<int> held,
+std::vector<int> FiringFrames(const ProjectilePool& pool, std::initializer_list<int> held,
                               int frames) {
     std::vector<int> fired;
     int before = FighterTest::LiveShots(pool);

@@ -60,8 +60,8 @@ TEST(ShotLoader, UsesTheFirstFifteenLoadLines) {
     EXPECT_EQ(files.Log(), "SHOT ALL OK\n");
     for (int k = 0; k < kBulletKinds; k++) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(EnemyBulletPool(k)->sr, k + 1);
-        EXPECT_EQ(EnemyBulletPool(k)->image, -1);  // loaded (the platform is not started here)
+        EXPECT_EQ(ShotTable().kinds[k].sr, k + 1);
+        EXPECT_EQ(ShotTable().kinds[k].image, -1);  // loaded (the platform is not started here)
     }
     // the sixteenth line was never read into the shared buffers
     EXPECT_EQ(SharedBuffers().shot_sr, 15);
@@ -75,10 +75,10 @@ TEST(ShotLoader, FewerLoadLinesLeaveTheLastKindsEmpty) {
     files.Write("data/load/shot.txt", "burst=data/shot/burst.txt\n" + LoadLines(4));
     files.Load();
     EXPECT_EQ(files.Log(), "SHOT ALL OK\n");
-    EXPECT_EQ(EnemyBulletPool(3)->sr, 4);
+    EXPECT_EQ(ShotTable().kinds[3].sr, 4);
     for (int k = 4; k < kBulletKinds; k++) {
-        EXPECT_EQ(EnemyBulletPool(k)->image, 0) << k;
-        EXPECT_EQ(EnemyBulletPool(k)->sr, 0) << k;
+        EXPECT_EQ(ShotTable().kinds[k].image, 0) << k;
+        EXPECT_EQ(ShotTable().kinds[k].sr, 0) << k;
     }
 }
 
@@ -92,8 +92,8 @@ TEST(ShotLoader, OnlyTheBurstLineLoadsTheBurstGraphicsAndNoKinds) {
     files.Load();
     EXPECT_EQ(files.Log(), "SHOT ALL OK\n");
     for (int k = 0; k < kBulletKinds; k++) {
-        EXPECT_EQ(EnemyBulletPool(k)->image, 0) << k;
-        EXPECT_EQ(EnemyBulletPool(k)->sr, 0) << k;
+        EXPECT_EQ(ShotTable().kinds[k].image, 0) << k;
+        EXPECT_EQ(ShotTable().kinds[k].sr, 0) << k;
     }
     const ShotData& shots = ShotTable();
     EXPECT_EQ(shots.burst_sr, 12);
@@ -117,7 +117,7 @@ TEST(ShotLoader, MissingFiles) {
         ShotFiles files;
         files.Load();
         EXPECT_EQ(files.Log(), "FILE NAME -> data/load/shot.txt\n");
-        EXPECT_EQ(EnemyBulletPool(0)->image, 0);
+        EXPECT_EQ(ShotTable().kinds[0].image, 0);
         EXPECT_EQ(ShotTable().burst_image, 0);
     }
     {
@@ -126,7 +126,7 @@ TEST(ShotLoader, MissingFiles) {
         files.Write("data/load/shot.txt", "burst=data/shot/gone.txt\n" + LoadLines(15));
         files.Load();
         EXPECT_EQ(files.Log(), "SHOT ALL OK\n");
-        EXPECT_EQ(EnemyBulletPool(14)->sr, 15);
+        EXPECT_EQ(ShotTable().kinds[14].sr, 15);
         EXPECT_EQ(ShotTable().burst_image, 0);
         EXPECT_EQ(ShotTable().burst_bottom[0], 0);
     }
@@ -155,8 +155,8 @@ TEST(ShotLoader, BrokenLinesInheritTheFighterFilesShotBuffers) {
 
     EXPECT_EQ(test::ReadFile("data/error.txt"), "JIKI ALL OK\nSHOT ALL OK\n");
     for (int k : {0, 14}) {
-        EXPECT_EQ(EnemyBulletPool(k)->sr, 9) << k;
-        EXPECT_EQ(EnemyBulletPool(k)->image, -1) << k;  // built from the fighter's shot image
+        EXPECT_EQ(ShotTable().kinds[k].sr, 9) << k;
+        EXPECT_EQ(ShotTable().kinds[k].image, -1) << k;  // built from the fighter's shot image
     }
     EXPECT_STREQ(SharedBuffers().shot_image, "data/jiki/ace_shot.png");
     EXPECT_EQ(ShotTable().burst_sr, 9);

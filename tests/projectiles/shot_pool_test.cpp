@@ -10,11 +10,8 @@
 namespace {
 
 // A pool is 196 KB: keep it off the stack.
-std::unique_ptr<PlayerShotPool> EmptyPool() {
-    auto pool = std::make_unique<PlayerShotPool>();
-    pool->image = 7;
-    pool->sr = 3;
-    return pool;
+std::unique_ptr<ProjectilePool> EmptyPool() {
+    return std::make_unique<ProjectilePool>();
 }
 
 TEST(ShotPool, SpawnTakesTheLowestFreeSlot) {
@@ -62,8 +59,6 @@ TEST(ShotPool, ClearEmptiesEverySlotAndKeepsTheHeader) {
         ASSERT_EQ(slot.kind + slot.live + slot.life + slot.counter, 0);
         ASSERT_EQ(slot.x + slot.y + slot.angle + slot.speed, 0.0);
     }
-    EXPECT_EQ(pool->image, 7);
-    EXPECT_EQ(pool->sr, 3);
 }
 
 TEST(ShotPool, MoveStepsAlongTheOldAngleThenTurnsAndAccelerates) {
