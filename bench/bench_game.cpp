@@ -196,8 +196,7 @@ static void FillBullets(int enemy) {
 }
 
 static void FillItemsAndEffects() {
-    DispData& layout = Layout(Settings().current_layout);
-    for (ItemSlot& item : layout.items) {
+    for (ItemSlot& item : Hud().items) {
         item = ItemSlot{Uniform(kPoolLeft + 10, kPoolRight - 10), Uniform(0.0, 470.0), 2.0, 1};
     }
     for (int p = 0; p < kEffectPoolCount; p++) {

@@ -137,7 +137,7 @@ void HashEnemy(Hasher* h) {
 }
 
 void HashLayoutAndEffects(Hasher* h) {
-    const DispData& d = Layout(Settings().current_layout);
+    const HudInPlay& d = Hud();
     h->Double(d.gauge_target);
     h->Double(d.gauge_shown);
     for (int v : {d.gauge_fade, d.blink_counter, d.blink_direction, d.blink_level, d.overlay_level,

@@ -88,7 +88,7 @@ void DrawBattleEnemy() {
 static void DrawBattleItems() {
     const DispData& layout = Layout(Settings().current_layout);
     const int image = layout.item_cells[ItemCell(layout)];
-    for (const ItemSlot& item : layout.items) {
+    for (const ItemSlot& item : Hud().items) {
         if (item.live == 0) continue;
         DrawRotaGraph(ToPixel(item.x), ToPixel(item.y), 1.0, 0.0, image, 1, 0);
     }

@@ -125,7 +125,7 @@ void StartBattle() {
     ClearAllEffects();
     PlusAnimation(kCenterAnimation).counter = 0;
     PlusAnimation(kAuraAnimation).counter = 0;
-    ResetLayoutForBattle(&Layout(Settings().current_layout));
+    ResetHudForBattle();
 
     ResetScoring();  // bullet kills keep their count
     battle.result_written = 0;
@@ -196,6 +196,6 @@ std::string BattleScoreText() { return ScoreText(Battle().score); }
 
 int LiveItemCount() {
     int count = 0;
-    for (const ItemSlot& item : Layout(Settings().current_layout).items) count += item.live != 0;
+    for (const ItemSlot& item : Hud().items) count += item.live != 0;
     return count;
 }

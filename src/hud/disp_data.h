@@ -1,5 +1,5 @@
-// One heads-up display layout: the images and positions its layout file gives, plus the run-time
-// gauge display state and the item pool that the battle keeps in the layout it draws.
+// One heads-up display layout: the images and positions its layout file gives (and the burst
+// overlay's scroll, which each layout keeps running); and what the display shows in a battle.
 #pragma once
 
 #include "core/data_files.h"
@@ -91,7 +91,11 @@ struct DispData {
     double overlay_offset_x[kOverlayElements][kOverlayCopies];
     double overlay_offset_y[kOverlayElements][kOverlayCopies];
 
-    // ---- run-time display state, reset at each battle start ----
+};
+
+// What the battle's heads-up display shows as the fight goes, whichever layout draws it, and the
+// items in play.
+struct HudInPlay {
     double gauge_target;  // enemy gauge cells to show
     double gauge_shown;
     int gauge_fade;  // 0..255
@@ -101,15 +105,16 @@ struct DispData {
     int overlay_level;
     int overlay_direction;
     int full_gauge_frames;
-    int item_frame;  // 0..item_count - 1
+    int item_frame;  // 0..item_count - 1; runs on from battle to battle
     ItemSlot items[kItemSlots];
 };
+HudInPlay& Hud();
 
-// The run-time fields a battle starts from; the overlay offsets keep their positions.
-void ResetLayoutForBattle(DispData* layout);
-// The item animation's next frame, back to 0 at the end of the loop.
-void AdvanceItemFrame(DispData* layout);
+// What a battle's display starts from (the item animation runs on).
+void ResetHudForBattle();
+// The item animation's next frame, back to 0 at the end of the layout's loop.
+void AdvanceItemFrame(const DispData& layout);
 // The item cell the current frame shows, always 0..4.
 inline int ItemCell(const DispData& layout) {
-    return StripCell(layout.item_frame, layout.item_count);
+    return StripCell(Hud().item_frame, layout.item_count);
 }

@@ -186,7 +186,6 @@ static void FillLayout(DispData* layout) {
     layout->item_radius = std::max(buffers.item_size[0], buffers.item_size[1]) / 2.0;
     // a loop shorter than the five cells would divide by zero when the cell is picked
     layout->item_count = SafeStripPeriod(buffers.item_count);
-    layout->item_frame = 0;
 }
 
 static void ReadLayout(int index, DataFile* file) {

@@ -21,6 +21,7 @@ HudDigits& HudDigitValues() { return hud_digits; }
 static DispData& HudLayout() { return Layout(Settings().current_layout); }
 
 void UpdateGauges() {
+    HudInPlay& shown = Hud();
     DispData& hud = HudLayout();
     const EnemyData& enemy = BattleEnemy();
     // a maximum below 1 cannot come from a loaded enemy; an empty gauge rather than a division by 0
@@ -28,50 +29,50 @@ void UpdateGauges() {
         enemy.hp_max >= 1
             ? static_cast<double>(enemy.state.hp) / enemy.hp_max * hud.gauge_pixel_max
             : 0.0;
-    hud.gauge_target = target;
-    if (target <= hud.gauge_shown) {
-        hud.gauge_shown = target;
+    shown.gauge_target = target;
+    if (target <= shown.gauge_shown) {
+        shown.gauge_shown = target;
     } else {
-        hud.gauge_shown += kGaugeGrowth;
+        shown.gauge_shown += kGaugeGrowth;
     }
     if (enemy.state.hp > 0) {
-        hud.gauge_fade += kGaugeFadeUp;
-        if (hud.gauge_fade > kLevelTop) hud.gauge_fade = kLevelTop;
+        shown.gauge_fade += kGaugeFadeUp;
+        if (shown.gauge_fade > kLevelTop) shown.gauge_fade = kLevelTop;
     } else {
-        hud.gauge_fade -= kGaugeFadeDown;
-        if (hud.gauge_fade < 0) hud.gauge_fade = 0;
+        shown.gauge_fade -= kGaugeFadeDown;
+        if (shown.gauge_fade < 0) shown.gauge_fade = 0;
     }
 }
 
-static void BlinkBombIcons(DispData& hud) {
+static void BlinkBombIcons(HudInPlay& shown) {
     if (Settings().active.bomb == 0) {
-        hud.blink_level = kLevelTop;
+        shown.blink_level = kLevelTop;
         return;
     }
     // kept inside one period: the turn comes on every 60th frame all the same, and a long battle
     // cannot overflow the counter
-    hud.blink_counter++;
-    if (hud.blink_counter >= kBlinkPeriod) {
-        hud.blink_counter = 0;
-        hud.blink_direction = -hud.blink_direction;
+    shown.blink_counter++;
+    if (shown.blink_counter >= kBlinkPeriod) {
+        shown.blink_counter = 0;
+        shown.blink_direction = -shown.blink_direction;
     }
-    if (hud.blink_level > hud.gauge_fade) hud.blink_level = hud.gauge_fade;
-    if (hud.blink_direction == 1 && hud.blink_level < hud.gauge_fade) {
-        hud.blink_level += kBlinkStep;
-        if (hud.blink_level > hud.gauge_fade) hud.blink_level = hud.gauge_fade;
-    } else if (hud.blink_direction == -1 && hud.blink_level > 0) {
-        hud.blink_level -= kBlinkStep;
-        if (hud.blink_level < 0) hud.blink_level = 0;
+    if (shown.blink_level > shown.gauge_fade) shown.blink_level = shown.gauge_fade;
+    if (shown.blink_direction == 1 && shown.blink_level < shown.gauge_fade) {
+        shown.blink_level += kBlinkStep;
+        if (shown.blink_level > shown.gauge_fade) shown.blink_level = shown.gauge_fade;
+    } else if (shown.blink_direction == -1 && shown.blink_level > 0) {
+        shown.blink_level -= kBlinkStep;
+        if (shown.blink_level < 0) shown.blink_level = 0;
     }
 }
 
-static void CountFullGaugeFrames(DispData& hud) {
+static void CountFullGaugeFrames(HudInPlay& shown) {
     const PlayerBattleState& player = PlayerBattle();
     const bool full = player.gauge_max > 0.0 && player.gauge / player.gauge_max == 1.0;
     if (!full) {
-        hud.full_gauge_frames = 0;
-    } else if (hud.full_gauge_frames < 2000000000) {
-        hud.full_gauge_frames++;
+        shown.full_gauge_frames = 0;
+    } else if (shown.full_gauge_frames < 2000000000) {
+        shown.full_gauge_frames++;
     }
 }
 
@@ -86,10 +87,10 @@ static void ScrollOffset(double* offset, double speed, double screen, double pic
     }
 }
 
-static void ScrollBurstOverlay(DispData& hud) {
+static void ScrollBurstOverlay(DispData& hud, HudInPlay& shown) {
     if (PlayerBattle().burst_level == 0) {
-        hud.overlay_direction = 1;
-        hud.overlay_level = 0;
+        shown.overlay_direction = 1;
+        shown.overlay_level = 0;
         return;
     }
     for (int i = 0; i < kOverlayElements; i++) {
@@ -103,13 +104,13 @@ static void ScrollBurstOverlay(DispData& hud) {
             }
         }
     }
-    hud.overlay_level += kOverlayLevelStep * (hud.overlay_direction < 0 ? -1 : 1);
-    if (hud.overlay_level >= kLevelTop) {
-        hud.overlay_level = kLevelTop;
-        hud.overlay_direction = -hud.overlay_direction;
-    } else if (hud.overlay_level <= 0) {
-        hud.overlay_level = 0;
-        hud.overlay_direction = -hud.overlay_direction;
+    shown.overlay_level += kOverlayLevelStep * (shown.overlay_direction < 0 ? -1 : 1);
+    if (shown.overlay_level >= kLevelTop) {
+        shown.overlay_level = kLevelTop;
+        shown.overlay_direction = -shown.overlay_direction;
+    } else if (shown.overlay_level <= 0) {
+        shown.overlay_level = 0;
+        shown.overlay_direction = -shown.overlay_direction;
     }
 }
 
@@ -135,10 +136,10 @@ void FillHudDigits(const Score& score, const Score& top, int bonus_level, HudDig
 }
 
 void UpdateHudValues() {
-    DispData& hud = HudLayout();
-    BlinkBombIcons(hud);
-    CountFullGaugeFrames(hud);
-    ScrollBurstOverlay(hud);
+    HudInPlay& shown = Hud();
+    BlinkBombIcons(shown);
+    CountFullGaugeFrames(shown);
+    ScrollBurstOverlay(HudLayout(), shown);
     const BattleStatus& battle = Battle();
     if (battle.test_battle != 0) return;
     FillHudDigits(battle.score, GetRanking(battle.chosen_enemy).row[0], battle.bonus_level,

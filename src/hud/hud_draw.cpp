@@ -25,7 +25,7 @@ static void DrawGaugeCell(const CellRow& row, int i, int handle) {
 }
 
 static void DrawEnemyGauge(const DispData& hud) {
-    for (int i = 0; i < kMaxGaugeCells && i < hud.gauge_shown; i++) {
+    for (int i = 0; i < kMaxGaugeCells && i < Hud().gauge_shown; i++) {
         DrawGaugeCell(hud.gauge, i, hud.gauge_image);
     }
 }
@@ -35,7 +35,7 @@ static void DrawBurstGauge(const DispData& hud) {
     if (player.gauge_max <= 0.0) return;  // no maximum, no gauge (and no division by zero)
     const double filled = player.gauge / player.gauge_max * hud.burst_gauge_pixel_max;
     const int cells = filled < kMaxGaugeCells ? static_cast<int>(filled) : kMaxGaugeCells;
-    const int frames = hud.full_gauge_frames < 0 ? 0 : hud.full_gauge_frames;
+    const int frames = Hud().full_gauge_frames < 0 ? 0 : Hud().full_gauge_frames;
     const int cell = (frames % 10) / 2;
     for (int i = 0; i < cells; i++) DrawGaugeCell(hud.burst_gauge, i, hud.burst_gauge_cells[cell]);
 }
@@ -57,12 +57,12 @@ static void DrawBombSlots(const DispData& hud, const JikiData* fighter) {
         const int x = hud.slot.x + StepX(hud.slot, i);
         const int y = hud.slot.y + StepY(hud.slot, i);
         if (i < bombs && i < per_life) {
-            SetDrawBlendMode(BlendMode::kAlpha, hud.blink_level);
+            SetDrawBlendMode(BlendMode::kAlpha, Hud().blink_level);
             DrawGraph(x, y, hud.bomber_image, 1);
-            SetDrawBlendMode(BlendMode::kAlpha, hud.gauge_fade - hud.blink_level);
+            SetDrawBlendMode(BlendMode::kAlpha, Hud().gauge_fade - Hud().blink_level);
             DrawGraph(x, y, hud.burst_image, 1);
         } else if (i >= per_life) {
-            SetDrawBlendMode(BlendMode::kAlpha, hud.gauge_fade);
+            SetDrawBlendMode(BlendMode::kAlpha, Hud().gauge_fade);
             DrawGraph(x, y, hud.cover_image, 1);
         }
     }
@@ -71,7 +71,7 @@ static void DrawBombSlots(const DispData& hud, const JikiData* fighter) {
 static void DrawBurstOverlay(const DispData& hud) {
     const int level = PlayerBattle().burst_level;
     if (level < 1 || level > 3) return;
-    SetDrawBlendMode(BlendMode::kAlpha, hud.overlay_level);
+    SetDrawBlendMode(BlendMode::kAlpha, Hud().overlay_level);
     for (int b = 0; b < kOverlayElements; b++) {
         for (int copy = 0; copy < kOverlayCopies; copy++) {
             DrawGraph(ToPixel(hud.overlay_offset_x[b][copy]),
@@ -134,7 +134,7 @@ void DrawBattleHud() {
     const BattleStatus& battle = Battle();
     const JikiData* fighter = FighterSlot(battle.chosen_fighter);
 
-    SetDrawBlendMode(BlendMode::kAlpha, hud.gauge_fade);
+    SetDrawBlendMode(BlendMode::kAlpha, Hud().gauge_fade);
     DrawImage(hud.back);
     DrawEnemyGauge(hud);
     DrawImage(hud.window);
@@ -146,7 +146,7 @@ void DrawBattleHud() {
     DrawBurstOverlay(hud);
 
     if (battle.test_battle != 1) {
-        SetDrawBlendMode(BlendMode::kAlpha, hud.gauge_fade);
+        SetDrawBlendMode(BlendMode::kAlpha, Hud().gauge_fade);
         DrawScoreDigits(hud, battle.score, hud.score_x, hud.score_y, hud.score_side);
         const RankData& ranking = GetRanking(battle.chosen_enemy);
         const bool new_record = CompareScores(battle.score, ranking.row[0]) > 0;

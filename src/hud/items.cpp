@@ -19,30 +19,24 @@ static constexpr int kHitValuePerItem = 100;
 
 static DispData& ItemLayout() { return Layout(Settings().current_layout); }
 
-// During a drop run: the pool dropped into, and the index below which every slot is taken.
+// During a drop run: the index below which every slot is taken.
 static bool drop_run;
-static const DispData* run_layout;
 static int taken_below;
 
 void BeginItemDropRun() {
     drop_run = true;
-    run_layout = nullptr;
     taken_below = 0;
 }
 
 void EndItemDropRun() { drop_run = false; }
 
 void DropItem(double x, double y) {
-    DispData& layout = ItemLayout();
-    if (drop_run && run_layout != &layout) {
-        run_layout = &layout;
-        taken_below = 0;
-    }
+    ItemSlot* items = Hud().items;
     int s = drop_run ? taken_below : 0;
-    while (s < kItemSlots && layout.items[s].live != 0) s++;
+    while (s < kItemSlots && items[s].live != 0) s++;
     if (drop_run) taken_below = s < kItemSlots ? s + 1 : kItemSlots;
     if (s == kItemSlots) return;
-    layout.items[s] = ItemSlot{x, y, kItemDropSpeed, 1};
+    items[s] = ItemSlot{x, y, kItemDropSpeed, 1};
 }
 
 double HomingDirection(double item_x, double item_y, double fighter_x, double fighter_y) {
@@ -63,9 +57,9 @@ static bool OutsideArea(const ItemSlot& item) {
     return item.x <= kPoolLeft || item.x >= kPoolRight || item.y <= kPoolTop || item.y >= kPoolBottom;
 }
 
-static void MoveItems(DispData& layout, const PlayerState* fighter) {
+static void MoveItems(const PlayerState* fighter) {
     const bool alive = fighter != nullptr && fighter->alive != 0;
-    for (ItemSlot& item : layout.items) {
+    for (ItemSlot& item : Hud().items) {
         if (item.live != 0) {
             item.speed += kItemAccel;
             if (item.speed > kItemMaxSpeed) item.speed = kItemMaxSpeed;
@@ -92,10 +86,10 @@ static void TakeItem(ItemSlot& item) {
     item = ItemSlot{0.0, 0.0, 0.0, 0};
 }
 
-static void CollectItems(DispData& layout, const PlayerState* fighter) {
+static void CollectItems(const DispData& layout, const PlayerState* fighter) {
     if (fighter == nullptr || fighter->alive == 0) return;
     const int reach = IntPart(layout.item_radius + kItemReach);
-    for (ItemSlot& item : layout.items) {
+    for (ItemSlot& item : Hud().items) {
         // free slots wait at (0, 0), out of the fighter's reach; a fighter placed there by hand
         // must still not collect them
         if (item.live == 0) continue;
@@ -104,12 +98,12 @@ static void CollectItems(DispData& layout, const PlayerState* fighter) {
 }
 
 void UpdateItems() {
-    DispData& layout = ItemLayout();
-    run_layout = nullptr;  // items may be freed below
+    const DispData& layout = ItemLayout();
+    taken_below = 0;  // items may be freed below
     const JikiData* jiki = ChosenFighter();
     const PlayerState* fighter = jiki != nullptr ? &Player().state : nullptr;
-    AdvanceItemFrame(&layout);
-    MoveItems(layout, fighter);
+    AdvanceItemFrame(layout);
+    MoveItems(fighter);
     CollectItems(layout, fighter);
     UpdateHudValues();
 }

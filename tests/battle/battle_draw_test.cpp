@@ -98,7 +98,7 @@ TEST_F(BattleDrawPicture, PartsOutsideTheLayersAreNotDrawnAndBreakingPartsAreHal
 TEST_F(BattleDrawPicture, ScoreIsDrawnOnlyOutsideTheTestBattleAndTheGaugeRoundsUp) {
     const int white = Solid("white.bmp", 10, 10, 0xFFFFFFFF);
     DispData& hud = Layout(0);
-    hud.gauge_fade = 255;
+    Hud().gauge_fade = 255;
     for (int& cell : hud.digit_cells) cell = white;
     hud.digit_width = 10;
     hud.score_x = 300;
@@ -109,7 +109,7 @@ TEST_F(BattleDrawPicture, ScoreIsDrawnOnlyOutsideTheTestBattleAndTheGaugeRoundsU
     hud.high_side = 1;
     hud.gauge_image = white;
     hud.gauge = CellRow{10, 10, 600, 400, 0};
-    hud.gauge_shown = 2.5;
+    Hud().gauge_shown = 2.5;
     for (int test_battle : {0, 1}) {
         ClearDrawScreen();
         Battle().test_battle = test_battle;

@@ -167,9 +167,8 @@ TEST_F(BattleFlowTest, StartResetsTheBattleAndGoesToPlaying) {
     PlusAnimation(kCenterAnimation).counter = 3;
     PlusAnimation(kAuraAnimation).counter = 4;
     PlusAnimation(kTimerAnimation).counter = 2;
-    DispData& layout = Layout(0);
-    layout.items[17].live = 1;
-    layout.gauge_fade = 200;
+    Hud().items[17].live = 1;
+    Hud().gauge_fade = 200;
 
     Frame();
 
@@ -194,7 +193,7 @@ TEST_F(BattleFlowTest, StartResetsTheBattleAndGoesToPlaying) {
     EXPECT_EQ(PlusAnimation(kAuraAnimation).counter, 0);
     EXPECT_EQ(PlusAnimation(kTimerAnimation).counter, 2) << "only center and aura restart";
     EXPECT_EQ(LiveItemCount(), 0);
-    EXPECT_EQ(layout.gauge_fade, 0);
+    EXPECT_EQ(Hud().gauge_fade, 0);
     EXPECT_FALSE(test::FileExists(dir_ / "check.ini")) << "a normal battle writes no check.ini";
     EXPECT_EQ(battle.test_battle, 0);
 }

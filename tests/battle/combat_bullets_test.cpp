@@ -179,8 +179,7 @@ Snapshot Take() {
         const EffectData& pool = EffectPool(p);
         s.effects.insert(s.effects.end(), pool.slots, pool.slots + kEffectSlots);
     }
-    const DispData& layout = Layout(Settings().current_layout);
-    s.items.assign(std::begin(layout.items), std::end(layout.items));
+    s.items.assign(std::begin(Hud().items), std::end(Hud().items));
     s.battle = PlayerBattle();
     s.status = Battle();
     s.fighter = Player().state;
@@ -197,8 +196,7 @@ void Restore(const Snapshot& s) {
         std::copy(s.effects.begin() + p * kEffectSlots, s.effects.begin() + (p + 1) * kEffectSlots,
                   EffectPool(p).slots);
     }
-    DispData& layout = Layout(Settings().current_layout);
-    std::copy(s.items.begin(), s.items.end(), layout.items);
+    std::copy(s.items.begin(), s.items.end(), Hud().items);
     PlayerBattle() = s.battle;
     Battle() = s.status;
     Player().state = s.fighter;
@@ -377,7 +375,7 @@ void RandomFullState(std::mt19937* rng, JikiData* jiki, const Round& round) {
                 slot.y = y(*rng);
             }
         }
-        for (ItemSlot& item : Layout(Settings().current_layout).items) {
+        for (ItemSlot& item : Hud().items) {
             item = ItemSlot{0.0, 0.0, 0.0, 0};
             if ((*rng)() % 40 == 0) continue;
             item = ItemSlot{x(*rng), y(*rng), 1.0, 1};
@@ -409,7 +407,7 @@ TEST_F(CombatBulletsTest, GridSearchLeavesExactlyTheLiteralState) {
     for (size_t r = 0; r < std::size(kRounds); r++) {
         SCOPED_TRACE(r);
         ClearAllEffects();
-        for (ItemSlot& item : Layout(Settings().current_layout).items) {
+        for (ItemSlot& item : Hud().items) {
             item = ItemSlot{0.0, 0.0, 0.0, 0};
         }
         ClearPool(&Player().shots);

@@ -63,17 +63,17 @@ TEST_F(ItemsTest, ItemDropRunsTakeTheSlotsASearchFromZeroTakes) {
     EXPECT_EQ(LiveItems(), kItemSlots);
 
     // freed by hand between runs
-    layout->items[1234] = ItemSlot{0.0, 0.0, 0.0, 0};
+    Hud().items[1234] = ItemSlot{0.0, 0.0, 0.0, 0};
     BeginItemDropRun();
     DropItem(400.0, 300.0);
     EndItemDropRun();
-    EXPECT_EQ(layout->items[1234].x, 400.0);
+    EXPECT_EQ(Hud().items[1234].x, 400.0);
 
     // freed by the item step inside a run: items that leave the area go, the lowest is refilled
-    layout->items[3000].y = 489.9;
-    layout->items[3000].speed = 8.0;
-    layout->items[2000].y = 489.9;
-    layout->items[2000].speed = 8.0;
+    Hud().items[3000].y = 489.9;
+    Hud().items[3000].speed = 8.0;
+    Hud().items[2000].y = 489.9;
+    Hud().items[2000].speed = 8.0;
     Player().state.alive = 0;
     BeginItemDropRun();
     DropItem(410.0, 300.0);  // full: dropped
@@ -81,8 +81,8 @@ TEST_F(ItemsTest, ItemDropRunsTakeTheSlotsASearchFromZeroTakes) {
     DropItem(420.0, 300.0);
     DropItem(430.0, 300.0);
     EndItemDropRun();
-    EXPECT_EQ(layout->items[2000].x, 420.0);
-    EXPECT_EQ(layout->items[3000].x, 430.0);
+    EXPECT_EQ(Hud().items[2000].x, 420.0);
+    EXPECT_EQ(Hud().items[3000].x, 430.0);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ void ExpectBlueLayout(const DispData& d) {
         {"bonus side", d.bonus.side, 1},
         {"item size", d.item_width * 100.0 + d.item_height, 2416},
         {"item count", d.item_count, 20},
-        {"item frame", d.item_frame, 0},
+        {"item frame", Hud().item_frame, 0},
         // the larger of 24 and 16, halved
         {"item radius", d.item_radius, 12.0},
         // side 1: the second copy of each element starts one picture width (300) along
@@ -253,7 +253,7 @@ TEST(DispLayout, ItemCellStaysInsideTheStrip) {
     DispData layout{};
     for (const Case& c : cases) {
         layout.item_count = c.count;
-        layout.item_frame = c.frame;
+        Hud().item_frame = c.frame;
         EXPECT_EQ(ItemCell(layout), c.cell) << "count " << c.count << " frame " << c.frame;
     }
 }
@@ -266,43 +266,43 @@ TEST(DispLayout, ItemFrameWrapsEvenForAnEmptyLayout) {
     for (const Case c : {Case{20, 20}, Case{7, 7}, Case{0, 5}, Case{-1, 5}}) {
         DispData layout{};
         layout.item_count = c.count;
-        for (int i = 0; i < c.frames_per_loop - 1; i++) AdvanceItemFrame(&layout);
-        EXPECT_EQ(layout.item_frame, c.frames_per_loop - 1) << "count " << c.count;
-        AdvanceItemFrame(&layout);
-        EXPECT_EQ(layout.item_frame, 0) << "count " << c.count;
+        for (int i = 0; i < c.frames_per_loop - 1; i++) AdvanceItemFrame(layout);
+        EXPECT_EQ(Hud().item_frame, c.frames_per_loop - 1) << "count " << c.count;
+        AdvanceItemFrame(layout);
+        EXPECT_EQ(Hud().item_frame, 0) << "count " << c.count;
     }
 }
 
 TEST(DispLayout, BattleStartResetEmptiesItemsAndKeepsOverlayOffsets) {
     DispData& layout = Layout(7);
-    layout.gauge_target = 40.0;
-    layout.gauge_shown = 35.0;
-    layout.gauge_fade = 200;
-    layout.blink_counter = 61;
-    layout.blink_direction = -1;
-    layout.blink_level = 90;
-    layout.overlay_level = 16;
-    layout.overlay_direction = -1;
-    layout.full_gauge_frames = 12;
+    Hud().gauge_target = 40.0;
+    Hud().gauge_shown = 35.0;
+    Hud().gauge_fade = 200;
+    Hud().blink_counter = 61;
+    Hud().blink_direction = -1;
+    Hud().blink_level = 90;
+    Hud().overlay_level = 16;
+    Hud().overlay_direction = -1;
+    Hud().full_gauge_frames = 12;
     layout.overlay_offset_x[1][1] = 123.5;
-    layout.items[0] = ItemSlot{200.0, 300.0, -6.0, 1};
-    layout.items[kItemSlots - 1] = ItemSlot{201.0, 301.0, 8.0, 1};
+    Hud().items[0] = ItemSlot{200.0, 300.0, -6.0, 1};
+    Hud().items[kItemSlots - 1] = ItemSlot{201.0, 301.0, 8.0, 1};
 
-    ResetLayoutForBattle(&layout);
+    ResetHudForBattle();
     ExpectFields({
-        {"gauge target", layout.gauge_target, 0},
-        {"gauge shown", layout.gauge_shown, 0},
-        {"gauge fade", layout.gauge_fade, 0},
-        {"blink counter", layout.blink_counter, 0},
-        {"blink direction", layout.blink_direction, 1},
-        {"blink level", layout.blink_level, 0},
-        {"overlay level", layout.overlay_level, 255},
-        {"overlay direction", layout.overlay_direction, 1},
-        {"full gauge frames", layout.full_gauge_frames, 0},
+        {"gauge target", Hud().gauge_target, 0},
+        {"gauge shown", Hud().gauge_shown, 0},
+        {"gauge fade", Hud().gauge_fade, 0},
+        {"blink counter", Hud().blink_counter, 0},
+        {"blink direction", Hud().blink_direction, 1},
+        {"blink level", Hud().blink_level, 0},
+        {"overlay level", Hud().overlay_level, 255},
+        {"overlay direction", Hud().overlay_direction, 1},
+        {"full gauge frames", Hud().full_gauge_frames, 0},
         {"overlay offset kept", layout.overlay_offset_x[1][1], 123.5},
     });
     for (int i : {0, kItemSlots - 1}) {
-        const ItemSlot& item = layout.items[i];
+        const ItemSlot& item = Hud().items[i];
         EXPECT_EQ(item.live, 0);
         EXPECT_EQ(item.x + item.y + item.speed, 0.0) << "slot " << i;
     }

@@ -15,95 +15,95 @@ TEST_F(GaugesTest, ShownLengthGrowsByFiveAndDropsAtOnce) {
     const double expected_growth[] = {5.0, 10.0, 15.0, 20.0, 20.0};
     for (double expected : expected_growth) {
         UpdateGauges();
-        EXPECT_DOUBLE_EQ(layout->gauge_target, 20.0);
-        EXPECT_DOUBLE_EQ(layout->gauge_shown, expected);
+        EXPECT_DOUBLE_EQ(Hud().gauge_target, 20.0);
+        EXPECT_DOUBLE_EQ(Hud().gauge_shown, expected);
     }
     GetEnemy(0).state.hp = 50;
     UpdateGauges();
-    EXPECT_DOUBLE_EQ(layout->gauge_shown, 10.0);
+    EXPECT_DOUBLE_EQ(Hud().gauge_shown, 10.0);
     GetEnemy(0).state.hp = 52;  // target 10.4: one step of 5 overshoots, then it drops back
     UpdateGauges();
-    EXPECT_DOUBLE_EQ(layout->gauge_shown, 15.0);
+    EXPECT_DOUBLE_EQ(Hud().gauge_shown, 15.0);
     UpdateGauges();
-    EXPECT_DOUBLE_EQ(layout->gauge_shown, 10.4);
+    EXPECT_DOUBLE_EQ(Hud().gauge_shown, 10.4);
 }
 
 TEST_F(GaugesTest, FadeRisesWhileAliveAndFallsAtZeroHitPoints) {
     for (int frame = 0; frame < 25; frame++) UpdateGauges();
-    EXPECT_EQ(layout->gauge_fade, 250);
+    EXPECT_EQ(Hud().gauge_fade, 250);
     UpdateGauges();
-    EXPECT_EQ(layout->gauge_fade, 255);
+    EXPECT_EQ(Hud().gauge_fade, 255);
     GetEnemy(0).state.hp = 0;
     UpdateGauges();
-    EXPECT_EQ(layout->gauge_fade, 252);
-    EXPECT_DOUBLE_EQ(layout->gauge_shown, 0.0);
+    EXPECT_EQ(Hud().gauge_fade, 252);
+    EXPECT_DOUBLE_EQ(Hud().gauge_shown, 0.0);
     for (int frame = 0; frame < 100; frame++) UpdateGauges();
-    EXPECT_EQ(layout->gauge_fade, 0);
+    EXPECT_EQ(Hud().gauge_fade, 0);
 }
 
 TEST_F(GaugesTest, EnemyWithoutMaximumGivesEmptyGauge) {
     GetEnemy(0).hp_max = 0;
     UpdateGauges();
-    EXPECT_DOUBLE_EQ(layout->gauge_target, 0.0);
-    EXPECT_DOUBLE_EQ(layout->gauge_shown, 0.0);
+    EXPECT_DOUBLE_EQ(Hud().gauge_target, 0.0);
+    EXPECT_DOUBLE_EQ(Hud().gauge_shown, 0.0);
 }
 
 TEST_F(GaugesTest, AutomaticBombKeepsIconsFullyLit) {
     Settings().active.bomb = 0;
-    layout->gauge_fade = 100;
+    Hud().gauge_fade = 100;
     UpdateHudValues();
-    EXPECT_EQ(layout->blink_level, 255);
+    EXPECT_EQ(Hud().blink_level, 255);
 }
 
 // The blink rises by 15 up to the fade, turns every 60 frames and falls by 15 down to 0.
 TEST_F(GaugesTest, BlinkFollowsDirectionAndIsHeldUnderTheFade) {
     Settings().active.bomb = 1;
-    layout->gauge_fade = 100;
-    layout->blink_level = 0;
-    layout->blink_direction = 1;
+    Hud().gauge_fade = 100;
+    Hud().blink_level = 0;
+    Hud().blink_direction = 1;
     const int rising[] = {15, 30, 45, 60, 75, 90, 100, 100};
     for (int expected : rising) {
         UpdateHudValues();
-        EXPECT_EQ(layout->blink_level, expected);
+        EXPECT_EQ(Hud().blink_level, expected);
     }
     for (int frame = 9; frame < 60; frame++) UpdateHudValues();
-    EXPECT_EQ(layout->blink_direction, 1);
+    EXPECT_EQ(Hud().blink_direction, 1);
     UpdateHudValues();  // frame 60: the direction turns and the level starts falling
-    EXPECT_EQ(layout->blink_direction, -1);
-    EXPECT_EQ(layout->blink_level, 85);
+    EXPECT_EQ(Hud().blink_direction, -1);
+    EXPECT_EQ(Hud().blink_level, 85);
     for (int frame = 61; frame < 120; frame++) UpdateHudValues();
-    EXPECT_EQ(layout->blink_level, 0);
+    EXPECT_EQ(Hud().blink_level, 0);
     UpdateHudValues();  // frame 120: rising again
-    EXPECT_EQ(layout->blink_direction, 1);
-    EXPECT_EQ(layout->blink_level, 15);
-    layout->gauge_fade = 10;  // a fading gauge pulls the level down with it
+    EXPECT_EQ(Hud().blink_direction, 1);
+    EXPECT_EQ(Hud().blink_level, 15);
+    Hud().gauge_fade = 10;  // a fading gauge pulls the level down with it
     UpdateHudValues();
-    EXPECT_EQ(layout->blink_level, 10);
+    EXPECT_EQ(Hud().blink_level, 10);
 }
 
 TEST_F(GaugesTest, FullGaugeFramesCountWhileFullAndResetBelow) {
     PlayerBattle().gauge = 1000.0;
     for (int frame = 1; frame <= 3; frame++) {
         UpdateHudValues();
-        EXPECT_EQ(layout->full_gauge_frames, frame);
+        EXPECT_EQ(Hud().full_gauge_frames, frame);
     }
     PlayerBattle().gauge = 999.9;
     UpdateHudValues();
-    EXPECT_EQ(layout->full_gauge_frames, 0);
+    EXPECT_EQ(Hud().full_gauge_frames, 0);
     PlayerBattle().gauge_max = 0.0;
     PlayerBattle().gauge = 0.0;
     UpdateHudValues();
-    EXPECT_EQ(layout->full_gauge_frames, 0);
+    EXPECT_EQ(Hud().full_gauge_frames, 0);
 }
 
 TEST_F(GaugesTest, OverlayRestsWithoutBurst) {
-    layout->overlay_level = 200;
-    layout->overlay_direction = -1;
+    Hud().overlay_level = 200;
+    Hud().overlay_direction = -1;
     layout->overlay_speed[0] = 3.0;
     layout->overlay_offset_y[0][0] = 10.0;
     UpdateHudValues();
-    EXPECT_EQ(layout->overlay_level, 0);
-    EXPECT_EQ(layout->overlay_direction, 1);
+    EXPECT_EQ(Hud().overlay_level, 0);
+    EXPECT_EQ(Hud().overlay_direction, 1);
     EXPECT_DOUBLE_EQ(layout->overlay_offset_y[0][0], 10.0);
 }
 
@@ -138,15 +138,15 @@ TEST_F(GaugesTest, OverlayScrollsHorizontallyAndWraps) {
 
 TEST_F(GaugesTest, OverlayLevelBouncesBetweenZeroAndFull) {
     PlayerBattle().burst_level = 3;
-    layout->overlay_level = 0;
-    layout->overlay_direction = 1;
+    Hud().overlay_level = 0;
+    Hud().overlay_direction = 1;
     for (int frame = 0; frame < 31; frame++) UpdateHudValues();
-    EXPECT_EQ(layout->overlay_level, 248);
+    EXPECT_EQ(Hud().overlay_level, 248);
     UpdateHudValues();
-    EXPECT_EQ(layout->overlay_level, 255);
-    EXPECT_EQ(layout->overlay_direction, -1);
+    EXPECT_EQ(Hud().overlay_level, 255);
+    EXPECT_EQ(Hud().overlay_direction, -1);
     UpdateHudValues();
-    EXPECT_EQ(layout->overlay_level, 247);
+    EXPECT_EQ(Hud().overlay_level, 247);
 }
 
 TEST_F(GaugesTest, DigitsFollowScoreRecordAndBonusLevel) {

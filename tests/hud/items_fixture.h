@@ -32,7 +32,7 @@ class ItemsTest : public ::testing::Test {
         layout->item_count = 5;
         layout->item_radius = 8.0;
         layout->gauge_pixel_max = 200;
-        ResetLayoutForBattle(layout);
+        ResetHudForBattle();
         static const JikiData kBlankFighter{};
         jiki = FighterSlot(0);
         *jiki = kBlankFighter;
@@ -47,7 +47,7 @@ class ItemsTest : public ::testing::Test {
     // The live slots of the pool.
     int LiveItems() const {
         int count = 0;
-        for (const ItemSlot& item : layout->items) count += item.live != 0;
+        for (const ItemSlot& item : Hud().items) count += item.live != 0;
         return count;
     }
 

@@ -9,13 +9,13 @@ namespace {
 TEST_F(ItemsTest, DropTakesFirstFreeSlotAndStartsRising) {
     DropItem(300.0, 200.0);
     DropItem(310.0, 210.0);
-    layout->items[0] = ItemSlot{0.0, 0.0, 0.0, 0};
+    Hud().items[0] = ItemSlot{0.0, 0.0, 0.0, 0};
     DropItem(320.0, 220.0);
-    EXPECT_EQ(layout->items[0].x, 320.0);
-    EXPECT_EQ(layout->items[0].y, 220.0);
-    EXPECT_EQ(layout->items[0].speed, -6.0);
-    EXPECT_EQ(layout->items[0].live, 1);
-    EXPECT_EQ(layout->items[1].x, 310.0);
+    EXPECT_EQ(Hud().items[0].x, 320.0);
+    EXPECT_EQ(Hud().items[0].y, 220.0);
+    EXPECT_EQ(Hud().items[0].speed, -6.0);
+    EXPECT_EQ(Hud().items[0].live, 1);
+    EXPECT_EQ(Hud().items[1].x, 310.0);
     EXPECT_EQ(LiveItems(), 2);
 }
 
@@ -23,7 +23,7 @@ TEST_F(ItemsTest, FullPoolDropsNothing) {
     for (int i = 0; i < kItemSlots; i++) DropItem(200.0, 100.0);
     EXPECT_EQ(LiveItems(), kItemSlots);
     DropItem(400.0, 300.0);
-    for (const ItemSlot& item : layout->items) EXPECT_EQ(item.x, 200.0);
+    for (const ItemSlot& item : Hud().items) EXPECT_EQ(item.x, 200.0);
 }
 
 // With the fighter destroyed an item rises 19 frames, stands on the 20th and then falls ever
@@ -34,29 +34,29 @@ TEST_F(ItemsTest, RisesNineteenFramesThenFallsAndLeaves) {
     double previous_y = 300.0;
     for (int frame = 1; frame <= 19; frame++) {
         UpdateItems();
-        EXPECT_LT(layout->items[0].y, previous_y) << "frame " << frame;
-        previous_y = layout->items[0].y;
+        EXPECT_LT(Hud().items[0].y, previous_y) << "frame " << frame;
+        previous_y = Hud().items[0].y;
     }
-    EXPECT_NEAR(layout->items[0].y, 243.0, 1e-6);
+    EXPECT_NEAR(Hud().items[0].y, 243.0, 1e-6);
     UpdateItems();
-    EXPECT_NEAR(layout->items[0].y, 243.0, 1e-6);  // the 20th frame: speed 0
-    EXPECT_NEAR(layout->items[0].x, 300.0, 1e-6);
+    EXPECT_NEAR(Hud().items[0].y, 243.0, 1e-6);  // the 20th frame: speed 0
+    EXPECT_NEAR(Hud().items[0].x, 300.0, 1e-6);
     double step = 0.0;
     int frames = 20;
-    while (layout->items[0].live == 1 && frames < 200) {
-        const double before = layout->items[0].y;
+    while (Hud().items[0].live == 1 && frames < 200) {
+        const double before = Hud().items[0].y;
         UpdateItems();
         frames++;
-        if (layout->items[0].live == 0) break;
-        const double this_step = layout->items[0].y - before;
+        if (Hud().items[0].live == 0) break;
+        const double this_step = Hud().items[0].y - before;
         EXPECT_GE(this_step, step - 1e-9);
         EXPECT_LE(this_step, 8.0 + 1e-9);
         step = this_step;
     }
     EXPECT_NEAR(step, 8.0, 1e-9);
-    EXPECT_EQ(layout->items[0].live, 0);
-    EXPECT_EQ(layout->items[0].y, 0.0);
-    EXPECT_EQ(layout->items[0].speed, 0.0);
+    EXPECT_EQ(Hud().items[0].live, 0);
+    EXPECT_EQ(Hud().items[0].y, 0.0);
+    EXPECT_EQ(Hud().items[0].speed, 0.0);
 }
 
 // Within 200 pixels the rise stops at once and the item flies at the fighter.
@@ -66,7 +66,7 @@ TEST_F(ItemsTest, NearbyItemHomesWithGrowingSpeed) {
     DropItem(200.0, 300.0);  // about 156 pixels away, up and to the left
     const double before = std::hypot(200.0 - 320.0, 300.0 - 400.0);
     UpdateItems();
-    const ItemSlot& item = layout->items[0];
+    const ItemSlot& item = Hud().items[0];
     EXPECT_NEAR(item.speed, 0.0, 1e-9);
     EXPECT_NEAR(std::hypot(item.x - 320.0, item.y - 400.0), before, 1e-9);
     double distance = before;
@@ -83,7 +83,7 @@ TEST_F(ItemsTest, NearbyItemHomesWithGrowingSpeed) {
 TEST_F(ItemsTest, FarItemFallsPastTheFighter) {
     DropItem(320.0, 100.0);  // 300 pixels above the fighter
     UpdateItems();
-    EXPECT_NEAR(layout->items[0].y, 100.0 - 5.7, 1e-9);
+    EXPECT_NEAR(Hud().items[0].y, 100.0 - 5.7, 1e-9);
 }
 
 struct DirectionCase {
@@ -114,15 +114,15 @@ TEST_F(ItemsTest, ItemsOutsideTheAreaAreCleared) {
     Player().state.alive = 0;
     const double positions[][2] = {{91.0, 200.0}, {549.0, 200.0}, {300.0, 495.0}};
     for (const auto& p : positions) DropItem(p[0], p[1]);
-    layout->items[0].speed = 8.0;  // left edge: straight down, stays inside
+    Hud().items[0].speed = 8.0;  // left edge: straight down, stays inside
     UpdateItems();
-    EXPECT_EQ(layout->items[0].live, 1);
-    EXPECT_EQ(layout->items[1].live, 1);
-    EXPECT_EQ(layout->items[2].live, 1);  // rose 5.7 back into the area
-    layout->items[1].x = 550.0;
+    EXPECT_EQ(Hud().items[0].live, 1);
+    EXPECT_EQ(Hud().items[1].live, 1);
+    EXPECT_EQ(Hud().items[2].live, 1);  // rose 5.7 back into the area
+    Hud().items[1].x = 550.0;
     UpdateItems();
-    EXPECT_EQ(layout->items[1].live, 0);
-    EXPECT_EQ(layout->items[1].x, 0.0);
+    EXPECT_EQ(Hud().items[1].live, 0);
+    EXPECT_EQ(Hud().items[1].x, 0.0);
 }
 
 // Each collected item raises the hit value by 100 times the items taken so far.
@@ -141,17 +141,17 @@ TEST_F(ItemsTest, ThirdItemAddsThreeHundred) {
 TEST_F(ItemsTest, CollectionReachIsRadiusPlusSixteen) {
     layout->item_radius = 8.9;  // integer part 8: reach 24
     // speed 0 after this frame's acceleration: both stay where they are for the collection
-    layout->items[0] = ItemSlot{320.0, 424.0, -0.3, 1};
-    layout->items[1] = ItemSlot{320.0, 424.5, -0.3, 1};
+    Hud().items[0] = ItemSlot{320.0, 424.0, -0.3, 1};
+    Hud().items[1] = ItemSlot{320.0, 424.5, -0.3, 1};
     UpdateItems();
-    EXPECT_EQ(layout->items[0].live, 0);
-    EXPECT_EQ(layout->items[1].live, 1);
+    EXPECT_EQ(Hud().items[0].live, 0);
+    EXPECT_EQ(Hud().items[1].live, 1);
     EXPECT_EQ(Battle().items_taken, 1);
 }
 
 TEST_F(ItemsTest, DestroyedFighterCollectsNothing) {
     Player().state.alive = 0;
-    layout->items[0] = ItemSlot{320.0, 400.0, -0.3, 1};
+    Hud().items[0] = ItemSlot{320.0, 400.0, -0.3, 1};
     UpdateItems();
     EXPECT_EQ(Battle().items_taken, 0);
 }
@@ -167,9 +167,9 @@ TEST_F(ItemsTest, HitValueStopsAtItsCeiling) {
 TEST_F(ItemsTest, AnimationFrameLoops) {
     layout->item_count = 5;
     for (int frame = 1; frame <= 5; frame++) UpdateItems();
-    EXPECT_EQ(layout->item_frame, 0);
+    EXPECT_EQ(Hud().item_frame, 0);
     UpdateItems();
-    EXPECT_EQ(layout->item_frame, 1);
+    EXPECT_EQ(Hud().item_frame, 1);
 }
 
 }  // namespace
