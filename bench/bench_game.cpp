@@ -263,14 +263,14 @@ void MakeFullPools(bool burst, ShotLayout shots) {
         HoldShot();
         Player().state.invulnerability = 100;
         UpdateBattle();
-        if (GetEnemy(0).state.entering == 0 && frame >= 120) break;
+        if (Boss().state.entering == 0 && frame >= 120) break;
     }
     battle.phase = kPhasePlaying;
     Player().state.alive = 1;
     Player().state.x = 320.0;
     Player().state.y = 400.0;
     Player().state.invulnerability = 100;
-    GetEnemy(0).state.hp = GetEnemy(0).hp_max;
+    Boss().state.hp = GetEnemy(0).hp_max;
     PlayerBattleState& player = PlayerBattle();
     player.burst_level = burst ? 3 : 0;
     player.burst_time = burst ? 600 : 0;

@@ -102,13 +102,13 @@ std::string StateDumpJson() {
 
     const EnemyData& enemy = BattleEnemy();
     Json parts = Json::array();
-    for (const EnemyPart& part : enemy.parts) parts.push_back(part.present);
-    dump["enemy"] = {{"x", enemy.state.x},
-                     {"y", enemy.state.y},
-                     {"hp", enemy.state.hp},
+    for (const PartInPlay& part : Boss().parts) parts.push_back(part.present);
+    dump["enemy"] = {{"x", Boss().state.x},
+                     {"y", Boss().state.y},
+                     {"hp", Boss().state.hp},
                      {"hp_max", enemy.hp_max},
-                     {"entry", enemy.state.entering},
-                     {"guard", enemy.state.guard},
+                     {"entry", Boss().state.entering},
+                     {"guard", Boss().state.guard},
                      {"parts_present", parts}};
 
     dump["counts"] = {{"shots", LiveShotCount()},

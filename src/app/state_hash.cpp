@@ -115,18 +115,17 @@ void HashFighter(Hasher* h) {
 }
 
 void HashEnemy(Hasher* h) {
-    const EnemyData& e = BattleEnemy();
-    const EnemyState& s = e.state;
+    const EnemyInPlay& boss = Boss();
+    const EnemyState& s = boss.state;
     for (double v : {s.x, s.y, s.base_x, s.base_y, s.speed}) h->Double(v);
     for (int v : {s.hp, s.entering, s.move_angle, s.angle_mode, s.sweep, s.guard, s.hit}) {
         h->Int(v);
     }
-    for (const EnemyPart& part : e.parts) {
+    for (const PartInPlay& part : boss.parts) {
         for (int v : {part.present, part.tint_r, part.tint_g, part.tint_b}) h->Int(v);
     }
     const int enemy = Battle().chosen_enemy;
-    for (int i = 0; i < kMaxDanmaku; i++) {
-        const DanmakuData& d = GetDanmaku(enemy, i);
+    for (const PatternEntryInPlay& d : boss.entries) {
         for (int v : {d.running, d.finished_wait, d.volley_count}) h->Int(v);
     }
     for (int kind = 0; kind < kBulletKinds; kind++) HashPool(h, *EnemyBulletPool(kind));

@@ -36,7 +36,7 @@ double BarrierScale(double part_width, double part_height) {
 
 static double HitPointPercent(const EnemyData& enemy) {
     const int hp_max = enemy.hp_max < 1 ? 1 : enemy.hp_max;
-    return static_cast<double>(enemy.state.hp) / hp_max * 100;
+    return static_cast<double>(Boss().state.hp) / hp_max * 100;
 }
 
 static void DrawBarrier(const EnemyData& enemy) {
@@ -48,7 +48,7 @@ static void DrawBarrier(const EnemyData& enemy) {
         battle.barrier_images[cell] != 0 ? battle.barrier_images[cell] : animation.frames[cell];
     const EnemyPart& body = enemy.parts[0];
     SetDrawBlendMode(BlendMode::kAlpha, kHalf);
-    DrawRotaGraph(ToPixel(enemy.state.x), ToPixel(enemy.state.y),
+    DrawRotaGraph(ToPixel(Boss().state.x), ToPixel(Boss().state.y),
                   BarrierScale(body.size_width, body.size_height), 0.0, image, 1, 0);
     SetDrawBlendMode(BlendMode::kOpaque, 0);
 }
@@ -59,8 +59,8 @@ static void DrawBreakExplosions(const EnemyData& enemy) {
     for (const EffectSlot& slot : pool.slots) {
         if (slot.active == 0 || slot.kind < 0 || slot.kind >= kMaxParts) continue;
         const EnemyPart& part = enemy.parts[slot.kind];
-        DrawRotaGraph(ToPixel(part.set_x + enemy.state.x + slot.x),
-                      ToPixel(part.set_y + enemy.state.y + slot.y), slot.scale, 0.0,
+        DrawRotaGraph(ToPixel(part.set_x + Boss().state.x + slot.x),
+                      ToPixel(part.set_y + Boss().state.y + slot.y), slot.scale, 0.0,
                       pool.frames[EffectCell(pool, slot)], 1, 0);
     }
     SetDrawBlendMode(BlendMode::kOpaque, 0);
@@ -69,18 +69,21 @@ static void DrawBreakExplosions(const EnemyData& enemy) {
 void DrawBattleEnemy() {
     const EnemyData& enemy = GetEnemy(Battle().chosen_enemy);
     const double percent = HitPointPercent(enemy);
+    const EnemyInPlay& boss = Boss();
     for (int layer = kPartLayers - 1; layer >= 0; layer--) {
-        for (const EnemyPart& part : enemy.parts) {
-            if (part.present == 0 || part.order != layer) continue;
+        for (int p = 0; p < kMaxParts; p++) {
+            const EnemyPart& part = enemy.parts[p];
+            const PartInPlay& live = boss.parts[p];
+            if (live.present == 0 || part.order != layer) continue;
             SetDrawBlendMode(BlendMode::kAlpha, percent <= part.hp_break ? kHalf : kOpaque);
-            SetDrawBright(part.tint_r, part.tint_g, part.tint_b);
-            DrawGraph(ToPixel(enemy.state.x - part.size_width / 2 + part.set_x),
-                      ToPixel(enemy.state.y - part.size_height / 2 + part.set_y), part.image, 1);
+            SetDrawBright(live.tint_r, live.tint_g, live.tint_b);
+            DrawGraph(ToPixel(Boss().state.x - part.size_width / 2 + part.set_x),
+                      ToPixel(Boss().state.y - part.size_height / 2 + part.set_y), part.image, 1);
             SetDrawBright(256, 256, 256);
         }
     }
     SetDrawBlendMode(BlendMode::kOpaque, 0);
-    if (enemy.state.guard == 0) return;
+    if (Boss().state.guard == 0) return;
     if (enemy.barrier != 0) DrawBarrier(enemy);
     DrawBreakExplosions(enemy);
 }

@@ -55,6 +55,7 @@ static void EnterTestBattleFromCheckIni(const CheckIni& values) {
     }
     battle.chosen_fighter = values.fighter;
     battle.chosen_enemy = values.enemy;
+    PrepareEnemyInPlay(battle.chosen_enemy);
     battle.chosen_music =
         (values.music >= 0 && values.music < battle.music_count) ? values.music : -1;
     JikiData* fighter = FighterSlot(battle.chosen_fighter);
@@ -76,6 +77,7 @@ void StartupBattle() {
     battle.chosen_fighter = 0;
     PrepareFighterInPlay(FighterSlot(0));
     battle.chosen_enemy = 0;
+    PrepareEnemyInPlay(0);
     battle.chosen_music = -1;
     for (int& cursor : battle.cursors) cursor = 0;
     battle.menu_cursor = 0;

@@ -3,6 +3,7 @@
 
 #include "core/settings.h"
 #include "design/design_loader.h"
+#include "enemies/enemy_behaviour.h"
 #include "fighters/fighter_control.h"
 #include "match/battle_status.h"
 #include "platform/platform.h"
@@ -92,6 +93,7 @@ void UpdateSelection(int screen) {
             break;
         case kBlockEnemy:
             battle.chosen_enemy = cursor;
+            PrepareEnemyInPlay(cursor);
             battle.phase = kPhaseMusicSelect;
             break;
         default:

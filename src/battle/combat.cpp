@@ -53,7 +53,7 @@ static void BreakChainWhenRunOut() {
 
 // A hit on the enemy scores while it still stands; during a bomb it does not feed the chain.
 static void ScoreHit(RaiseKind kind) {
-    if (BattleEnemy().state.hp <= 0) return;
+    if (Boss().state.hp <= 0) return;
     if (Player().bomb.active == 0) Raise(kind);
     AddHitValueToScore();
 }
@@ -65,9 +65,10 @@ static void ShotsAgainstParts(JikiData* jiki) {
     const int damage = IntPart(jiki->pow * 10 * BurstDamageFactor());
     for (PoolSlot& shot : shots.slots) {
         if (shot.live != 1) continue;
-        for (const EnemyPart& part : enemy.parts) {
-            if (part.present != 1) continue;
-            const PartBox box = BoxOf(enemy.state, part);
+        for (int p = 0; p < kMaxParts; p++) {
+            if (Boss().parts[p].present != 1) continue;
+            const EnemyPart& part = enemy.parts[p];
+            const PartBox box = BoxOf(Boss().state, part);
             if (!(box.left <= shot.x + sr && box.right >= shot.x - sr && box.top <= shot.y + sr &&
                   box.bottom >= shot.y - sr)) {
                 continue;
@@ -103,15 +104,16 @@ static void LaserAgainstParts(JikiData* jiki) {
     const int half = jiki->laser_data.r / 2;
     const double beam_bottom = fighter.y - kBeamBottomAbove;
     int laser_damage = 0;
-    for (const EnemyPart& part : enemy.parts) {
-        if (part.present != 1) continue;
+    for (int p = 0; p < kMaxParts; p++) {
+        if (Boss().parts[p].present != 1) continue;
+        const EnemyPart& part = enemy.parts[p];
         const double to_enemy =
-            std::sqrt((fighter.x - enemy.state.x) * (fighter.x - enemy.state.x) +
-                      (fighter.y - enemy.state.y) * (fighter.y - enemy.state.y));
+            std::sqrt((fighter.x - Boss().state.x) * (fighter.x - Boss().state.x) +
+                      (fighter.y - Boss().state.y) * (fighter.y - Boss().state.y));
         if (to_enemy <= (part.size_width + part.size_height) / 2 + kContactReach) {
             LaserHit(damage);
         }
-        const PartBox box = BoxOf(enemy.state, part);
+        const PartBox box = BoxOf(Boss().state, part);
         if (box.left <= static_cast<double>(laser.x) + half &&
             box.right >= static_cast<double>(laser.x) - half && laser.y <= box.bottom &&
             beam_bottom >= box.top) {
@@ -171,7 +173,7 @@ static void DrainChainForBurst() {
 void ResolveCombat() {
     frame_hit = 0;
     JikiData* jiki = ChosenFighter();
-    const EnemyState& enemy = BattleEnemy().state;
+    const EnemyState& enemy = Boss().state;
     if (enemy.entering == 0 && jiki != nullptr) {
         ShotsAgainstParts(jiki);
         if (Player().laser.active != 0) LaserAgainstParts(jiki);

@@ -49,9 +49,9 @@ static void AddEnemyLines(OverlayLine* lines, int* count) {
     CopyName(name, enemy.name);
     AddLine(lines, count, kRightColumn, 80, "ENEMY_DATA");
     AddLine(lines, count, kRightColumn, 120, "NAME_ %s", name);
-    AddLine(lines, count, kRightColumn, 140, "X_ %d", IntPart(enemy.state.x));
-    AddLine(lines, count, kRightColumn, 160, "Y_ %d", IntPart(enemy.state.y));
-    AddLine(lines, count, kRightColumn, 180, "HP_ %ld / %ld", static_cast<long>(enemy.state.hp),
+    AddLine(lines, count, kRightColumn, 140, "X_ %d", IntPart(Boss().state.x));
+    AddLine(lines, count, kRightColumn, 160, "Y_ %d", IntPart(Boss().state.y));
+    AddLine(lines, count, kRightColumn, 180, "HP_ %ld / %ld", static_cast<long>(Boss().state.hp),
             static_cast<long>(enemy.hp_max));
     AddLine(lines, count, kRightColumn, 200, "NO = %d", Battle().step);
 }
@@ -125,10 +125,11 @@ static void DrawCircleOutline(double x, double y, double radius, unsigned int co
 static void DrawPartRectangles() {
     const EnemyData& enemy = BattleEnemy();
     const unsigned int yellow = GetColor(255, 230, 0);
-    for (const EnemyPart& part : enemy.parts) {
-        if (part.present != 1) continue;
-        const double cx = enemy.state.x + part.set_x;
-        const double cy = enemy.state.y + part.set_y;
+    for (int p = 0; p < kMaxParts; p++) {
+        if (Boss().parts[p].present != 1) continue;
+        const EnemyPart& part = enemy.parts[p];
+        const double cx = Boss().state.x + part.set_x;
+        const double cy = Boss().state.y + part.set_y;
         DrawBox(static_cast<int>(std::floor(cx - part.size_width / 2)),
                 static_cast<int>(std::floor(cy - part.size_height / 2)),
                 static_cast<int>(std::floor(cx + part.size_width / 2)) + 1,

@@ -73,7 +73,7 @@ static int ReadListEntry(DataFile* list, DanmakuData* entry, int n) {
     ScanData(list, "set=%d\n", &list_buffers.set);
     ScanData(list, "theta=%d\n", &list_buffers.theta);
 
-    entry->running = 1;
+    entry->listed = true;
     entry->index = n;
     entry->no = list_buffers.no;
     entry->type = list_buffers.type;
@@ -84,8 +84,6 @@ static int ReadListEntry(DataFile* list, DanmakuData* entry, int n) {
     entry->set_on = list_buffers.set_on;
     entry->stay = list_buffers.stay;
     entry->set = list_buffers.set;
-    entry->finished_wait = 0;
-    entry->volley_count = 0;
     // in doubles: a `theta` near the 32-bit limit must not overflow
     entry->direction = static_cast<double>(list_buffers.theta) - kAngleUp;
     return set_on_line;
@@ -102,7 +100,7 @@ static void NoteOrigin(const DataFile* list, int line, const DanmakuData* entrie
     if (set_on >= kMaxParts) {
         note("set_on " + std::to_string(set_on) + " names no part (0..29): the entry never fires");
     } else if (set_on >= 0) {
-        if (GetEnemy(enemy).parts[set_on].present == 0) {
+        if (!GetEnemy(enemy).parts[set_on].has_block) {
             note("set_on " + std::to_string(set_on) + " names a part this enemy does not have");
         }
     } else if (n + set_on < 0) {

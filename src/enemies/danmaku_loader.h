@@ -6,11 +6,10 @@
 #include "projectiles/shot_data.h"
 #include "projectiles/shot_pool.h"
 
-constexpr int kMaxDanmaku = 100;  // entries per enemy
 
 // One entry of the pattern list with its pattern file: when, from where and what it fires.
 struct DanmakuData {
-    int running;      // 1 while the entry has volleys left in the current step
+    bool listed;      // read from the pattern list
     int index;        // position in the list; the kind written into every bullet it fires
     int no;           // step number; -1 disables the entry
     int type;         // bullet kind and pool, 0..14 (kBulletKinds)
@@ -20,9 +19,7 @@ struct DanmakuData {
     int lock;           // 0 fixed direction; non-zero aimed at the fighter
     int set_on;         // 0..29 a part's muzzle; -k the live bullets of the entry k places earlier
     int stay;           // frames after the step starts before the first volley
-    int finished_wait;  // frames since the entry finished, up to 150
     int set;            // volleys after which the entry finishes
-    int volley_count;   // volleys fired in the current step
     double direction;   // the file's `theta` minus 90: the bullets' angle convention
     double spd;
     double accel;           // per frame, the file's value times 0.1

@@ -19,40 +19,59 @@
 
 EnemyData& BattleEnemy() { return GetEnemy(Battle().chosen_enemy); }
 
+void PrepareEnemyInPlay(int index) {
+    EnemyInPlay& boss = Boss();
+    boss = EnemyInPlay{};
+    if (index < 0 || index >= kMaxEnemies) return;
+    const EnemyData& enemy = GetEnemy(index);
+    boss.state.x = enemy.start_x;
+    boss.state.y = enemy.start_y;
+    boss.state.hp = enemy.hp_max;
+    boss.state.entering = 1;
+    for (int p = 0; p < kMaxParts; p++) boss.parts[p].present = enemy.parts[p].has_block ? 1 : 0;
+    for (int l = 0; l < kMaxDanmaku; l++) {
+        boss.entries[l].running = GetDanmaku(index, l).listed ? 1 : 0;
+    }
+}
+
 EnemyView BattleEnemyView() {
-    const EnemyState& enemy = BattleEnemy().state;
+    const EnemyState& enemy = Boss().state;
     return {enemy.x, enemy.y, enemy.entering != 0};
 }
 
 double EnemyHpPercent(const EnemyData& enemy) {
     // the loader keeps the maximum at 1 or more; a record set up by hand may not
     const int hp_max = enemy.hp_max >= 1 ? enemy.hp_max : 1;
-    return static_cast<double>(enemy.state.hp) / hp_max * 100;
+    return static_cast<double>(Boss().state.hp) / hp_max * 100;
 }
 
-static bool IsBreaking(const EnemyPart& part, double hp_percent) {
-    return part.present == 1 && part.hp_break >= hp_percent;
+static bool IsBreaking(const EnemyPart& part, const PartInPlay& live, double hp_percent) {
+    return live.present == 1 && part.hp_break >= hp_percent;
 }
 
 static void UpdateSpeed(EnemyData* enemy) {
     double heaviest = 0.0;
-    for (const EnemyPart& part : enemy->parts) {
-        if (part.present == 1 && part.weight > heaviest) heaviest = part.weight;
+    for (int p = 0; p < kMaxParts; p++) {
+        const EnemyPart& part = enemy->parts[p];
+        if (Boss().parts[p].present == 1 && part.weight > heaviest) heaviest = part.weight;
     }
     const double speed = enemy->spd - heaviest;
-    enemy->state.speed = speed > 0.0 ? speed : 0.0;
+    Boss().state.speed = speed > 0.0 ? speed : 0.0;
 }
 
 // Breaking parts fall off once no guard holds them; the enemy then regains its speed and its
 // pattern.
 static void RemoveBrokenParts(EnemyData* enemy) {
-    if (enemy->state.guard != 0) return;
+    if (Boss().state.guard != 0) return;
     const double hp_percent = EnemyHpPercent(*enemy);
-    for (EnemyPart& part : enemy->parts) {
-        if (part.image != 0 && IsBreaking(part, hp_percent)) part.present = 0;
+    for (int p = 0; p < kMaxParts; p++) {
+        PartInPlay& live = Boss().parts[p];
+        if (enemy->parts[p].image != 0 && IsBreaking(enemy->parts[p], live, hp_percent)) {
+            live.present = 0;
+        }
     }
     UpdateSpeed(enemy);
-    enemy->state.angle_mode = 0;
+    Boss().state.angle_mode = 0;
 }
 
 static void PlayBreakSound() {
@@ -74,7 +93,7 @@ static void RunBreakEffects(const EnemyData& enemy) {
     const double hp_percent = EnemyHpPercent(enemy);
     for (int p = 0; p < kMaxParts; p++) {
         const EnemyPart& part = enemy.parts[p];
-        if (!IsBreaking(part, hp_percent)) continue;
+        if (!IsBreaking(part, Boss().parts[p], hp_percent)) continue;
         const double offset_x = RandomOffset(part.size_width);
         const double offset_y = RandomOffset(part.size_height);
         const int scale_roll = GetRand(11);
@@ -86,9 +105,9 @@ static void RunBreakEffects(const EnemyData& enemy) {
 static void ApplyBarrierRule(EnemyData* enemy) {
     const JikiData* slot = FighterSlot(Battle().chosen_fighter);
     if (slot == nullptr) return;
-    if (enemy->barrier == 1 && Player().bomb.active != 0) enemy->state.guard = kBombBarrierGuard;
+    if (enemy->barrier == 1 && Player().bomb.active != 0) Boss().state.guard = kBombBarrierGuard;
     if (enemy->barrier == 2 && Player().state.invulnerability != 0) {
-        enemy->state.guard = kInvulnerableBarrierGuard;
+        Boss().state.guard = kInvulnerableBarrierGuard;
     }
 }
 
@@ -124,7 +143,7 @@ static void AddDefeatBonus(const EnemyData& enemy) {
 void ResetEnemyForBattle() {
     const int enemy_index = Battle().chosen_enemy;
     EnemyData& enemy = GetEnemy(enemy_index);
-    EnemyState& state = enemy.state;
+    EnemyState& state = Boss().state;
     state.x = enemy.start_x;
     state.y = enemy.start_y;
     state.base_x = enemy.start_x;
@@ -136,19 +155,16 @@ void ResetEnemyForBattle() {
     state.guard = 0;
     state.sweep = 0;
     state.hit = 0;
-    for (EnemyPart& part : enemy.parts) {
-        if (part.image != 0) part.present = 1;
+    EnemyInPlay& boss = Boss();
+    for (int p = 0; p < kMaxParts; p++) {
+        PartInPlay& part = boss.parts[p];
+        if (enemy.parts[p].image != 0) part.present = 1;
         part.tint_r = 0;
         part.tint_g = 0;
         part.tint_b = 0;
     }
     UpdateSpeed(&enemy);
-    for (int l = 0; l < kMaxDanmaku; l++) {
-        DanmakuData& entry = GetDanmaku(enemy_index, l);
-        entry.running = 1;
-        entry.volley_count = 0;
-        entry.finished_wait = 0;
-    }
+    for (PatternEntryInPlay& entry : boss.entries) entry = PatternEntryInPlay{1, 0, 0};
     for (int k = 0; k < kBulletKinds; k++) ClearPool(EnemyBulletPool(k));
     BattleStatus& battle = Battle();
     battle.step = 0;
@@ -163,8 +179,8 @@ void UpdateEnemy() {
     BattleStatus& battle = Battle();
     const int enemy_index = battle.chosen_enemy;
     EnemyData& enemy = GetEnemy(enemy_index);
-    EnemyState& state = enemy.state;
-    if (enemy.parts[0].present != 1) {
+    EnemyState& state = Boss().state;
+    if (Boss().parts[0].present != 1) {
         battle.phase = kPhaseEnemyDefeated;
         if (battle.defeat_bonus == 0) {
             battle.defeat_bonus = 1;
@@ -199,7 +215,7 @@ void UpdateEnemy() {
 
 void DamageEnemy(int amount) {
     EnemyData& enemy = BattleEnemy();
-    EnemyState& state = enemy.state;
+    EnemyState& state = Boss().state;
     state.hit = 1;
     if (state.guard != 0) return;
     RemoveBrokenParts(&enemy);
@@ -213,8 +229,9 @@ void DamageEnemy(int amount) {
         state.hp = static_cast<int>(left);
     }
     const double hp_percent = EnemyHpPercent(enemy);
-    for (const EnemyPart& part : enemy.parts) {
-        if (part.image != 0 && IsBreaking(part, hp_percent)) {
+    for (int p = 0; p < kMaxParts; p++) {
+        const EnemyPart& part = enemy.parts[p];
+        if (part.image != 0 && IsBreaking(part, Boss().parts[p], hp_percent)) {
             state.guard = kBreakGuard;
             state.angle_mode = 1;
         }
@@ -224,12 +241,14 @@ void DamageEnemy(int amount) {
 void TintEnemyParts() {
     EnemyData& enemy = BattleEnemy();
     const double hp_percent = EnemyHpPercent(enemy);
-    for (EnemyPart& part : enemy.parts) {
-        if (hp_percent <= part.hp_break) {
-            part.tint_r = 315 - enemy.state.guard / 2;
+    EnemyInPlay& boss = Boss();
+    for (int p = 0; p < kMaxParts; p++) {
+        PartInPlay& part = boss.parts[p];
+        if (hp_percent <= enemy.parts[p].hp_break) {
+            part.tint_r = 315 - boss.state.guard / 2;
             part.tint_g = 128;
             part.tint_b = 128;
-        } else if (enemy.state.hit == 1) {
+        } else if (boss.state.hit == 1) {
             part.tint_r = 159;
             part.tint_g = 159;
             part.tint_b = 256;

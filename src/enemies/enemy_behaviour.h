@@ -11,6 +11,11 @@ constexpr int kInvulnerableBarrierGuard = 50;  // `barrier` 2, while the fighter
 
 // The enemy record the battle is fought against (a blank record for an index outside the table).
 EnemyData& BattleEnemy();
+
+// The boss as a freshly loaded enemy stands: at its start, entering, with every part it has, every
+// listed pattern entry running. Done whenever an enemy is chosen, so a battle starts from its own
+// enemy alone. An index outside the table gives a boss without parts.
+void PrepareEnemyInPlay(int index);
 // What the fighter sees of the battle's enemy this frame.
 EnemyView BattleEnemyView();
 // The hit points left in percent of the maximum, as every threshold compares them.

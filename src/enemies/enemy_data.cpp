@@ -6,6 +6,9 @@
 static EnemyData enemy_table[kMaxEnemies];
 // handed out for an index outside the table; blanked on every such request
 static EnemyData outside_record;
+static EnemyInPlay boss;
+
+EnemyInPlay& Boss() { return boss; }
 
 static void ClearEnemy(EnemyData* enemy) {
     std::memset(enemy, 0, sizeof *enemy);
@@ -14,6 +17,7 @@ static void ClearEnemy(EnemyData* enemy) {
 
 void ClearEnemies() {
     for (EnemyData& enemy : enemy_table) ClearEnemy(&enemy);
+    std::memset(&boss, 0, sizeof boss);
 }
 
 EnemyData& GetEnemy(int index) {

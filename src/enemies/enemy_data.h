@@ -1,17 +1,18 @@
-// The enemy table: each enemy's definition as its file gave it and, in the same record, its state
-// while a battle is fought against it.
+// The enemy table: each enemy's definition as its file gave it; and the one enemy in play, the
+// boss a battle is fought against.
 #pragma once
 
 #include "core/data_files.h"
 #include "core/table_sizes.h"
 
 constexpr int kMaxParts = 30;  // part 0 is the body; the enemy falls when it breaks off
+constexpr int kMaxDanmaku = 100;  // pattern entries per enemy
 
 // One sprite of the enemy's body: one block of the enemy file.
 struct EnemyPart {
-    int image;    // handle as LoadGraph returned it (-1 when it failed); 0 when no block
-    int present;  // 1 for every block read; the battle clears it when the part breaks off
-    int order;    // drawing layer, 30 at the back, 0 in front; -1 when no block
+    int image;       // handle as LoadGraph returned it (-1 when it failed); 0 when no block
+    bool has_block;  // a block of the file made this part
+    int order;       // drawing layer, 30 at the back, 0 in front; -1 when no block
     int set_x;    // centre of the part, from the enemy position
     int set_y;
     int shot_x;  // muzzle, from the part's centre
@@ -21,9 +22,6 @@ struct EnemyPart {
     double hp_first;  // kept from the file; nothing depends on it
     double hp_break;  // breaks off when the enemy's hit points in percent fall to this or below
     double weight;    // the heaviest present part slows the enemy by this much
-    int tint_r;       // brightness the part is drawn with, set every playing frame
-    int tint_g;
-    int tint_b;
 };
 
 // What a battle changes; reset at every battle start.
@@ -54,12 +52,34 @@ struct EnemyData {
     int r_vertical;  // movement amplitudes, in units of the current speed
     int r_horizontal;
     EnemyPart parts[kMaxParts];
-    EnemyState state;
 };
+
+// A part in play.
+struct PartInPlay {
+    int present;  // 1 for a part with a block; cleared when the part breaks off
+    int tint_r;   // brightness the part is drawn with, set every playing frame
+    int tint_g;
+    int tint_b;
+};
+
+// A pattern entry in play.
+struct PatternEntryInPlay {
+    int running;        // 1 while the entry has volleys left in the current step
+    int finished_wait;  // frames since the entry finished, up to 150
+    int volley_count;   // volleys fired in the current step
+};
+
+// The enemy in play: where it is and how it stands, its parts and its pattern entries.
+struct EnemyInPlay {
+    EnemyState state;
+    PartInPlay parts[kMaxParts];
+    PatternEntryInPlay entries[kMaxDanmaku];
+};
+EnemyInPlay& Boss();
 
 // The record of enemy `index`. An index outside the table gets a blank record (no parts, so a
 // battle against it ends at once) rather than memory beyond the table.
 EnemyData& GetEnemy(int index);
 
-// Empties every record: all zero, except that the maximum hit points are 1.
+// Empties every record (all zero, except that the maximum hit points are 1) and the boss.
 void ClearEnemies();

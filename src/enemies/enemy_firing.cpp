@@ -89,12 +89,13 @@ static double FanSpeed(const DanmakuData& entry, int i, int j, int s) {
     return entry.spd + i * entry.accel_plus1 + j * entry.accel_plus2 + s * entry.set_accel_plus;
 }
 
-static void FireFromPart(const DanmakuData& entry, const EnemyData& enemy, VolleyTarget* target) {
+static void FireFromPart(const DanmakuData& entry, int s, const EnemyData& enemy,
+                         VolleyTarget* target) {
     if (entry.set_on < 0 || entry.set_on >= kMaxParts) return;
     const EnemyPart& part = enemy.parts[entry.set_on];
-    if (part.present != 1) return;
-    const double x = enemy.state.x + part.set_x + part.shot_x;
-    const double y = enemy.state.y + part.set_y + part.shot_y;
+    if (Boss().parts[entry.set_on].present != 1) return;
+    const double x = Boss().state.x + part.set_x + part.shot_x;
+    const double y = Boss().state.y + part.set_y + part.shot_y;
     double base = entry.direction;
     if (entry.lock != 0) {
         double fighter_x = 0.0;
@@ -102,7 +103,6 @@ static void FireFromPart(const DanmakuData& entry, const EnemyData& enemy, Volle
         FighterPosition(&fighter_x, &fighter_y);
         base = AimedAngle(entry.direction, x, y, fighter_x, fighter_y);
     }
-    const int s = entry.volley_count;
     const int fan = DanmakuFanSize(entry, s);
     const double offset = DanmakuFanOffset(entry, s);
     for (int i = 0; i < fan; i++) {
@@ -113,7 +113,7 @@ static void FireFromPart(const DanmakuData& entry, const EnemyData& enemy, Volle
     }
 }
 
-static void FireFromSource(int enemy_index, int entry_index, const DanmakuData& entry,
+static void FireFromSource(int enemy_index, int entry_index, const DanmakuData& entry, int s,
                            VolleyTarget* target) {
     const DanmakuData& source = GetDanmaku(enemy_index, entry_index + entry.set_on);
     if (source.no != entry.no) return;
@@ -123,7 +123,6 @@ static void FireFromSource(int enemy_index, int entry_index, const DanmakuData& 
     double fighter_x = 0.0;
     double fighter_y = 0.0;
     FighterPosition(&fighter_x, &fighter_y);
-    const int s = entry.volley_count;
     const int fan = DanmakuFanSize(entry, s);
     const double offset = DanmakuFanOffset(entry, s);
     for (int i = 0; i < fan; i++) {
@@ -155,10 +154,13 @@ void FireVolley(int enemy_index, int entry_index, const EnemyData& enemy) {
     ProjectilePool* pool = EnemyBulletPool(entry.type);
     if (pool == nullptr) return;
     VolleyTarget target{pool, entry.index, 0};
+    // the volley's place in its step turns and speeds its fan
+    const bool in_table = entry_index >= 0 && entry_index < kMaxDanmaku;
+    const int s = in_table ? Boss().entries[entry_index].volley_count : 0;
     if (entry.set_on >= 0) {
-        FireFromPart(entry, enemy, &target);
+        FireFromPart(entry, s, enemy, &target);
     } else {
-        FireFromSource(enemy_index, entry_index, entry, &target);
+        FireFromSource(enemy_index, entry_index, entry, s, &target);
     }
 }
 
@@ -170,12 +172,14 @@ static int LiveBullets(const ProjectilePool* pool) {
 }
 
 // A chained entry stops with its source once the source's bullets are gone.
-static void CheckChain(int enemy_index, int entry_index, DanmakuData* entry) {
-    if (entry->set_on >= 0) return;
-    const DanmakuData& source = GetDanmaku(enemy_index, entry_index + entry->set_on);
-    if (source.running == 1) return;
-    if (source.no != entry->no || LiveBullets(EnemyBulletPool(source.type)) == 0) {
-        entry->running = 0;
+static void CheckChain(int enemy_index, int entry_index, const DanmakuData& entry) {
+    if (entry.set_on >= 0) return;
+    const int source_index = entry_index + entry.set_on;
+    if (source_index < 0 || entry_index >= kMaxDanmaku) return;
+    const DanmakuData& source = GetDanmaku(enemy_index, source_index);
+    if (Boss().entries[source_index].running == 1) return;
+    if (source.no != entry.no || LiveBullets(EnemyBulletPool(source.type)) == 0) {
+        Boss().entries[entry_index].running = 0;
     }
 }
 
@@ -189,10 +193,8 @@ static void ChangeStep(int enemy_index) {
     BattleStatus& battle = Battle();
     int largest = 0;
     for (int l = 0; l < kMaxDanmaku; l++) {
-        DanmakuData& entry = GetDanmaku(enemy_index, l);
-        entry.volley_count = 0;
-        entry.finished_wait = 0;
-        entry.running = 1;
+        Boss().entries[l] = PatternEntryInPlay{1, 0, 0};
+        const DanmakuData& entry = GetDanmaku(enemy_index, l);
         if (IsEnabled(entry) && entry.no > largest) largest = entry.no;
     }
     battle.step += 1;
@@ -206,24 +208,25 @@ void FireDanmaku(int enemy_index, const EnemyData& enemy, double hp_percent) {
     int other = 0;
     int done = 0;
     for (int l = 0; l < kMaxDanmaku; l++) {
-        DanmakuData& entry = GetDanmaku(enemy_index, l);
+        const DanmakuData& entry = GetDanmaku(enemy_index, l);
+        PatternEntryInPlay& live = Boss().entries[l];
         if (!IsCurrent(entry, hp_percent, battle.step)) {
             other++;
             continue;
         }
-        if (entry.running != 1) {
-            if (entry.finished_wait < kFinishedWait) entry.finished_wait += 1;
-            if (entry.finished_wait >= kFinishedWait) done++;
+        if (live.running != 1) {
+            if (live.finished_wait < kFinishedWait) live.finished_wait += 1;
+            if (live.finished_wait >= kFinishedWait) done++;
             continue;
         }
         const int f = battle.step_frame - entry.stay;
         if (f < 0 || !FireCadence(f, entry.count)) continue;
         FireVolley(enemy_index, l, enemy);
-        CheckChain(enemy_index, l, &entry);
+        CheckChain(enemy_index, l, entry);
         // held below the int limit: an entry that never finishes fires for as long as the battle
-        if (entry.volley_count < std::numeric_limits<int>::max()) entry.volley_count += 1;
+        if (live.volley_count < std::numeric_limits<int>::max()) live.volley_count += 1;
         // a `set` of 0 or below is never reached: the entry fires for as long as its step lasts
-        if (entry.volley_count == entry.set) entry.running = 0;
+        if (live.volley_count == entry.set) live.running = 0;
     }
     if (kMaxDanmaku - other == done) ChangeStep(enemy_index);
 }

@@ -63,17 +63,9 @@ static void StoreHeader(EnemyData* enemy) {
     enemy->r_vertical = enemy_buffers.r[0];
     enemy->r_horizontal = enemy_buffers.r[1];
 
-    EnemyState& state = enemy->state;
-    state.hp = enemy->hp_max;
-    state.x = enemy->start_x;
-    state.y = enemy->start_y;
-    state.entering = 1;
-    state.move_angle = 0;
-    state.sweep = 0;
-    state.guard = 0;
     for (EnemyPart& part : enemy->parts) {
         part.image = 0;
-        part.present = 0;
+        part.has_block = false;
         part.order = -1;
     }
 }
@@ -105,7 +97,7 @@ static void ReadParts(DataFile* file, EnemyData* enemy) {
         part.size_width = enemy_buffers.size[0];
         part.size_height = enemy_buffers.size[1];
         part.weight = enemy_buffers.weight;
-        part.present = 1;
+        part.has_block = true;
     }
     NoteUnreadEntries(file, kMaxParts, "part blocks");
 }
@@ -115,7 +107,7 @@ static void ReadEnemyFile(int index, DataFile* file) {
     ReadHeader(file);
     StoreHeader(&enemy);
     ReadParts(file, &enemy);
-    if (enemy.parts[0].present == 0) {
+    if (!enemy.parts[0].has_block) {
         NoteDataFinding(file->path, 0, "no part 0: the enemy is defeated on its first frame");
     }
     LoadRanking(index, enemy_buffers.score);

@@ -6,7 +6,7 @@
 #include "projectiles/shot_pool.h"
 
 static void StepEntry(EnemyData* enemy) {
-    EnemyState& state = enemy->state;
+    EnemyState& state = Boss().state;
     const double step = state.speed > 0.0 ? state.speed : 1.0;
     const double target = enemy->r_vertical * state.speed + kEntryTargetHeight;
     bool ended = false;
@@ -27,7 +27,7 @@ static void StepEntry(EnemyData* enemy) {
 
 // Pattern 4: out to the left edge of the sweep, then, within the same frame, back to the right.
 static void Sweep(EnemyData* enemy, double s) {
-    EnemyState& state = enemy->state;
+    EnemyState& state = Boss().state;
     if (state.sweep == 0) {
         state.x -= s;
         if (state.x <= enemy->start_x - kSweepHalfWidth) state.sweep = 1;
@@ -39,7 +39,7 @@ static void Sweep(EnemyData* enemy, double s) {
 }
 
 static void StepPattern(EnemyData* enemy) {
-    EnemyState& state = enemy->state;
+    EnemyState& state = Boss().state;
     const double a = state.move_angle / 180.0 * kPi;
     const double v = enemy->r_vertical;
     const double h = enemy->r_horizontal;
@@ -91,7 +91,7 @@ static void StepMoveAngle(EnemyState* state) {
 }
 
 void MoveEnemy(EnemyData* enemy) {
-    EnemyState& state = enemy->state;
+    EnemyState& state = Boss().state;
     state.hit = 0;
     if (state.entering == 1) {
         StepEntry(enemy);

@@ -27,7 +27,7 @@ void UpdateGauges() {
     // a maximum below 1 cannot come from a loaded enemy; an empty gauge rather than a division by 0
     const double target =
         enemy.hp_max >= 1
-            ? static_cast<double>(enemy.state.hp) / enemy.hp_max * hud.gauge_pixel_max
+            ? static_cast<double>(Boss().state.hp) / enemy.hp_max * hud.gauge_pixel_max
             : 0.0;
     shown.gauge_target = target;
     if (target <= shown.gauge_shown) {
@@ -35,7 +35,7 @@ void UpdateGauges() {
     } else {
         shown.gauge_shown += kGaugeGrowth;
     }
-    if (enemy.state.hp > 0) {
+    if (Boss().state.hp > 0) {
         shown.gauge_fade += kGaugeFadeUp;
         if (shown.gauge_fade > kLevelTop) shown.gauge_fade = kLevelTop;
     } else {

@@ -65,13 +65,12 @@ class BattleDrawPicture : public platform_test::HeadlessTest {
     static EnemyPart Part(int image, int order, double hp_break, int set_x) {
         EnemyPart part{};
         part.image = image;
-        part.present = 1;
+        part.has_block = true;
         part.order = order;
         part.set_x = set_x;
         part.size_width = 20;
         part.size_height = 20;
         part.hp_break = hp_break;
-        part.tint_r = part.tint_g = part.tint_b = 256;
         return part;
     }
     static inline const DispData kEmptyLayout{};
@@ -80,12 +79,13 @@ class BattleDrawPicture : public platform_test::HeadlessTest {
 TEST_F(BattleDrawPicture, PartsOutsideTheLayersAreNotDrawnAndBreakingPartsAreHalfSeen) {
     EnemyData& enemy = GetEnemy(0);
     enemy.hp_max = 100;
-    enemy.state.hp = 50;
-    enemy.state.x = 300;
-    enemy.state.y = 200;
+    Boss().state.hp = 50;
+    Boss().state.x = 300;
+    Boss().state.y = 200;
     enemy.parts[0] = Part(Solid("red.bmp", 20, 20, 0xFFFF0000), 0, 10, 0);
     enemy.parts[1] = Part(Solid("blue.bmp", 20, 20, 0xFF0000FF), 31, 10, 100);
     enemy.parts[2] = Part(Solid("green.bmp", 20, 20, 0xFF00FF00), 5, 50, -100);
+    for (int p = 0; p < 3; p++) Boss().parts[p] = PartInPlay{1, 256, 256, 256};
     Battle().chosen_enemy = 0;
     DrawBattleEnemy();
     const Picture picture;

@@ -43,12 +43,13 @@ class CombatTest : public ::testing::Test {
         ClearEnemies();
         EnemyData& enemy = GetEnemy(0);
         enemy.hp_max = 1000000;
-        enemy.state.hp = 1000000;
-        enemy.state.x = 320.0;
-        enemy.state.y = 100.0;
+        Boss().state.hp = 1000000;
+        Boss().state.x = 320.0;
+        Boss().state.y = 100.0;
         EnemyPart& part = enemy.parts[0];
         part.image = 1;
-        part.present = 1;
+        part.has_block = true;
+        Boss().parts[0].present = 1;
         part.hp_break = -1.0;
         part.size_width = 40.0;
         part.size_height = 20.0;
@@ -71,7 +72,7 @@ class CombatTest : public ::testing::Test {
     void TearDown() override { ClearEnemies(); }
 
     static EnemyData& Enemy() { return GetEnemy(0); }
-    static int Hp() { return GetEnemy(0).state.hp; }
+    static int Hp() { return Boss().state.hp; }
 
     // A live shot of the fighter at (x, y) in slot `slot`.
     void PutShot(int slot, double x, double y) {

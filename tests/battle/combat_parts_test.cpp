@@ -17,7 +17,7 @@ TEST_F(CombatPartsTest, ShotDamageGrowsWithTheBurstLevel) {
     };
     for (const Case c : {Case{0, 100}, Case{1, 130}, Case{2, 160}, Case{3, 200}}) {
         SCOPED_TRACE(c.level);
-        Enemy().state.hp = 100000;
+        Boss().state.hp = 100000;
         if (c.level > 0) StartBurst(c.level);
         PutShot(7, 320.0, 100.0);
         ResolveCombat();
@@ -39,7 +39,7 @@ TEST_F(CombatPartsTest, ShotSquareTouchingTheRectangleEdgeHits) {
          {Case{342.0, 100.0, true}, Case{342.5, 100.0, false}, Case{298.0, 100.0, true},
           Case{320.0, 112.0, true}, Case{320.0, 112.01, false}, Case{320.0, 87.5, false}}) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
-        Enemy().state.hp = 100000;
+        Boss().state.hp = 100000;
         PutShot(0, c.x, c.y);
         ResolveCombat();
         EXPECT_EQ(Hp() < 100000, c.hits);
@@ -106,7 +106,7 @@ TEST_F(CombatPartsTest, TheGaugeNeverPassesItsMaximum) {
 }
 
 TEST_F(CombatPartsTest, ShotsPassThroughAnEnemyMakingItsEntry) {
-    Enemy().state.entering = 1;
+    Boss().state.entering = 1;
     Battle().chain_timer = 5;
     PutShot(0, 320.0, 100.0);
     ResolveCombat();
@@ -126,7 +126,7 @@ TEST_F(CombatPartsTest, BeamDamagesOnePartAFrameAndStopsAtTheLowest) {
     };
     for (const Case c : {Case{0, 600}, Case{3, 1200}}) {
         SCOPED_TRACE(c.level);
-        Enemy().state.hp = 100000;
+        Boss().state.hp = 100000;
         if (c.level > 0) StartBurst(c.level);
         LaserOn(20);
         ResolveCombat();
@@ -181,7 +181,7 @@ TEST_F(CombatPartsTest, AFrameWithoutHitsDecaysTheChainAndBreaksItAtZero) {
 }
 
 TEST_F(CombatPartsTest, ADefeatedEnemyKeepsTheChain) {
-    Enemy().state.hp = 0;
+    Boss().state.hp = 0;
     Battle().chain_timer = 5;
     StartBurst(1);
     Battle().bonus_level = 4;

@@ -22,9 +22,9 @@ struct ExpectedLine {
 
 TEST_F(TestOverlayTest, LinesShowEnemyShotsAndFighterInDrawingOrder) {
     std::strcpy(GetEnemy(0).name, "GOLEM");
-    GetEnemy(0).state.x = 321.9;
-    GetEnemy(0).state.y = -5.5;
-    GetEnemy(0).state.hp = 750;
+    Boss().state.x = 321.9;
+    Boss().state.y = -5.5;
+    Boss().state.hp = 750;
     Battle().step = 3;
     std::strcpy(jiki->name, "SWIFT");
     Player().state.x = 45.7;

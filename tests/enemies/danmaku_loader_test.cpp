@@ -63,7 +63,7 @@ TEST_F(DanmakuLoader, StoresListAndPatternValues) {
         double value;
         double expected;
     } fields[] = {
-        {"running", double(d.running), 1},
+        {"listed", double(d.listed), 1},
         {"index", double(d.index), 1},
         {"no", double(d.no), 2},
         {"type", double(d.type), 7},
@@ -73,8 +73,6 @@ TEST_F(DanmakuLoader, StoresListAndPatternValues) {
         {"set_on", double(d.set_on), -1},
         {"stay", double(d.stay), 60},
         {"set", double(d.set), 5},
-        {"finished_wait", double(d.finished_wait), 0},
-        {"volley_count", double(d.volley_count), 0},
         {"direction is theta - 90", d.direction, -60},
         {"num1", double(d.num1), 5},
         {"num2", double(d.num2), 2},
@@ -95,7 +93,7 @@ TEST_F(DanmakuLoader, StoresListAndPatternValues) {
     };
     for (const auto& f : fields) EXPECT_EQ(f.value, f.expected) << f.field;
     EXPECT_EQ(GetDanmaku(4, 0).index, 0);
-    EXPECT_EQ(GetDanmaku(4, 2).running, 0);  // not in the list
+    EXPECT_FALSE(GetDanmaku(4, 2).listed);  // not in the list
 }
 
 TEST_F(DanmakuLoader, ReverseOneMirrorsOnlyTheTurning) {
@@ -175,8 +173,8 @@ TEST_F(DanmakuLoader, OnlyTheFirstHundredEntriesAreRead) {
     EXPECT_EQ(GetDanmaku(0, 99).no, 99);
     EXPECT_EQ(GetDanmaku(0, 99).count, 5);
     EXPECT_EQ(GetDanmaku(0, 99).can_fire, 1);
-    EXPECT_EQ(GetDanmaku(0, 100).running, 0);  // outside the table: blank
-    EXPECT_EQ(GetDanmaku(1, 0).running, 0);    // the next enemy is untouched
+    EXPECT_FALSE(GetDanmaku(0, 100).listed);  // outside the table: blank
+    EXPECT_FALSE(GetDanmaku(1, 0).listed);    // the next enemy is untouched
 }
 
 TEST_F(DanmakuLoader, MissingPatternFileStopsTheRestOfThatEnemy) {
@@ -192,7 +190,7 @@ TEST_F(DanmakuLoader, MissingPatternFileStopsTheRestOfThatEnemy) {
         SCOPED_TRACE(m);
         const DanmakuData& d = GetDanmaku(0, m);
         EXPECT_EQ(d.no, m);  // list values kept
-        EXPECT_EQ(d.running, 1);
+        EXPECT_TRUE(d.listed);
         EXPECT_EQ(d.count, 0);  // pattern values zero: it cannot fire
         EXPECT_EQ(d.num1, 0);
         EXPECT_EQ(d.can_fire, 0);
@@ -202,7 +200,7 @@ TEST_F(DanmakuLoader, MissingPatternFileStopsTheRestOfThatEnemy) {
 TEST_F(DanmakuLoader, MissingListIsLoggedAndLeavesNoEntries) {
     LoadDanmaku(3, "data\\danmaku\\gone.txt");
     EXPECT_EQ(Log(), "FILE NAME -> data\\danmaku\\gone.txt\n");
-    EXPECT_EQ(GetDanmaku(3, 0).running, 0);
+    EXPECT_FALSE(GetDanmaku(3, 0).listed);
     EXPECT_EQ(GetDanmaku(3, 0).can_fire, 0);
 }
 
@@ -289,7 +287,7 @@ TEST_F(DanmakuLoader, MissingLinesKeepWhatThePreviousFileRead) {
     EXPECT_EQ(d.count, 12);  // from enemy 0's pattern file
     EXPECT_EQ(d.alternate, 0);
     EXPECT_EQ(d.spd, 9.0);
-    EXPECT_EQ(GetDanmaku(1, 1).running, 0);
+    EXPECT_FALSE(GetDanmaku(1, 1).listed);
 }
 
 TEST_F(DanmakuLoader, TenMegabytesOfJunkLoadWithoutHarm) {

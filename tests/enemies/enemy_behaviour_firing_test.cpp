@@ -61,8 +61,8 @@ TEST_F(EnemyBehaviourTest, SetZeroNeverFinishesAndHoldsItsStep) {
     DisableOtherEntries(2);
     StartAfterEntry();
     RunFrames(1000);
-    EXPECT_EQ(GetDanmaku(0, 0).running, 1);
-    EXPECT_EQ(GetDanmaku(0, 0).volley_count, 1000);
+    EXPECT_EQ(Boss().entries[0].running, 1);
+    EXPECT_EQ(Boss().entries[0].volley_count, 1000);
     EXPECT_EQ(Battle().step, 0);
     EXPECT_EQ(Battle().step_frame, 1000);
 }
@@ -81,7 +81,7 @@ TEST_F(EnemyBehaviourTest, StepsAdvanceAfterTheWaitAndCycleBackToZero) {
     RunFrames(1);  // the broken entry does not hold the step up
     EXPECT_EQ(Battle().step, 1);
     EXPECT_EQ(Battle().step_frame, 0);
-    EXPECT_EQ(GetDanmaku(0, 0).running, 1);
+    EXPECT_EQ(Boss().entries[0].running, 1);
     RunFrames(151);
     EXPECT_EQ(Battle().step, 0);
     EXPECT_EQ(LiveBullets(0), 2);
@@ -151,7 +151,7 @@ TEST_F(EnemyBehaviourTest, VolleyFromAPartStartsAtItsMuzzleInWholePixels) {
     EXPECT_DOUBLE_EQ(bullet.speed, 2.0);
     EXPECT_EQ(bullet.life, kSpawnLife);
 
-    part.present = 0;  // a broken-off muzzle fires nothing
+    Boss().parts[3].present = 0;  // a broken-off muzzle fires nothing
     RunFrames(1);
     EXPECT_EQ(LiveBullets(2), 1);
 }
@@ -181,15 +181,15 @@ TEST_F(EnemyBehaviourTest, ChainedEntryFiresFromTheSourceBulletsAndStopsWhenThey
     EXPECT_DOUBLE_EQ(out[1].x, 200.0);
     EXPECT_DOUBLE_EQ(out[1].angle, 20.0);
     EXPECT_EQ(out[1].kind, 1);
-    EXPECT_EQ(GetDanmaku(0, 1).running, 1) << "its source's bullets still fly";
+    EXPECT_EQ(Boss().entries[1].running, 1) << "its source's bullets still fly";
 
     for (int s = 0; s < 2; s++) EnemyBulletPool(0)->slots[s].live = 0;
     RunFrames(1);
-    EXPECT_EQ(GetDanmaku(0, 1).running, 1) << "someone else's bullet keeps the pool busy";
+    EXPECT_EQ(Boss().entries[1].running, 1) << "someone else's bullet keeps the pool busy";
     EnemyBulletPool(0)->slots[2].live = 0;
     RunFrames(1);
     EXPECT_EQ(LiveBullets(1), 2);
-    EXPECT_EQ(GetDanmaku(0, 1).running, 0);
+    EXPECT_EQ(Boss().entries[1].running, 0);
 }
 
 TEST_F(EnemyBehaviourTest, ChainedEntryAimsOnlyWithLockOne) {
@@ -335,7 +335,7 @@ class EnemyBehaviourLoadedFanTest : public enemy_test::ScratchGameTest {
         ClearDanmaku();
         LoadDanmaku(0, "list.txt");
         ResetEnemyForBattle();
-        Enemy().state.entering = 0;
+        Boss().state.entering = 0;
         UpdateEnemy();
         std::vector<double> angles;
         for (const PoolSlot& slot : EnemyBulletPool(0)->slots) {

@@ -53,7 +53,8 @@ class EnemyBehaviourTest : public ::testing::Test {
     static EnemyPart& AddPart(int p, double hp_break = -1.0, double weight = 0.0) {
         EnemyPart& part = Enemy().parts[p];
         part.image = 1;
-        part.present = 1;
+        part.has_block = true;
+        Boss().parts[p].present = 1;
         part.hp_break = hp_break;
         part.weight = weight;
         part.size_width = 40.0;
@@ -66,7 +67,8 @@ class EnemyBehaviourTest : public ::testing::Test {
     static DanmakuData& AddEntry(int l, int no = 0) {
         DanmakuData& entry = GetDanmaku(0, l);
         entry = DanmakuData{};
-        entry.running = 1;
+        entry.listed = true;
+        Boss().entries[l].running = 1;
         entry.index = l;
         entry.no = no;
         entry.hp_upper = 100.0;
@@ -87,7 +89,7 @@ class EnemyBehaviourTest : public ::testing::Test {
     // Battle start with the entry already over: the enemy stands at its start position.
     static void StartAfterEntry() {
         ResetEnemyForBattle();
-        EnemyState& state = Enemy().state;
+        EnemyState& state = Boss().state;
         state.entering = 0;
         state.base_x = state.x;
         state.base_y = state.y;

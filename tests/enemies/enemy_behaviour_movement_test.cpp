@@ -34,18 +34,18 @@ TEST_P(EnemyBehaviourEntryTest, EndsAtTheTargetHeightOnTheExpectedFrame) {
     Battle().next_threshold = 55;
 
     RunFrames(c.frames - 1);
-    EXPECT_EQ(Enemy().state.entering, 1);
-    EXPECT_DOUBLE_EQ(Enemy().state.x, 300.0) << "nothing but y moves while entering";
-    EXPECT_EQ(Enemy().state.move_angle, 0);
+    EXPECT_EQ(Boss().state.entering, 1);
+    EXPECT_DOUBLE_EQ(Boss().state.x, 300.0) << "nothing but y moves while entering";
+    EXPECT_EQ(Boss().state.move_angle, 0);
     EXPECT_EQ(Battle().phase_pause, 0);
     EXPECT_EQ(Battle().next_threshold, 0);
 
     RunFrames(1);
-    EXPECT_EQ(Enemy().state.entering, 0);
-    EXPECT_DOUBLE_EQ(Enemy().state.y, c.target);
-    EXPECT_DOUBLE_EQ(Enemy().state.base_y, c.target);
-    EXPECT_DOUBLE_EQ(Enemy().state.base_x, 300.0);
-    EXPECT_EQ(Enemy().state.move_angle, 0) << "the entry's last frame moves nothing else";
+    EXPECT_EQ(Boss().state.entering, 0);
+    EXPECT_DOUBLE_EQ(Boss().state.y, c.target);
+    EXPECT_DOUBLE_EQ(Boss().state.base_y, c.target);
+    EXPECT_DOUBLE_EQ(Boss().state.base_x, 300.0);
+    EXPECT_EQ(Boss().state.move_angle, 0) << "the entry's last frame moves nothing else";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,8 +62,8 @@ TEST_F(EnemyBehaviourTest, EntryWithAnUnknownDirectionNeverEndsAndNeverFires) {
     Enemy().spd = 2.0;
     ResetEnemyForBattle();
     RunFrames(500);
-    EXPECT_EQ(Enemy().state.entering, 1);
-    EXPECT_DOUBLE_EQ(Enemy().state.y, 200.0);
+    EXPECT_EQ(Boss().state.entering, 1);
+    EXPECT_DOUBLE_EQ(Boss().state.y, 200.0);
     EXPECT_EQ(AllLiveBullets(), 0);
 }
 
@@ -87,9 +87,9 @@ TEST_P(EnemyBehaviourPatternTest, PositionAfterSixteenFrames) {
     Enemy().r_vertical = 5;
     StartAfterEntry();
     RunFrames(16);
-    EXPECT_NEAR(Enemy().state.x, c.x, 1e-9);
-    EXPECT_NEAR(Enemy().state.y, c.y, 1e-9);
-    EXPECT_EQ(Enemy().state.move_angle, 32);
+    EXPECT_NEAR(Boss().state.x, c.x, 1e-9);
+    EXPECT_NEAR(Boss().state.y, c.y, 1e-9);
+    EXPECT_EQ(Boss().state.move_angle, 32);
 }
 
 const double kSqrt3 = std::sqrt(3.0);
@@ -110,15 +110,15 @@ TEST_F(EnemyBehaviourTest, MovementAngleWrapsAndStandsStillWithoutSpeed) {
     Enemy().spd = 1.0;
     StartAfterEntry();
     RunFrames(180);
-    EXPECT_EQ(Enemy().state.move_angle, 0);
+    EXPECT_EQ(Boss().state.move_angle, 0);
     RunFrames(1);
-    EXPECT_EQ(Enemy().state.move_angle, 2);
+    EXPECT_EQ(Boss().state.move_angle, 2);
 
     AddPart(1, -1.0, 5.0);  // heavier than the enemy is fast
     StartAfterEntry();
-    EXPECT_DOUBLE_EQ(Enemy().state.speed, 0.0);
+    EXPECT_DOUBLE_EQ(Boss().state.speed, 0.0);
     RunFrames(10);
-    EXPECT_EQ(Enemy().state.move_angle, 0);
+    EXPECT_EQ(Boss().state.move_angle, 0);
 }
 
 TEST_F(EnemyBehaviourTest, SweepTurnsAtEightyPixelsEitherSideOfTheStart) {
@@ -130,8 +130,8 @@ TEST_F(EnemyBehaviourTest, SweepTurnsAtEightyPixelsEitherSideOfTheStart) {
     double highest = -1e9;
     for (int f = 0; f < 400; f++) {
         UpdateEnemy();
-        lowest = std::min(lowest, Enemy().state.x);
-        highest = std::max(highest, Enemy().state.x);
+        lowest = std::min(lowest, Boss().state.x);
+        highest = std::max(highest, Boss().state.x);
     }
     // the frame that reaches 240 already starts back to the right
     EXPECT_DOUBLE_EQ(lowest, 242.0);
@@ -145,23 +145,23 @@ TEST_F(EnemyBehaviourTest, BreakingEnemyGlidesBackToTheStartOfItsPattern) {
     Enemy().move = 1;
     Enemy().r_horizontal = 10;
     StartAfterEntry();
-    Enemy().state.move_angle = 40;
+    Boss().state.move_angle = 40;
     DamageEnemy(50);
-    EXPECT_EQ(Enemy().state.angle_mode, 1);
+    EXPECT_EQ(Boss().state.angle_mode, 1);
     RunFrames(9);
-    EXPECT_EQ(Enemy().state.move_angle, 4);
+    EXPECT_EQ(Boss().state.move_angle, 4);
     RunFrames(1);
-    EXPECT_EQ(Enemy().state.move_angle, 0);
+    EXPECT_EQ(Boss().state.move_angle, 0);
     RunFrames(5);
-    EXPECT_EQ(Enemy().state.move_angle, 0);
+    EXPECT_EQ(Boss().state.move_angle, 0);
 
-    Enemy().state.move_angle = 300;
+    Boss().state.move_angle = 300;
     RunFrames(14);
-    EXPECT_EQ(Enemy().state.move_angle, 356);
+    EXPECT_EQ(Boss().state.move_angle, 356);
     RunFrames(1);
-    EXPECT_EQ(Enemy().state.move_angle, 360);
+    EXPECT_EQ(Boss().state.move_angle, 360);
     RunFrames(1);
-    EXPECT_EQ(Enemy().state.move_angle, 0);
+    EXPECT_EQ(Boss().state.move_angle, 0);
 }
 
 }  // namespace

@@ -7,22 +7,23 @@ namespace {
 
 TEST_F(EnemyBehaviourTest, BattleStartRestoresTheEnemyItsEntriesAndThePools) {
     AddPart(0, -1.0, 1.5);
-    AddPart(2, 50.0, 0.5).present = 0;
+    AddPart(2, 50.0, 0.5);
+    Boss().parts[2].present = 0;
     Enemy().spd = 4.0;
     AddEntry(0);
     DisableOtherEntries(1);
     StartAfterEntry();
     RunFrames(5);
-    EnemyState& state = Enemy().state;
+    EnemyState& state = Boss().state;
     state.hp = 3;
     state.guard = 9;
     state.angle_mode = 1;
     state.sweep = 1;
     state.hit = 1;
     state.move_angle = 50;
-    Enemy().parts[5].tint_r = 99;
-    GetDanmaku(0, 0).running = 0;
-    GetDanmaku(0, 0).finished_wait = 40;
+    Boss().parts[5].tint_r = 99;
+    Boss().entries[0].running = 0;
+    Boss().entries[0].finished_wait = 40;
     SpawnShot(EnemyBulletPool(14), 0, 200, 200, 0.0, 1.0);
     Battle().step = 3;
     Battle().step_frame = 77;
@@ -38,13 +39,13 @@ TEST_F(EnemyBehaviourTest, BattleStartRestoresTheEnemyItsEntriesAndThePools) {
     EXPECT_EQ(state.sweep, 0);
     EXPECT_EQ(state.hit, 0);
     EXPECT_EQ(state.move_angle, 0);
-    EXPECT_EQ(Enemy().parts[2].present, 1);
-    EXPECT_EQ(Enemy().parts[3].present, 0) << "a part with no block stays away";
-    EXPECT_EQ(Enemy().parts[5].tint_r, 0);
+    EXPECT_EQ(Boss().parts[2].present, 1);
+    EXPECT_EQ(Boss().parts[3].present, 0) << "a part with no block stays away";
+    EXPECT_EQ(Boss().parts[5].tint_r, 0);
     EXPECT_DOUBLE_EQ(state.speed, 2.5);
-    EXPECT_EQ(GetDanmaku(0, 0).running, 1);
-    EXPECT_EQ(GetDanmaku(0, 0).volley_count, 0);
-    EXPECT_EQ(GetDanmaku(0, 0).finished_wait, 0);
+    EXPECT_EQ(Boss().entries[0].running, 1);
+    EXPECT_EQ(Boss().entries[0].volley_count, 0);
+    EXPECT_EQ(Boss().entries[0].finished_wait, 0);
     EXPECT_EQ(AllLiveBullets(), 0);
     EXPECT_EQ(Battle().step, 0);
     EXPECT_EQ(Battle().step_frame, 0);
@@ -57,17 +58,17 @@ TEST_F(EnemyBehaviourTest, PartBreakExplodesForTheGuardThenFallsOffAndFreesTheSp
     Enemy().spd = 5.0;
     StartAfterEntry();
     EffectPool(kBombEffect).lifetime = 1000;  // keep every explosion to count them
-    ASSERT_DOUBLE_EQ(Enemy().state.speed, 2.0);
+    ASSERT_DOUBLE_EQ(Boss().state.speed, 2.0);
 
     DamageEnemy(50);
-    EXPECT_EQ(Enemy().state.guard, kBreakGuard);
-    EXPECT_EQ(Enemy().state.hp, 50);
+    EXPECT_EQ(Boss().state.guard, kBreakGuard);
+    EXPECT_EQ(Boss().state.hp, 50);
     DamageEnemy(10);
-    EXPECT_EQ(Enemy().state.hp, 50) << "no damage while guarded";
+    EXPECT_EQ(Boss().state.hp, 50) << "no damage while guarded";
 
     RunFrames(kBreakGuard);
-    EXPECT_EQ(Enemy().state.guard, 0);
-    EXPECT_EQ(Enemy().parts[1].present, 1) << "the part vanishes only once the guard is over";
+    EXPECT_EQ(Boss().state.guard, 0);
+    EXPECT_EQ(Boss().parts[1].present, 1) << "the part vanishes only once the guard is over";
     EXPECT_EQ(LiveEffects(kBombEffect), kBreakGuard);
     for (const EffectSlot& slot : EffectPool(kBombEffect).slots) {
         if (slot.active != 1) continue;
@@ -81,13 +82,13 @@ TEST_F(EnemyBehaviourTest, PartBreakExplodesForTheGuardThenFallsOffAndFreesTheSp
     }
 
     RunFrames(1);
-    EXPECT_EQ(Enemy().parts[1].present, 0);
+    EXPECT_EQ(Boss().parts[1].present, 0);
     EXPECT_EQ(LiveEffects(kBombEffect), 0);
-    EXPECT_DOUBLE_EQ(Enemy().state.speed, 4.0) << "part 0 is now the heaviest";
+    EXPECT_DOUBLE_EQ(Boss().state.speed, 4.0) << "part 0 is now the heaviest";
     EXPECT_EQ(Battle().phase, kPhasePlaying);
 
     DamageEnemy(10);
-    EXPECT_EQ(Enemy().state.hp, 40);
+    EXPECT_EQ(Boss().state.hp, 40);
 }
 
 TEST_F(EnemyBehaviourTest, ExplosionsLiveTheirLifetime) {
@@ -116,7 +117,7 @@ TEST_P(EnemyBehaviourSpeedTest, HeaviestPresentPartSlowsTheEnemy) {
     for (int p = 0; p < 3; p++) AddPart(p, -1.0, c.weights[p]);
     Enemy().spd = c.spd;
     ResetEnemyForBattle();
-    EXPECT_DOUBLE_EQ(Enemy().state.speed, c.expected);
+    EXPECT_DOUBLE_EQ(Boss().state.speed, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EnemyBehaviourSpeedTest,
@@ -129,18 +130,18 @@ TEST_F(EnemyBehaviourTest, GuardedDamageOnlySetsTheHitFlag) {
     AddPart(0);
     AddPart(1, 90.0);
     StartAfterEntry();
-    Enemy().state.guard = 5;
+    Boss().state.guard = 5;
     DamageEnemy(50);
-    EXPECT_EQ(Enemy().state.hit, 1);
-    EXPECT_EQ(Enemy().state.hp, 100);
-    EXPECT_EQ(Enemy().state.guard, 5);
-    EXPECT_EQ(Enemy().state.angle_mode, 0);
+    EXPECT_EQ(Boss().state.hit, 1);
+    EXPECT_EQ(Boss().state.hp, 100);
+    EXPECT_EQ(Boss().state.guard, 5);
+    EXPECT_EQ(Boss().state.angle_mode, 0);
 
-    Enemy().state.guard = 0;
+    Boss().state.guard = 0;
     DamageEnemy(500);
-    EXPECT_EQ(Enemy().state.hp, 0) << "never below 0";
+    EXPECT_EQ(Boss().state.hp, 0) << "never below 0";
     DamageEnemy(-1000);
-    EXPECT_EQ(Enemy().state.hit, 1);
+    EXPECT_EQ(Boss().state.hit, 1);
 }
 
 TEST_F(EnemyBehaviourTest, BarrierGuardsFollowTheFighter) {
@@ -150,22 +151,22 @@ TEST_F(EnemyBehaviourTest, BarrierGuardsFollowTheFighter) {
     Enemy().barrier = 1;
     Player().bomb.active = 1;
     RunFrames(4);
-    EXPECT_EQ(Enemy().state.guard, kBombBarrierGuard - 1);
+    EXPECT_EQ(Boss().state.guard, kBombBarrierGuard - 1);
     EXPECT_EQ(Battle().barrier_frame, 1) << "4 frames of a 3-frame loop";
     DamageEnemy(10);
-    EXPECT_EQ(Enemy().state.hp, 100);
+    EXPECT_EQ(Boss().state.hp, 100);
 
     Player().bomb.active = 0;
     RunFrames(kBombBarrierGuard - 1);
-    EXPECT_EQ(Enemy().state.guard, 0);
+    EXPECT_EQ(Boss().state.guard, 0);
 
     Enemy().barrier = 2;
     Player().state.invulnerability = 200;
     RunFrames(1);
-    EXPECT_EQ(Enemy().state.guard, kInvulnerableBarrierGuard - 1);
+    EXPECT_EQ(Boss().state.guard, kInvulnerableBarrierGuard - 1);
     Enemy().barrier = 1;  // a bomb barrier ignores invulnerability
     RunFrames(kInvulnerableBarrierGuard - 1);
-    EXPECT_EQ(Enemy().state.guard, 0);
+    EXPECT_EQ(Boss().state.guard, 0);
 }
 
 struct BonusCase {
@@ -188,7 +189,7 @@ TEST_P(EnemyBehaviourDefeatTest, DefeatAddsItsBonusOnce) {
     Settings().active.stock = c.stock;
     Battle().items_taken = c.items;
     Battle().score = ScoreFromValue(7);
-    Enemy().parts[0].present = 0;
+    Boss().parts[0].present = 0;
 
     RunFrames(1);
     EXPECT_EQ(Battle().phase, kPhaseEnemyDefeated);
@@ -214,9 +215,9 @@ TEST_F(EnemyBehaviourTest, DefeatByDamageComesOnTheNextFrame) {
     DisableOtherEntries(1);
     StartAfterEntry();
     DamageEnemy(100);
-    EXPECT_EQ(Enemy().state.guard, kBreakGuard);
+    EXPECT_EQ(Boss().state.guard, kBreakGuard);
     RunFrames(kBreakGuard + 1);
-    EXPECT_EQ(Enemy().parts[0].present, 0);
+    EXPECT_EQ(Boss().parts[0].present, 0);
     EXPECT_EQ(Battle().phase, kPhasePlaying);
     RunFrames(1);
     EXPECT_EQ(Battle().phase, kPhaseEnemyDefeated);
@@ -247,11 +248,11 @@ TEST_P(EnemyBehaviourTintTest, TintFollowsBreakingAndHits) {
     const TintCase& c = GetParam();
     AddPart(0, 40.0);
     ResetEnemyForBattle();
-    Enemy().state.hp = c.hp;
-    Enemy().state.guard = c.guard;
-    Enemy().state.hit = c.hit;
+    Boss().state.hp = c.hp;
+    Boss().state.guard = c.guard;
+    Boss().state.hit = c.hit;
     TintEnemyParts();
-    const EnemyPart& part = Enemy().parts[0];
+    const PartInPlay& part = Boss().parts[0];
     EXPECT_EQ(part.tint_r, c.r);
     EXPECT_EQ(part.tint_g, c.g);
     EXPECT_EQ(part.tint_b, c.b);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "enemies/danmaku_loader.h"
+#include "enemies/enemy_behaviour.h"
 #include "enemy_test_util.h"
 #include "platform/headless_platform.h"
 #include "rankings/ranking.h"
@@ -24,7 +25,7 @@ class EnemyLoader : public enemy_test::ScratchGameTest {};
 
 int PresentParts(const EnemyData& enemy) {
     int present = 0;
-    for (const EnemyPart& part : enemy.parts) present += part.present;
+    for (const EnemyPart& part : enemy.parts) present += part.has_block ? 1 : 0;
     return present;
 }
 
@@ -69,11 +70,17 @@ TEST_F(EnemyLoader, ReadsTheFixtureEnemiesWithTheirPatternsAndRankings) {
     EXPECT_EQ(golem.move, 3);
     EXPECT_EQ(golem.r_vertical, 10);
     EXPECT_EQ(golem.r_horizontal, 20);
-    // the record starts as a battle starts it: in place, entering, at full strength
-    EXPECT_EQ(golem.state.hp, 5000);
-    EXPECT_EQ(golem.state.x, 320.0);
-    EXPECT_EQ(golem.state.y, -64.0);
-    EXPECT_EQ(golem.state.entering, 1);
+    // chosen, it stands as a battle starts it: in place, entering, at full strength, with its parts
+    // and its listed pattern entries
+    PrepareEnemyInPlay(0);
+    EXPECT_EQ(Boss().state.hp, 5000);
+    EXPECT_EQ(Boss().state.x, 320.0);
+    EXPECT_EQ(Boss().state.y, -64.0);
+    EXPECT_EQ(Boss().state.entering, 1);
+    for (int p = 0; p < kMaxParts; p++) EXPECT_EQ(Boss().parts[p].present, p < 2 ? 1 : 0) << p;
+    for (int l = 0; l < kMaxDanmaku; l++) {
+        EXPECT_EQ(Boss().entries[l].running, GetDanmaku(0, l).listed ? 1 : 0) << l;
+    }
 
     ASSERT_EQ(PresentParts(golem), 2);
     const EnemyPart& arm = golem.parts[1];  // the block that opens with two image lines
@@ -278,7 +285,7 @@ TEST_F(EnemyLoader, MissingListIsLoggedInsteadOfTheClosingLine) {
     EXPECT_EQ(Log(), "FILE NAME -> data/load/enemy.txt\n");
     // the tables are emptied: nothing of the earlier load is left to choose
     EXPECT_EQ(PresentParts(GetEnemy(0)), 0);
-    EXPECT_EQ(GetDanmaku(0, 0).running, 0);
+    EXPECT_FALSE(GetDanmaku(0, 0).listed);
 }
 
 struct BlockCase {
@@ -317,7 +324,7 @@ TEST_F(EnemyLoader, PartBlocks) {
         const EnemyData& enemy = GetEnemy(0);
         ASSERT_EQ(PresentParts(enemy), c.parts);
         for (int p = 0; p < kMaxParts; p++) {
-            EXPECT_EQ(enemy.parts[p].present, p < c.parts ? 1 : 0) << "part " << p;
+            EXPECT_EQ(enemy.parts[p].has_block, p < c.parts) << "part " << p;
             if (p >= c.parts) {
                 EXPECT_EQ(enemy.parts[p].order, -1);
                 EXPECT_EQ(enemy.parts[p].image, 0);
@@ -369,7 +376,8 @@ TEST_F(EnemyLoader, HitPointsBelowOneBecomeOne) {
         WriteOneEnemy(Lines(lines));
         LoadEnemies();
         EXPECT_EQ(GetEnemy(0).hp_max, c.hp_max);
-        EXPECT_EQ(GetEnemy(0).state.hp, c.hp_max);
+        PrepareEnemyInPlay(0);
+        EXPECT_EQ(Boss().state.hp, c.hp_max);
     }
 }
 
@@ -378,12 +386,12 @@ TEST_F(EnemyLoader, OutsideIndexGetsABlankRecord) {
     LoadEnemies();
     for (int index : {-1, kMaxEnemies, INT_MAX, INT_MIN}) {
         EnemyData& outside = GetEnemy(index);
-        EXPECT_EQ(outside.parts[0].present, 0) << index;
+        EXPECT_FALSE(outside.parts[0].has_block) << index;
         EXPECT_EQ(outside.hp_max, 1);
-        outside.parts[0].present = 1;  // a careless write does not stick
-        EXPECT_EQ(GetEnemy(index).parts[0].present, 0);
+        outside.parts[0].has_block = true;  // a careless write does not stick
+        EXPECT_FALSE(GetEnemy(index).parts[0].has_block);
     }
-    EXPECT_EQ(GetEnemy(0).parts[0].present, 1);
+    EXPECT_TRUE(GetEnemy(0).parts[0].has_block);
 }
 
 TEST_F(EnemyLoader, TenMegabytesOfJunkLoadWithoutHarm) {

@@ -35,9 +35,9 @@ class FighterTest : public ::testing::Test {
         PlayerBattle() = PlayerBattleState{};
         ClearAllEffects();
         for (int k = 0; k < kBulletKinds; k++) ClearPool(EnemyBulletPool(k));
-        GetEnemy(0).state = EnemyState{};
-        GetEnemy(0).state.x = 320.0;
-        GetEnemy(0).state.y = 100.0;
+        Boss().state = EnemyState{};
+        Boss().state.x = 320.0;
+        Boss().state.y = 100.0;
 
         static const JikiData kBlank{};
         jiki = FighterSlot(0);

@@ -69,8 +69,8 @@ TEST_F(FighterTest, AnOptionOnTopOfTheEnemyKeepsFiniteShotsThatLeave) {
     options.set2[0] = 20;
     options.set2[1] = -20;
     options.theta[1] = 15.0;
-    GetEnemy(0).state.x = 300.0;  // exactly where option 1 stands
-    GetEnemy(0).state.y = 380.0;
+    Boss().state.x = 300.0;  // exactly where option 1 stands
+    Boss().state.y = 380.0;
     Frames(60, {kShot});
     int option_shots = 0;
     for (const PoolSlot& slot : Player().shots.slots) {

@@ -11,17 +11,17 @@ namespace {
 using GaugesTest = ItemsTest;
 
 TEST_F(GaugesTest, ShownLengthGrowsByFiveAndDropsAtOnce) {
-    GetEnemy(0).state.hp = 100;  // target 20 of 200
+    Boss().state.hp = 100;  // target 20 of 200
     const double expected_growth[] = {5.0, 10.0, 15.0, 20.0, 20.0};
     for (double expected : expected_growth) {
         UpdateGauges();
         EXPECT_DOUBLE_EQ(Hud().gauge_target, 20.0);
         EXPECT_DOUBLE_EQ(Hud().gauge_shown, expected);
     }
-    GetEnemy(0).state.hp = 50;
+    Boss().state.hp = 50;
     UpdateGauges();
     EXPECT_DOUBLE_EQ(Hud().gauge_shown, 10.0);
-    GetEnemy(0).state.hp = 52;  // target 10.4: one step of 5 overshoots, then it drops back
+    Boss().state.hp = 52;  // target 10.4: one step of 5 overshoots, then it drops back
     UpdateGauges();
     EXPECT_DOUBLE_EQ(Hud().gauge_shown, 15.0);
     UpdateGauges();
@@ -33,7 +33,7 @@ TEST_F(GaugesTest, FadeRisesWhileAliveAndFallsAtZeroHitPoints) {
     EXPECT_EQ(Hud().gauge_fade, 250);
     UpdateGauges();
     EXPECT_EQ(Hud().gauge_fade, 255);
-    GetEnemy(0).state.hp = 0;
+    Boss().state.hp = 0;
     UpdateGauges();
     EXPECT_EQ(Hud().gauge_fade, 252);
     EXPECT_DOUBLE_EQ(Hud().gauge_shown, 0.0);

@@ -40,8 +40,8 @@ class ItemsTest : public ::testing::Test {
         Player().state.x = 320.0;
         Player().state.y = 400.0;
         GetEnemy(0).hp_max = 1000;
-        GetEnemy(0).state = EnemyState{};
-        GetEnemy(0).state.hp = 1000;
+        Boss().state = EnemyState{};
+        Boss().state.hp = 1000;
     }
 
     // The live slots of the pool.

@@ -341,7 +341,7 @@ void CheckFrame() {
         Fail("gauge outside 0..gauge_max", static_cast<long long>(player.gauge));
     }
 
-    for (const EnemyPart& part : BattleEnemy().parts) Within("part present", part.present, 0, 1);
+    for (const PartInPlay& part : Boss().parts) Within("part present", part.present, 0, 1);
 
     Within("score viewer cursor", ScoreViewer().cursor, 0, Last(EnemyCount()));
     Within("score viewer page", ScoreViewer().showing, 0, 1);
