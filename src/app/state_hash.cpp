@@ -97,7 +97,7 @@ void HashFighter(Hasher* h) {
     for (int v : {s.alive, s.bank, s.invulnerability, s.boost}) h->Int(v);
     h->Double(s.x);
     h->Double(s.y);
-    for (double a : f->angle) h->Double(a);
+    for (double a : Player().stream_angle) h->Double(a);
     HashPool(h, Player().shots);
     const LaserInPlay& l = Player().laser;
     for (int v : {l.active, l.x, l.y, l.hit, l.frame_counter}) h->Int(v);

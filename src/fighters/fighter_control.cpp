@@ -56,6 +56,9 @@ void PrepareFighterInPlay(const JikiData* jiki) {
     FighterInPlay& player = Player();
     player.state = PlayerState{0, kBankLevel, 0.0, 0.0, 0, 0};
     ClearPool(&player.shots);
+    for (int i = 0; i < kStreams; i++) {
+        player.stream_angle[i] = jiki != nullptr ? jiki->base_angle[i] : 0.0;
+    }
     player.laser = LaserInPlay{};
     player.options = OptionsInPlay{};
     if (jiki != nullptr && jiki->option == 1) {
@@ -101,7 +104,7 @@ static bool InHighGroup(const JikiData& jiki, int i) { return i >= kStreams - ji
 // Both groups one step back toward their base angles.
 static void ReturnStreams(JikiData* jiki) {
     for (int i = 0; i < kStreams; i++) {
-        double& angle = jiki->angle[i];
+        double& angle = Player().stream_angle[i];
         const double base = jiki->base_angle[i];
         if (InLowGroup(*jiki, i) && angle < base) {
             angle += jiki->theta_plus;
@@ -151,7 +154,7 @@ static void MoveNormal(JikiData* jiki) {
         state.y += step;
         if (state.y > kAreaBottom) state.y = kAreaBottom;
         for (int i = 0; i < kStreams; i++) {
-            double& angle = jiki->angle[i];
+            double& angle = Player().stream_angle[i];
             if (InLowGroup(*jiki, i)) {
                 angle -= 2 * jiki->theta_plus;
                 if (angle < jiki->theta_min) angle = jiki->theta_min;
@@ -170,7 +173,7 @@ static void MoveNormal(JikiData* jiki) {
             const bool low = InLowGroup(*jiki, i);
             const bool high = InHighGroup(*jiki, i);
             if (!low && !high) continue;
-            double& angle = jiki->angle[i];
+            double& angle = Player().stream_angle[i];
             angle -= jiki->theta_plus;
             if (low && angle < jiki->theta_min) angle = jiki->theta_min;
             if (high && angle < jiki->base_angle[i]) angle = jiki->base_angle[i];
@@ -184,7 +187,7 @@ static void MoveNormal(JikiData* jiki) {
             const bool low = InLowGroup(*jiki, i);
             const bool high = InHighGroup(*jiki, i);
             if (!low && !high) continue;
-            double& angle = jiki->angle[i];
+            double& angle = Player().stream_angle[i];
             angle += jiki->theta_plus;
             if (low && angle > jiki->base_angle[i]) angle = jiki->base_angle[i];
             if (high && angle > jiki->theta_max) angle = jiki->theta_max;
@@ -225,7 +228,7 @@ static void FireStreams(JikiData* jiki, int m, double speed) {
     const PlayerState& state = Player().state;
     for (int i = 0; i < kStreams; i++) {
         SpawnShot(&Player().shots, i, IntPart(state.x + jiki->sx[i] * m),
-                  IntPart(state.y + jiki->sy[i] * m), jiki->angle[i], speed);
+                  IntPart(state.y + jiki->sy[i] * m), Player().stream_angle[i], speed);
     }
 }
 

@@ -91,7 +91,6 @@ struct JikiData {
     double sx[kStreams];
     double sy[kStreams];
     double base_angle[kStreams];  // the file's theta (0 = up) + 90
-    double angle[kStreams];       // swung in play
     double turn[kStreams];        // theta_move, degrees per frame
     double theta_plus;
     int theta_min;  // absolute directions, not shifted
@@ -119,6 +118,7 @@ struct FighterInPlay {
     // level and out of play until a battle puts it in
     PlayerState state{.alive = 0, .bank = 10, .x = 0.0, .y = 0.0, .invulnerability = 0, .boost = 0};
     ProjectilePool shots;
+    double stream_angle[kStreams];  // each stream's direction, swung from the fighter's base angle
     LaserInPlay laser;
     OptionsInPlay options;
     BombInPlay bomb;

@@ -142,7 +142,6 @@ static void ReadFighterFile(int index, DataFile* file) {
         jiki.sy[i] = in.sy[i];
         // in doubles: a theta near the 32-bit limit must not overflow
         jiki.base_angle[i] = static_cast<double>(in.theta[i]) + kAngleUp;
-        jiki.angle[i] = jiki.base_angle[i];
         jiki.turn[i] = in.theta_move[i];
     }
     jiki.theta_plus = in.theta_plus;

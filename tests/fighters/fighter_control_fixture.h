@@ -48,7 +48,7 @@ class FighterTest : public ::testing::Test {
         jiki->shot_speed = 10.0;
         for (int i = 0; i < kStreams; i++) {
             jiki->base_angle[i] = 90.0;
-            jiki->angle[i] = 90.0;
+            Player().stream_angle[i] = 90.0;
         }
         jiki->theta_plus = 5.0;
         jiki->theta_min = 60;

@@ -54,8 +54,11 @@ TEST_F(FighterTest, ChoosingAFighterMakesTheFighterInPlayFresh) {
         Player().laser = LaserInPlay{1, 320, 200, 1, 40};
         Player().options = OptionsInPlay{{30, 30}, {12, 12}, {60.0, 120.0}, {-1, -1}, 1, 0};
         Player().bomb = BombInPlay{1, 20};
+        jiki->base_angle[4] = 75.0;
+        Player().stream_angle[4] = 30.0;
         PrepareFighterInPlay(jiki);
         const FighterInPlay& player = Player();
+        EXPECT_EQ(player.stream_angle[4], 75.0);  // the streams point as the fighter file says
         EXPECT_EQ(player.state.alive, 0);
         EXPECT_EQ(player.state.bank, 10);
         EXPECT_EQ(player.state.x + player.state.y, 0.0);
@@ -93,7 +96,7 @@ std::vector<int> FiringFrames(const ProjectilePool& pool, std::initializer_list<
 TEST_F(FighterTest, HeldShotFiresOnTheCadenceFramesFromEveryStream) {
     jiki->sx[3] = -7.0;
     jiki->sy[3] = -12.0;
-    jiki->angle[3] = 100.0;
+    Player().stream_angle[3] = 100.0;
     jiki->base_angle[3] = 100.0;
     EXPECT_EQ(FiringFrames(Player().shots, {kShot}, 9), (std::vector<int>{1, 5, 9}));
     // the first volley: stream 3 spawned at (313, 388) and has flown 9 frames at 10 px
@@ -190,40 +193,40 @@ TEST_F(FighterTest, BankLeansWithTheMovementAndLevelsOut) {
 TEST_F(FighterTest, DownFansTheOuterStreamsAndTheyReturnWhenReleased) {
     Frame({kKeyDown});
     // -10 / +10 for Down, then one return step because neither Left nor Right is held
-    EXPECT_EQ(jiki->angle[0], 85.0);
-    EXPECT_EQ(jiki->angle[2], 85.0);
-    EXPECT_EQ(jiki->angle[3], 90.0);
-    EXPECT_EQ(jiki->angle[12], 90.0);
-    EXPECT_EQ(jiki->angle[13], 95.0);
-    EXPECT_EQ(jiki->angle[15], 95.0);
+    EXPECT_EQ(Player().stream_angle[0], 85.0);
+    EXPECT_EQ(Player().stream_angle[2], 85.0);
+    EXPECT_EQ(Player().stream_angle[3], 90.0);
+    EXPECT_EQ(Player().stream_angle[12], 90.0);
+    EXPECT_EQ(Player().stream_angle[13], 95.0);
+    EXPECT_EQ(Player().stream_angle[15], 95.0);
     Frames(20, {kKeyDown});
-    EXPECT_EQ(jiki->angle[0], 65.0);  // held at 60 by Down, then returned once
-    EXPECT_EQ(jiki->angle[15], 115.0);
+    EXPECT_EQ(Player().stream_angle[0], 65.0);  // held at 60 by Down, then returned once
+    EXPECT_EQ(Player().stream_angle[15], 115.0);
     Frames(2);
-    EXPECT_EQ(jiki->angle[0], 75.0);
-    EXPECT_EQ(jiki->angle[15], 105.0);
+    EXPECT_EQ(Player().stream_angle[0], 75.0);
+    EXPECT_EQ(Player().stream_angle[15], 105.0);
     Frames(10);
-    EXPECT_EQ(jiki->angle[0], 90.0);
-    EXPECT_EQ(jiki->angle[15], 90.0);
+    EXPECT_EQ(Player().stream_angle[0], 90.0);
+    EXPECT_EQ(Player().stream_angle[15], 90.0);
 }
 
 TEST_F(FighterTest, LeftSwingsTheLowGroupAndRightTheHighGroup) {
     Frames(3, {kKeyLeft});
-    EXPECT_EQ(jiki->angle[0], 75.0);
-    EXPECT_EQ(jiki->angle[14], 90.0);  // the high group cannot go below its base
+    EXPECT_EQ(Player().stream_angle[0], 75.0);
+    EXPECT_EQ(Player().stream_angle[14], 90.0);  // the high group cannot go below its base
     Frames(10, {kKeyLeft});
-    EXPECT_EQ(jiki->angle[0], 60.0);
+    EXPECT_EQ(Player().stream_angle[0], 60.0);
     Frames(2, {kKeyRight});
-    EXPECT_EQ(jiki->angle[0], 70.0);
-    EXPECT_EQ(jiki->angle[14], 100.0);
+    EXPECT_EQ(Player().stream_angle[0], 70.0);
+    EXPECT_EQ(Player().stream_angle[14], 100.0);
     Frames(10, {kKeyRight});
-    EXPECT_EQ(jiki->angle[0], 90.0);  // the low group cannot go above its base
-    EXPECT_EQ(jiki->angle[14], 120.0);
+    EXPECT_EQ(Player().stream_angle[0], 90.0);  // the low group cannot go above its base
+    EXPECT_EQ(Player().stream_angle[14], 120.0);
     // focus movement brings the streams back a step for every held direction
     Frames(9, {kShot, kKeyRight});
-    EXPECT_EQ(jiki->angle[14], 120.0);
+    EXPECT_EQ(Player().stream_angle[14], 120.0);
     Frame({kShot, kKeyUp, kKeyRight});
-    EXPECT_EQ(jiki->angle[14], 110.0);
+    EXPECT_EQ(Player().stream_angle[14], 110.0);
 }
 
 TEST_F(FighterTest, AMoveCountAboveSixteenSwingsEveryStreamWithoutLeavingTheTable) {
@@ -231,11 +234,11 @@ TEST_F(FighterTest, AMoveCountAboveSixteenSwingsEveryStreamWithoutLeavingTheTabl
     Frame({kKeyDown});
     for (int i = 0; i < kStreams; i++) {
         // low then high: -10 then +10, then returned by neither rule (back at 90)
-        EXPECT_EQ(jiki->angle[i], 90.0) << i;
+        EXPECT_EQ(Player().stream_angle[i], 90.0) << i;
     }
     jiki->move_count = -3;
     Frame({kKeyDown});
-    for (int i = 0; i < kStreams; i++) EXPECT_EQ(jiki->angle[i], 90.0) << i;
+    for (int i = 0; i < kStreams; i++) EXPECT_EQ(Player().stream_angle[i], 90.0) << i;
 }
 
 struct StockCase {

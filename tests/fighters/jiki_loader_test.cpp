@@ -150,7 +150,6 @@ TEST(JikiLoader, CompleteFighterWithoutLaserAndOptions) {
         EXPECT_EQ(jiki.sy[i], i);
         const double theta = i < 8 ? i - 8 : i - 7;
         EXPECT_EQ(jiki.base_angle[i], theta + 90.0);
-        EXPECT_EQ(jiki.angle[i], jiki.base_angle[i]);
     }
     EXPECT_EQ(jiki.turn[7], 1.0);
     EXPECT_EQ(jiki.turn[8], -1.0);
@@ -260,7 +259,6 @@ TEST(JikiLoader, ClampsAndConversions) {
     auto shot_speed = [](const JikiData& j) { return j.shot_speed; };
     auto accel = [](const JikiData& j) { return j.shot_accel; };
     auto angle0 = [](const JikiData& j) { return j.base_angle[0]; };
-    auto current0 = [](const JikiData& j) { return j.angle[0]; };
     const ClampCase cases[] = {
         {kSpd, "spd=0", spd, 1},
         {kSpd, "spd=-4", spd, 1},
@@ -280,7 +278,6 @@ TEST(JikiLoader, ClampsAndConversions) {
         {kAccel, "accel=-5", accel, -0.5},
         {kTheta, "theta=0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0", angle0, 90.0},
         {kTheta, "theta=-30,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0", angle0, 60.0},
-        {kTheta, "theta=-30,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0", current0, 60.0},
         // a value beyond 32 bits saturates and the shift by 90 does not overflow
         {kTheta, "theta=99999999999,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0", angle0, INT_MAX + 90.0},
     };
