@@ -23,16 +23,16 @@
 #include "effects/effect_loader.h"
 #include "effects/effect_pool.h"
 #include "enemies/danmaku_loader.h"
-#include "enemies/enemy_data.h"
+#include "enemies/enemy_def.h"
 #include "enemies/enemy_loader.h"
 #include "fighters/fighter_control.h"
-#include "fighters/jiki_data.h"
+#include "fighters/fighter_def.h"
 #include "fighters/jiki_loader.h"
 #include "hud/disp_loader.h"
 #include "maker/sample_loader.h"
 #include "match/battle_status.h"
 #include "platform/platform.h"
-#include "projectiles/shot_data.h"
+#include "projectiles/shot_graphics.h"
 #include "projectiles/shot_loader.h"
 #include "projectiles/shot_pool.h"
 
@@ -118,15 +118,15 @@ void LoadDefaultContent() {
 
 // Everything a playing frame writes that the next iteration must find as it was.
 struct FullPoolSnapshot {
-    JikiData fighter;
-    ShotData shot_table;
+    FighterDef fighter;
+    ShotGraphics shot_table;
     EffectData effects[kEffectPoolCount];
     PlusData animations[kPlusAnimationCount];
-    DispData layout;
+    HudLayout layout;
     BattleStatus battle;
     PlayerBattleState player;
-    EnemyData enemy;
-    DanmakuData danmaku[kMaxDanmaku];
+    EnemyDef enemy;
+    PatternDef danmaku[kMaxDanmaku];
     SelectionSection selection;
 };
 
@@ -144,7 +144,7 @@ static void HoldShot() {
     UpdateKeyboard();
 }
 
-static void FillShots(JikiData* jiki, ShotLayout layout) {
+static void FillShots(FighterDef* jiki, ShotLayout layout) {
     const double fx = Player().state.x;
     const double fy = Player().state.y;
     for (int s = 0; s < kPoolSlots; s++) {
@@ -257,7 +257,7 @@ void MakeFullPools(bool burst, ShotLayout shots) {
     battle.phase = kPhaseStart;
     SRand(3);
     UpdateBattle();  // the start: every reset, then playing
-    JikiData* jiki = FighterSlot(0);
+    FighterDef* jiki = FighterSlot(0);
     // play with Shot held, untouchable, until the enemy has made its entry
     for (int frame = 0; frame < 2000; frame++) {
         HoldShot();

@@ -14,7 +14,7 @@
 #include "bench_game.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
-#include "projectiles/shot_data.h"
+#include "projectiles/shot_graphics.h"
 
 namespace {
 

@@ -85,13 +85,13 @@ void ReadPatternList(const char* path) {
     // only the two enemies read here start blank: clearing every enemy's entries would take
     // most of the time of an input
     for (int enemy = 0; enemy < 2; enemy++) {
-        for (int entry = 0; entry < kMaxDanmaku; entry++) GetDanmaku(enemy, entry) = DanmakuData{};
+        for (int entry = 0; entry < kMaxDanmaku; entry++) GetDanmaku(enemy, entry) = PatternDef{};
     }
     LoadDanmaku(0, path);
     LoadDanmaku(1, path);
     for (int enemy = 0; enemy < 2; enemy++) {
         for (int entry = 0; entry < kMaxDanmaku; entry++) {
-            const DanmakuData& d = GetDanmaku(enemy, entry);
+            const PatternDef& d = GetDanmaku(enemy, entry);
             DanmakuFanSize(d, 0);
             DanmakuFanSize(d, 1);
             DanmakuFanOffset(d, 0);

@@ -17,7 +17,7 @@
 #include "enemies/enemy_behaviour.h"
 #include "enemies/enemy_loader.h"
 #include "fighters/fighter_control.h"
-#include "fighters/jiki_data.h"
+#include "fighters/fighter_def.h"
 #include "fighters/jiki_loader.h"
 #include "hud/disp_loader.h"
 #include "maker/maker_state.h"
@@ -84,7 +84,7 @@ std::string StateDumpJson() {
                       {"hit_areas", HitAreasShown()}};
 
     const PlayerBattleState& player = PlayerBattle();
-    const JikiData* fighter = ChosenFighter();
+    const FighterDef* fighter = ChosenFighter();
     const PlayerState no_fighter{};
     const PlayerState& state = fighter != nullptr ? Player().state : no_fighter;
     dump["player"] = {{"alive", state.alive},
@@ -100,7 +100,7 @@ std::string StateDumpJson() {
                       {"burst_time", player.burst_time},
                       {"bursts_started", player.bursts_started}};
 
-    const EnemyData& enemy = BattleEnemy();
+    const EnemyDef& enemy = BattleEnemy();
     Json parts = Json::array();
     for (const PartInPlay& part : Boss().parts) parts.push_back(part.present);
     dump["enemy"] = {{"x", Boss().state.x},

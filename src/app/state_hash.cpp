@@ -13,11 +13,11 @@
 #include "enemies/danmaku_loader.h"
 #include "enemies/enemy_behaviour.h"
 #include "fighters/fighter_control.h"
-#include "fighters/jiki_data.h"
+#include "fighters/fighter_def.h"
 #include "hud/disp_loader.h"
 #include "match/battle_status.h"
 #include "platform/platform.h"
-#include "projectiles/shot_data.h"
+#include "projectiles/shot_graphics.h"
 #include "rankings/ranking.h"
 
 namespace {
@@ -88,7 +88,7 @@ void HashBattle(Hasher* h) {
 }
 
 void HashFighter(Hasher* h) {
-    const JikiData* f = ChosenFighter();
+    const FighterDef* f = ChosenFighter();
     if (f == nullptr) {
         h->Int(-1);
         return;

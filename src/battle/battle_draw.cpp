@@ -7,9 +7,9 @@
 #include "core/settings.h"
 #include "design/design_loader.h"
 #include "effects/effect_pool.h"
-#include "enemies/enemy_data.h"
+#include "enemies/enemy_def.h"
+#include "fighters/fighter_def.h"
 #include "fighters/fighter_draw.h"
-#include "fighters/jiki_data.h"
 #include "hud/disp_loader.h"
 #include "hud/hud_draw.h"
 #include "match/battle_status.h"
@@ -34,12 +34,12 @@ double BarrierScale(double part_width, double part_height) {
     return (part_width / 64 + part_height / 64) / 2;
 }
 
-static double HitPointPercent(const EnemyData& enemy) {
+static double HitPointPercent(const EnemyDef& enemy) {
     const int hp_max = enemy.hp_max < 1 ? 1 : enemy.hp_max;
     return static_cast<double>(Boss().state.hp) / hp_max * 100;
 }
 
-static void DrawBarrier(const EnemyData& enemy) {
+static void DrawBarrier(const EnemyDef& enemy) {
     const BattleStatus& battle = Battle();
     const PlusData& animation = PlusAnimation(kBarrierAnimation);
     const int period = battle.barrier_period > 0 ? battle.barrier_period : animation.period;
@@ -53,7 +53,7 @@ static void DrawBarrier(const EnemyData& enemy) {
     SetDrawBlendMode(BlendMode::kOpaque, 0);
 }
 
-static void DrawBreakExplosions(const EnemyData& enemy) {
+static void DrawBreakExplosions(const EnemyDef& enemy) {
     const EffectData& pool = EffectPool(kBombEffect);
     SetDrawBlendMode(BlendMode::kAlpha, kExplosionAlpha);
     for (const EffectSlot& slot : pool.slots) {
@@ -67,7 +67,7 @@ static void DrawBreakExplosions(const EnemyData& enemy) {
 }
 
 void DrawBattleEnemy() {
-    const EnemyData& enemy = GetEnemy(Battle().chosen_enemy);
+    const EnemyDef& enemy = GetEnemy(Battle().chosen_enemy);
     const double percent = HitPointPercent(enemy);
     const EnemyInPlay& boss = Boss();
     for (int layer = kPartLayers - 1; layer >= 0; layer--) {
@@ -89,7 +89,7 @@ void DrawBattleEnemy() {
 }
 
 static void DrawBattleItems() {
-    const DispData& layout = Layout(Settings().current_layout);
+    const HudLayout& layout = Layout(Settings().current_layout);
     const int image = layout.item_cells[ItemCell(layout)];
     for (const ItemSlot& item : Hud().items) {
         if (item.live == 0) continue;
@@ -115,7 +115,7 @@ double EnemyPictureScale(double cursor_size, double part_width, double part_heig
 static const char* ItemName(int screen, int k) {
     const BattleStatus& battle = Battle();
     if (screen == kBlockFighter) {
-        const JikiData* fighter = FighterSlot(k);
+        const FighterDef* fighter = FighterSlot(k);
         return (k < battle.fighter_count && fighter != nullptr) ? fighter->name : "";
     }
     if (screen == kBlockEnemy) return k < battle.enemy_count ? GetEnemy(k).name : "";
@@ -129,7 +129,7 @@ static void DrawItemPicture(int screen, int k, const SelectionBlock& block, int 
     const BattleStatus& battle = Battle();
     const SelectionSection& selection = CurrentDesign().selection;
     if (screen == kBlockFighter) {
-        const JikiData* fighter = FighterSlot(k);
+        const FighterDef* fighter = FighterSlot(k);
         if (k >= battle.fighter_count || fighter == nullptr) return;
         const double scale = static_cast<int>(block.cursor_size) * (1.0 / kBodyCellSize);
         DrawRotaGraph(x, y, scale, 0.0, fighter->body_cells[kBodyPictureCell], 1, 0);

@@ -58,7 +58,7 @@ static void EnterTestBattleFromCheckIni(const CheckIni& values) {
     PrepareEnemyInPlay(battle.chosen_enemy);
     battle.chosen_music =
         (values.music >= 0 && values.music < battle.music_count) ? values.music : -1;
-    JikiData* fighter = FighterSlot(battle.chosen_fighter);
+    FighterDef* fighter = FighterSlot(battle.chosen_fighter);
     PrepareFighterInPlay(fighter);
     if (fighter != nullptr) {
         Player().state.x = kTestStartX;

@@ -13,7 +13,7 @@
 #include "effects/effect_pool.h"
 #include "enemies/enemy_behaviour.h"
 #include "fighters/fighter_control.h"
-#include "fighters/jiki_data.h"
+#include "fighters/fighter_def.h"
 #include "match/battle_status.h"
 #include "match/scoring.h"
 #include "platform/platform.h"
@@ -58,8 +58,8 @@ static void ScoreHit(RaiseKind kind) {
     AddHitValueToScore();
 }
 
-static void ShotsAgainstParts(JikiData* jiki) {
-    EnemyData& enemy = BattleEnemy();
+static void ShotsAgainstParts(FighterDef* jiki) {
+    EnemyDef& enemy = BattleEnemy();
     ProjectilePool& shots = Player().shots;
     const double sr = jiki->shot_sr;
     const int damage = IntPart(jiki->pow * 10 * BurstDamageFactor());
@@ -96,8 +96,8 @@ static void LaserHit(int damage) {
 
 // The beam stops at the lowest part it meets, so it damages at most one part a frame; contact
 // with the enemy's body burns every part close enough.
-static void LaserAgainstParts(JikiData* jiki) {
-    EnemyData& enemy = BattleEnemy();
+static void LaserAgainstParts(FighterDef* jiki) {
+    EnemyDef& enemy = BattleEnemy();
     LaserInPlay& laser = Player().laser;
     const PlayerState& fighter = Player().state;
     const int damage = IntPart(jiki->pow * 60 * BurstDamageFactor());
@@ -134,7 +134,7 @@ static void PlayBombSound() {
     PlaySe(kSeBomb);
 }
 
-static void BombAgainstEnemy(const JikiData& jiki) {
+static void BombAgainstEnemy(const FighterDef& jiki) {
     PlayBombSound();
     PlayerBattleState& battle = PlayerBattle();
     battle.gauge -= 1;
@@ -172,7 +172,7 @@ static void DrainChainForBurst() {
 
 void ResolveCombat() {
     frame_hit = 0;
-    JikiData* jiki = ChosenFighter();
+    FighterDef* jiki = ChosenFighter();
     const EnemyState& enemy = Boss().state;
     if (enemy.entering == 0 && jiki != nullptr) {
         ShotsAgainstParts(jiki);

@@ -12,12 +12,12 @@
 #include "design/menu_mechanics.h"
 #include "effects/effect_pool.h"
 #include "fighters/fighter_control.h"
-#include "fighters/jiki_data.h"
+#include "fighters/fighter_def.h"
 #include "hud/items.h"
 #include "match/battle_status.h"
 #include "match/scoring.h"
 #include "platform/platform.h"
-#include "projectiles/shot_data.h"
+#include "projectiles/shot_graphics.h"
 #include "projectiles/shot_pool.h"
 
 constexpr int kAutoBombInvulnerability = 130;
@@ -166,8 +166,8 @@ struct PoolContact {
     double wipe_reach;  // an invulnerable fighter wipes a bullet closer than this
 };
 
-static PoolContact ContactOfPool(const JikiData& jiki, int k) {
-    const ShotData& table = ShotTable();
+static PoolContact ContactOfPool(const FighterDef& jiki, int k) {
+    const ShotGraphics& table = ShotTable();
     const double factor = BurstDamageFactor();
     PoolContact pool;
     pool.k = k;
@@ -399,7 +399,7 @@ static void ContactBullet(ShotSearch search, bool burst, const PoolContact& cont
     if (bullet->live == 1) BulletAgainstFighter(contact, bullet);
 }
 
-static void ContactEveryBullet(JikiData* jiki, ShotSearch search, bool burst) {
+static void ContactEveryBullet(FighterDef* jiki, ShotSearch search, bool burst) {
     static int touchable[kPoolSlots];
     for (int k = 0; k < kBulletKinds; k++) {
         const PoolContact contact = ContactOfPool(*jiki, k);
@@ -421,7 +421,7 @@ static void ContactEveryBullet(JikiData* jiki, ShotSearch search, bool burst) {
 }
 
 void ResolveBulletContacts(ShotSearch search) {
-    JikiData* jiki = ChosenFighter();
+    FighterDef* jiki = ChosenFighter();
     if (jiki == nullptr || Player().state.alive != 1) return;
     const bool burst = PlayerBattle().burst_time != 0;
     if (search == ShotSearch::kLiteral) {

@@ -2,8 +2,8 @@
 // gauge growing up to its maximum.
 #pragma once
 
-#include "fighters/jiki_data.h"
-#include "projectiles/shot_data.h"
+#include "fighters/fighter_def.h"
+#include "projectiles/shot_graphics.h"
 
 // The damage factor of the current burst level; a level outside 0..3 takes the nearest one.
 inline double BurstDamageFactor() {

@@ -5,10 +5,10 @@
 #include "effects/effect_pool.h"
 #include "enemies/danmaku_loader.h"
 #include "fighters/fighter_control.h"
-#include "fighters/jiki_data.h"
+#include "fighters/fighter_def.h"
 #include "hud/items.h"
 #include "match/battle_status.h"
-#include "projectiles/shot_data.h"
+#include "projectiles/shot_graphics.h"
 #include "projectiles/shot_pool.h"
 
 constexpr int kLaserTop = -10;
@@ -23,7 +23,7 @@ static int live_bullets;
 int LiveShotCount() { return live_shots; }
 int LiveBulletCount() { return live_bullets; }
 
-static void MoveFighterShots(JikiData* jiki) {
+static void MoveFighterShots(FighterDef* jiki) {
     ProjectilePool& pool = Player().shots;
     for (int s = 0; s < kPoolSlots; s++) {
         const int kind = pool.slots[s].kind;
@@ -35,7 +35,7 @@ static void MoveFighterShots(JikiData* jiki) {
     }
 }
 
-static void GrowLaser(const LaserData& definition, LaserInPlay* laser) {
+static void GrowLaser(const LaserDef& definition, LaserInPlay* laser) {
     laser->hit = 0;
     laser->x = IntPart(Player().state.x);
     const long long growth =
@@ -90,7 +90,7 @@ static void MoveEnemyBullets() {
             if (pool->slots[s].live != 1) continue;
             if (!known || pool->slots[s].kind != kind) {
                 kind = pool->slots[s].kind;
-                const DanmakuData& entry = GetDanmaku(enemy, kind);
+                const PatternDef& entry = GetDanmaku(enemy, kind);
                 turn = IntPart(entry.theta_move);
                 accel = entry.accel;
                 known = true;
@@ -104,7 +104,7 @@ static void MoveEnemyBullets() {
 void MoveShotsAndBullets() {
     live_shots = 0;
     live_bullets = 0;
-    JikiData* jiki = ChosenFighter();
+    FighterDef* jiki = ChosenFighter();
     if (jiki != nullptr) {
         MoveFighterShots(jiki);
         if (Player().laser.active != 0) GrowLaser(jiki->laser_data, &Player().laser);

@@ -16,7 +16,7 @@
 #include "fighters/fighter_control.h"
 #include "match/battle_status.h"
 #include "platform/platform.h"
-#include "projectiles/shot_data.h"
+#include "projectiles/shot_graphics.h"
 
 static constexpr int kLeftColumn = 0;
 static constexpr int kRightColumn = 320;
@@ -44,7 +44,7 @@ static void CopyName(char* buffer, const char* name) {
 }
 
 static void AddEnemyLines(OverlayLine* lines, int* count) {
-    const EnemyData& enemy = BattleEnemy();
+    const EnemyDef& enemy = BattleEnemy();
     char name[kNameBufferSize];
     CopyName(name, enemy.name);
     AddLine(lines, count, kRightColumn, 80, "ENEMY_DATA");
@@ -62,9 +62,9 @@ static void AddShotCounterLines(OverlayLine* lines, int* count) {
 }
 
 static void AddFighterLines(OverlayLine* lines, int* count) {
-    static const JikiData kNoFighter{};
-    const JikiData* chosen = ChosenFighter();
-    const JikiData& jiki = chosen != nullptr ? *chosen : kNoFighter;
+    static const FighterDef kNoFighter{};
+    const FighterDef* chosen = ChosenFighter();
+    const FighterDef& jiki = chosen != nullptr ? *chosen : kNoFighter;
     const PlayerBattleState& player = PlayerBattle();
     char name[kNameBufferSize];
     CopyName(name, jiki.name);
@@ -123,7 +123,7 @@ static void DrawCircleOutline(double x, double y, double radius, unsigned int co
 }
 
 static void DrawPartRectangles() {
-    const EnemyData& enemy = BattleEnemy();
+    const EnemyDef& enemy = BattleEnemy();
     const unsigned int yellow = GetColor(255, 230, 0);
     for (int p = 0; p < kMaxParts; p++) {
         if (Boss().parts[p].present != 1) continue;
@@ -148,7 +148,7 @@ static void DrawBulletRadii() {
     }
 }
 
-static void DrawFighterAreas(const JikiData& jiki) {
+static void DrawFighterAreas(const FighterDef& jiki) {
     const PlayerState& fighter = Player().state;
     const LaserInPlay& laser = Player().laser;
     if (jiki.laser == 1 && laser.active != 0) {
@@ -178,7 +178,7 @@ void DrawHitAreas() {
     SetDrawBright(255, 255, 255);
     DrawPartRectangles();
     DrawBulletRadii();
-    const JikiData* jiki = ChosenFighter();
+    const FighterDef* jiki = ChosenFighter();
     if (jiki != nullptr) DrawFighterAreas(*jiki);
 }
 

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-static DanmakuData danmaku_table[kMaxEnemies][kMaxDanmaku];
+static PatternDef danmaku_table[kMaxEnemies][kMaxDanmaku];
 // handed out for an index outside the table; blanked on every such request
-static DanmakuData outside_entry;
+static PatternDef outside_entry;
 
 // Read buffers of the pattern lists, the same for every enemy's list: a line that fails to read
 // leaves the value the previous list put here. The pattern file names are kept by position, so a
@@ -43,7 +43,7 @@ static struct {
 
 void ClearDanmaku() { std::memset(danmaku_table, 0, sizeof danmaku_table); }
 
-DanmakuData& GetDanmaku(int enemy, int entry) {
+PatternDef& GetDanmaku(int enemy, int entry) {
     if (enemy < 0 || enemy >= kMaxEnemies || entry < 0 || entry >= kMaxDanmaku) {
         std::memset(&outside_entry, 0, sizeof outside_entry);
         return outside_entry;
@@ -60,7 +60,7 @@ static int ClampFan(int value) {
 }
 
 // Returns the line `set_on` was read from, for --check-data.
-static int ReadListEntry(DataFile* list, DanmakuData* entry, int n) {
+static int ReadListEntry(DataFile* list, PatternDef* entry, int n) {
     ScanData(list, "no=%d\n", &list_buffers.no);
     ScanData(list, "type=%d\n", &list_buffers.type);
     NoteIfOutside(list, "type", list_buffers.type, 0, kBulletKinds - 1, "the entry never fires");
@@ -90,7 +90,7 @@ static int ReadListEntry(DataFile* list, DanmakuData* entry, int n) {
 }
 
 // For --check-data: where entry n's `set_on` (just read) points.
-static void NoteOrigin(const DataFile* list, int line, const DanmakuData* entries, int n,
+static void NoteOrigin(const DataFile* list, int line, const PatternDef* entries, int n,
                        int enemy) {
     if (!CheckingData()) return;
     const auto note = [&](const std::string& message) {
@@ -113,7 +113,7 @@ static void NoteOrigin(const DataFile* list, int line, const DanmakuData* entrie
     }
 }
 
-static void ReadPatternFile(DataFile* file, DanmakuData* entry) {
+static void ReadPatternFile(DataFile* file, PatternDef* entry) {
     ScanNumbers(file, "num=%d,%d\n", pattern_buffers.num);
     ScanData(file, "alternate=%d\n", &pattern_buffers.alternate);
     ScanData(file, "wide=%d\n", &pattern_buffers.wide);
@@ -154,9 +154,9 @@ static void ReadPatternFile(DataFile* file, DanmakuData* entry) {
 
 // Decides which entries may fire, and keeps `type` and `set_on` inside their tables so that no
 // later step can index outside them even when it forgets to look at can_fire.
-static void CheckEntries(DanmakuData* entries, int count) {
+static void CheckEntries(PatternDef* entries, int count) {
     for (int m = 0; m < count; m++) {
-        DanmakuData& entry = entries[m];
+        PatternDef& entry = entries[m];
         bool can_fire = entry.count >= 1;
         if (entry.type < 0 || entry.type >= kBulletKinds) {
             entry.type = 0;
@@ -181,7 +181,7 @@ static void CheckEntries(DanmakuData* entries, int count) {
 
 void LoadDanmaku(int enemy, const char* list_path) {
     if (enemy < 0 || enemy >= kMaxEnemies) return;
-    DanmakuData* entries = danmaku_table[enemy];
+    PatternDef* entries = danmaku_table[enemy];
     DataFile list;
     if (!OpenDataFile(list_path, &list)) {
         LogMissingFile(list_path);
@@ -207,11 +207,11 @@ void LoadDanmaku(int enemy, const char* list_path) {
     CheckEntries(entries, n);
 }
 
-int DanmakuFanSize(const DanmakuData& entry, int volley) {
+int DanmakuFanSize(const PatternDef& entry, int volley) {
     return entry.num1 + (volley % 2 != 0 ? entry.alternate : 0);
 }
 
-double DanmakuFanOffset(const DanmakuData& entry, int volley) {
+double DanmakuFanOffset(const PatternDef& entry, int volley) {
     if (entry.wide == 0) return 0.0;
     const int fan = entry.num1 + (entry.alternate == 1 && volley % 2 != 0 ? 1 : 0);
     double offset = -(fan / 2) * entry.theta_plus1;

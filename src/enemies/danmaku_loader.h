@@ -1,14 +1,14 @@
 // Bullet patterns: an enemy's pattern list (its `danmaku=` file) and the pattern files the list
-// names, kept as 100 DanmakuData entries per enemy, and the shape of one volley.
+// names, kept as 100 PatternDef entries per enemy, and the shape of one volley.
 #pragma once
 
-#include "enemies/enemy_data.h"
-#include "projectiles/shot_data.h"
+#include "enemies/enemy_def.h"
+#include "projectiles/shot_graphics.h"
 #include "projectiles/shot_pool.h"
 
 
 // One entry of the pattern list with its pattern file: when, from where and what it fires.
-struct DanmakuData {
+struct PatternDef {
     bool listed;      // read from the pattern list
     int index;        // position in the list; the kind written into every bullet it fires
     int no;           // step number; -1 disables the entry
@@ -51,12 +51,12 @@ void LoadDanmaku(int enemy, const char* list_path);
 
 // Entry `entry` of enemy `enemy`. Indices outside the tables (a chained entry's source included)
 // get a blank entry that cannot fire.
-DanmakuData& GetDanmaku(int enemy, int entry);
+PatternDef& GetDanmaku(int enemy, int entry);
 
 // Bullets in one fan of volley `volley` (from 0): num1, plus alternate on odd volleys.
-int DanmakuFanSize(const DanmakuData& entry, int volley);
+int DanmakuFanSize(const PatternDef& entry, int volley);
 
 // What centres a `wide` fan: added to the direction of every bullet of volley `volley`. The fan
 // is counted as num1, plus 1 on odd volleys only when `alternate` is exactly 1, so a larger
 // `alternate` widens the fan to one side.
-double DanmakuFanOffset(const DanmakuData& entry, int volley);
+double DanmakuFanOffset(const PatternDef& entry, int volley);

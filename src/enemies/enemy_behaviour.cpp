@@ -11,19 +11,19 @@
 #include "effects/effect_pool.h"
 #include "enemies/enemy_firing.h"
 #include "enemies/enemy_movement.h"
-#include "fighters/jiki_data.h"
+#include "fighters/fighter_def.h"
 #include "match/battle_status.h"
 #include "platform/platform.h"
-#include "projectiles/shot_data.h"
+#include "projectiles/shot_graphics.h"
 #include "rankings/score.h"
 
-EnemyData& BattleEnemy() { return GetEnemy(Battle().chosen_enemy); }
+EnemyDef& BattleEnemy() { return GetEnemy(Battle().chosen_enemy); }
 
 void PrepareEnemyInPlay(int index) {
     EnemyInPlay& boss = Boss();
     boss = EnemyInPlay{};
     if (index < 0 || index >= kMaxEnemies) return;
-    const EnemyData& enemy = GetEnemy(index);
+    const EnemyDef& enemy = GetEnemy(index);
     boss.state.x = enemy.start_x;
     boss.state.y = enemy.start_y;
     boss.state.hp = enemy.hp_max;
@@ -39,7 +39,7 @@ EnemyView BattleEnemyView() {
     return {enemy.x, enemy.y, enemy.entering != 0};
 }
 
-double EnemyHpPercent(const EnemyData& enemy) {
+double EnemyHpPercent(const EnemyDef& enemy) {
     // the loader keeps the maximum at 1 or more; a record set up by hand may not
     const int hp_max = enemy.hp_max >= 1 ? enemy.hp_max : 1;
     return static_cast<double>(Boss().state.hp) / hp_max * 100;
@@ -49,7 +49,7 @@ static bool IsBreaking(const EnemyPart& part, const PartInPlay& live, double hp_
     return live.present == 1 && part.hp_break >= hp_percent;
 }
 
-static void UpdateSpeed(EnemyData* enemy) {
+static void UpdateSpeed(EnemyDef* enemy) {
     double heaviest = 0.0;
     for (int p = 0; p < kMaxParts; p++) {
         const EnemyPart& part = enemy->parts[p];
@@ -61,7 +61,7 @@ static void UpdateSpeed(EnemyData* enemy) {
 
 // Breaking parts fall off once no guard holds them; the enemy then regains its speed and its
 // pattern.
-static void RemoveBrokenParts(EnemyData* enemy) {
+static void RemoveBrokenParts(EnemyDef* enemy) {
     if (Boss().state.guard != 0) return;
     const double hp_percent = EnemyHpPercent(*enemy);
     for (int p = 0; p < kMaxParts; p++) {
@@ -87,7 +87,7 @@ static double RandomOffset(double size) {
     return roll - size / 2;
 }
 
-static void RunBreakEffects(const EnemyData& enemy) {
+static void RunBreakEffects(const EnemyDef& enemy) {
     EffectData& pool = EffectPool(kBombEffect);
     AdvanceEffects(&pool);
     const double hp_percent = EnemyHpPercent(enemy);
@@ -102,8 +102,8 @@ static void RunBreakEffects(const EnemyData& enemy) {
     }
 }
 
-static void ApplyBarrierRule(EnemyData* enemy) {
-    const JikiData* slot = FighterSlot(Battle().chosen_fighter);
+static void ApplyBarrierRule(EnemyDef* enemy) {
+    const FighterDef* slot = FighterSlot(Battle().chosen_fighter);
     if (slot == nullptr) return;
     if (enemy->barrier == 1 && Player().bomb.active != 0) Boss().state.guard = kBombBarrierGuard;
     if (enemy->barrier == 2 && Player().state.invulnerability != 0) {
@@ -128,7 +128,7 @@ static void AddToScore(unsigned long long value) {
     NormaliseScore(&score);
 }
 
-static void AddDefeatBonus(const EnemyData& enemy) {
+static void AddDefeatBonus(const EnemyDef& enemy) {
     const int items = Battle().items_taken;
     AddToScore(items > 0 ? static_cast<unsigned long long>(items) * 10 : 0);
     // the original divides by the stock setting; a stock of 0 (or below) gives no hit-point bonus
@@ -142,7 +142,7 @@ static void AddDefeatBonus(const EnemyData& enemy) {
 
 void ResetEnemyForBattle() {
     const int enemy_index = Battle().chosen_enemy;
-    EnemyData& enemy = GetEnemy(enemy_index);
+    EnemyDef& enemy = GetEnemy(enemy_index);
     EnemyState& state = Boss().state;
     state.x = enemy.start_x;
     state.y = enemy.start_y;
@@ -178,7 +178,7 @@ void ResetEnemyForBattle() {
 void UpdateEnemy() {
     BattleStatus& battle = Battle();
     const int enemy_index = battle.chosen_enemy;
-    EnemyData& enemy = GetEnemy(enemy_index);
+    EnemyDef& enemy = GetEnemy(enemy_index);
     EnemyState& state = Boss().state;
     if (Boss().parts[0].present != 1) {
         battle.phase = kPhaseEnemyDefeated;
@@ -214,7 +214,7 @@ void UpdateEnemy() {
 }
 
 void DamageEnemy(int amount) {
-    EnemyData& enemy = BattleEnemy();
+    EnemyDef& enemy = BattleEnemy();
     EnemyState& state = Boss().state;
     state.hit = 1;
     if (state.guard != 0) return;
@@ -239,7 +239,7 @@ void DamageEnemy(int amount) {
 }
 
 void TintEnemyParts() {
-    EnemyData& enemy = BattleEnemy();
+    EnemyDef& enemy = BattleEnemy();
     const double hp_percent = EnemyHpPercent(enemy);
     EnemyInPlay& boss = Boss();
     for (int p = 0; p < kMaxParts; p++) {

@@ -2,7 +2,7 @@
 // defeat, damage and tint.
 #pragma once
 
-#include "enemies/enemy_data.h"
+#include "enemies/enemy_def.h"
 #include "fighters/fighter_control.h"
 
 constexpr int kBreakGuard = 120;       // frames a breaking part explodes before it falls off
@@ -10,7 +10,7 @@ constexpr int kBombBarrierGuard = 10;  // `barrier` 1, refreshed while the fight
 constexpr int kInvulnerableBarrierGuard = 50;  // `barrier` 2, while the fighter is invulnerable
 
 // The enemy record the battle is fought against (a blank record for an index outside the table).
-EnemyData& BattleEnemy();
+EnemyDef& BattleEnemy();
 
 // The boss as a freshly loaded enemy stands: at its start, entering, with every part it has, every
 // listed pattern entry running. Done whenever an enemy is chosen, so a battle starts from its own
@@ -19,7 +19,7 @@ void PrepareEnemyInPlay(int index);
 // What the fighter sees of the battle's enemy this frame.
 EnemyView BattleEnemyView();
 // The hit points left in percent of the maximum, as every threshold compares them.
-double EnemyHpPercent(const EnemyData& enemy);
+double EnemyHpPercent(const EnemyDef& enemy);
 
 // The enemy side of a battle start: the chosen enemy's run-time state, its pattern entries, the
 // bullet pools and the step counters.

@@ -6,16 +6,16 @@
 
 #include "core/fire_cadence.h"
 #include "core/int_part.h"
-#include "fighters/jiki_data.h"
+#include "fighters/fighter_def.h"
 #include "match/battle_status.h"
 #include "projectiles/cancel_bullets.h"
 
-static bool IsEnabled(const DanmakuData& entry) { return entry.no != -1; }
+static bool IsEnabled(const PatternDef& entry) { return entry.no != -1; }
 
 void CheckPhaseThresholds(int enemy_index, double hp_percent) {
     BattleStatus& battle = Battle();
     for (int l = 0; l < kMaxDanmaku; l++) {
-        const DanmakuData& entry = GetDanmaku(enemy_index, l);
+        const PatternDef& entry = GetDanmaku(enemy_index, l);
         if (!IsEnabled(entry) || !(entry.hp_lower < hp_percent)) continue;
         const int lower = IntPart(entry.hp_lower);
         if (lower > battle.next_threshold) battle.next_threshold = lower;
@@ -48,7 +48,7 @@ double AimedAngle(double direction, double origin_x, double origin_y, double tar
 }
 
 static void FighterPosition(double* x, double* y) {
-    const JikiData* slot = FighterSlot(Battle().chosen_fighter);
+    const FighterDef* slot = FighterSlot(Battle().chosen_fighter);
     *x = slot != nullptr ? Player().state.x : 0.0;
     *y = slot != nullptr ? Player().state.y : 0.0;
 }
@@ -79,17 +79,17 @@ static bool SpawnBullet(VolleyTarget* target, double x, double y, double angle, 
 
 // The direction of the fan's bullet i of copy j of volley s, turned from `base`; summed in this
 // order so that every double matches the original's.
-static double FanAngle(double base, const DanmakuData& entry, double fan_offset, int i, int j,
+static double FanAngle(double base, const PatternDef& entry, double fan_offset, int i, int j,
                        int s) {
     return base + fan_offset + i * entry.theta_plus1 + j * entry.theta_plus2 +
            s * entry.set_theta_plus;
 }
 
-static double FanSpeed(const DanmakuData& entry, int i, int j, int s) {
+static double FanSpeed(const PatternDef& entry, int i, int j, int s) {
     return entry.spd + i * entry.accel_plus1 + j * entry.accel_plus2 + s * entry.set_accel_plus;
 }
 
-static void FireFromPart(const DanmakuData& entry, int s, const EnemyData& enemy,
+static void FireFromPart(const PatternDef& entry, int s, const EnemyDef& enemy,
                          VolleyTarget* target) {
     if (entry.set_on < 0 || entry.set_on >= kMaxParts) return;
     const EnemyPart& part = enemy.parts[entry.set_on];
@@ -113,9 +113,9 @@ static void FireFromPart(const DanmakuData& entry, int s, const EnemyData& enemy
     }
 }
 
-static void FireFromSource(int enemy_index, int entry_index, const DanmakuData& entry, int s,
+static void FireFromSource(int enemy_index, int entry_index, const PatternDef& entry, int s,
                            VolleyTarget* target) {
-    const DanmakuData& source = GetDanmaku(enemy_index, entry_index + entry.set_on);
+    const PatternDef& source = GetDanmaku(enemy_index, entry_index + entry.set_on);
     if (source.no != entry.no) return;
     if (entry.lock != 0 && entry.lock != 1) return;
     const ProjectilePool* source_pool = EnemyBulletPool(source.type);
@@ -149,8 +149,8 @@ static void FireFromSource(int enemy_index, int entry_index, const DanmakuData& 
     }
 }
 
-void FireVolley(int enemy_index, int entry_index, const EnemyData& enemy) {
-    const DanmakuData& entry = GetDanmaku(enemy_index, entry_index);
+void FireVolley(int enemy_index, int entry_index, const EnemyDef& enemy) {
+    const PatternDef& entry = GetDanmaku(enemy_index, entry_index);
     ProjectilePool* pool = EnemyBulletPool(entry.type);
     if (pool == nullptr) return;
     VolleyTarget target{pool, entry.index, 0};
@@ -172,18 +172,18 @@ static int LiveBullets(const ProjectilePool* pool) {
 }
 
 // A chained entry stops with its source once the source's bullets are gone.
-static void CheckChain(int enemy_index, int entry_index, const DanmakuData& entry) {
+static void CheckChain(int enemy_index, int entry_index, const PatternDef& entry) {
     if (entry.set_on >= 0) return;
     const int source_index = entry_index + entry.set_on;
     if (source_index < 0 || entry_index >= kMaxDanmaku) return;
-    const DanmakuData& source = GetDanmaku(enemy_index, source_index);
+    const PatternDef& source = GetDanmaku(enemy_index, source_index);
     if (Boss().entries[source_index].running == 1) return;
     if (source.no != entry.no || LiveBullets(EnemyBulletPool(source.type)) == 0) {
         Boss().entries[entry_index].running = 0;
     }
 }
 
-static bool IsCurrent(const DanmakuData& entry, double hp_percent, int step) {
+static bool IsCurrent(const PatternDef& entry, double hp_percent, int step) {
     // an entry that can never fire never holds up its step either
     return IsEnabled(entry) && entry.can_fire == 1 && entry.hp_lower < hp_percent &&
            hp_percent <= entry.hp_upper && entry.no == step;
@@ -194,7 +194,7 @@ static void ChangeStep(int enemy_index) {
     int largest = 0;
     for (int l = 0; l < kMaxDanmaku; l++) {
         Boss().entries[l] = PatternEntryInPlay{1, 0, 0};
-        const DanmakuData& entry = GetDanmaku(enemy_index, l);
+        const PatternDef& entry = GetDanmaku(enemy_index, l);
         if (IsEnabled(entry) && entry.no > largest) largest = entry.no;
     }
     battle.step += 1;
@@ -202,13 +202,13 @@ static void ChangeStep(int enemy_index) {
     if (battle.step >= kMaxDanmaku || battle.step > largest) battle.step = 0;
 }
 
-void FireDanmaku(int enemy_index, const EnemyData& enemy, double hp_percent) {
+void FireDanmaku(int enemy_index, const EnemyDef& enemy, double hp_percent) {
     BattleStatus& battle = Battle();
     battle.step_frame += 1;
     int other = 0;
     int done = 0;
     for (int l = 0; l < kMaxDanmaku; l++) {
-        const DanmakuData& entry = GetDanmaku(enemy_index, l);
+        const PatternDef& entry = GetDanmaku(enemy_index, l);
         PatternEntryInPlay& live = Boss().entries[l];
         if (!IsCurrent(entry, hp_percent, battle.step)) {
             other++;

@@ -49,7 +49,7 @@ static void ReadHeader(DataFile* file) {
     ScanData(file, "danmaku=%s\n", enemy_buffers.danmaku);
 }
 
-static void StoreHeader(EnemyData* enemy) {
+static void StoreHeader(EnemyDef* enemy) {
     std::memcpy(enemy->name, SharedBuffers().name, kPathSize);
     enemy->name[kPathSize - 1] = '\0';
     // the battle takes hit points as a percentage of this; 0 would divide by zero
@@ -72,7 +72,7 @@ static void StoreHeader(EnemyData* enemy) {
 
 // Part blocks until the file ends or 30 are read. A block may open with one or two image lines;
 // with two, the second names the image.
-static void ReadParts(DataFile* file, EnemyData* enemy) {
+static void ReadParts(DataFile* file, EnemyDef* enemy) {
     for (int n = 0; n < kMaxParts; n++) {
         if (ScanDataOrEnd(file, "image=%s\n", enemy_buffers.image) == kEndOfFile) return;
         // a file that ends right after an image line: that line makes no part
@@ -103,7 +103,7 @@ static void ReadParts(DataFile* file, EnemyData* enemy) {
 }
 
 static void ReadEnemyFile(int index, DataFile* file) {
-    EnemyData& enemy = GetEnemy(index);
+    EnemyDef& enemy = GetEnemy(index);
     ReadHeader(file);
     StoreHeader(&enemy);
     ReadParts(file, &enemy);

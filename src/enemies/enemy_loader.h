@@ -2,7 +2,7 @@
 // its ranking file and its bullet patterns.
 #pragma once
 
-#include "enemies/enemy_data.h"
+#include "enemies/enemy_def.h"
 
 constexpr const char* kEnemyListPath = "data/load/enemy.txt";
 

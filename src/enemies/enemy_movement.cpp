@@ -5,7 +5,7 @@
 
 #include "projectiles/shot_pool.h"
 
-static void StepEntry(EnemyData* enemy) {
+static void StepEntry(EnemyDef* enemy) {
     EnemyState& state = Boss().state;
     const double step = state.speed > 0.0 ? state.speed : 1.0;
     const double target = enemy->r_vertical * state.speed + kEntryTargetHeight;
@@ -26,7 +26,7 @@ static void StepEntry(EnemyData* enemy) {
 }
 
 // Pattern 4: out to the left edge of the sweep, then, within the same frame, back to the right.
-static void Sweep(EnemyData* enemy, double s) {
+static void Sweep(EnemyDef* enemy, double s) {
     EnemyState& state = Boss().state;
     if (state.sweep == 0) {
         state.x -= s;
@@ -38,7 +38,7 @@ static void Sweep(EnemyData* enemy, double s) {
     }
 }
 
-static void StepPattern(EnemyData* enemy) {
+static void StepPattern(EnemyDef* enemy) {
     EnemyState& state = Boss().state;
     const double a = state.move_angle / 180.0 * kPi;
     const double v = enemy->r_vertical;
@@ -90,7 +90,7 @@ static void StepMoveAngle(EnemyState* state) {
     }
 }
 
-void MoveEnemy(EnemyData* enemy) {
+void MoveEnemy(EnemyDef* enemy) {
     EnemyState& state = Boss().state;
     state.hit = 0;
     if (state.entering == 1) {

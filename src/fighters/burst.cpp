@@ -5,7 +5,7 @@
 #include "design/menu_mechanics.h"
 #include "effects/effect_pool.h"
 #include "fighters/fighter_control.h"
-#include "fighters/jiki_data.h"
+#include "fighters/fighter_def.h"
 #include "projectiles/cancel_bullets.h"
 #include "projectiles/shot_pool.h"
 
@@ -35,7 +35,7 @@ void UpdateBurstClock(bool enemy_entering) {
         battle.burst_time = 0;
         battle.burst_level = 0;
     }
-    JikiData* jiki = ChosenFighter();
+    FighterDef* jiki = ChosenFighter();
     if (jiki != nullptr) battle.burst_laser_counter = Player().laser.frame_counter;
     if (battle.burst_time != 0) return;
     PlaySe(kSeBurstDown);
@@ -45,7 +45,7 @@ void UpdateBurstClock(bool enemy_entering) {
 
 void GaugeToBomb() {
     PlayerBattleState& battle = PlayerBattle();
-    const JikiData* jiki = ChosenFighter();
+    const FighterDef* jiki = ChosenFighter();
     if (jiki == nullptr || Settings().active.bomb == 0 || battle.gauge_max <= 0.0) return;
     // "below the stock" rather than "not at the stock": bombs somehow above it must not climb on
     if (battle.gauge / battle.gauge_max >= 1.0 && battle.bombs < jiki->stock) {
@@ -79,7 +79,7 @@ static void CancelBurst() {
 }
 
 void PressBurst() {
-    JikiData* jiki = ChosenFighter();
+    FighterDef* jiki = ChosenFighter();
     if (jiki == nullptr) return;
     PlayerBattleState& battle = PlayerBattle();
     const bool full = GaugeFull();

@@ -12,7 +12,7 @@
 #include "fighters/burst.h"
 #include "fighters/fighter_options.h"
 #include "match/battle_status.h"
-#include "projectiles/shot_data.h"
+#include "projectiles/shot_graphics.h"
 #include "projectiles/shot_pool.h"
 
 constexpr double kSpawnX = 320.0;
@@ -34,7 +34,7 @@ constexpr double kStartGaugeMax = 1000.0;
 // Frame budgets of the test battle's keys 1..5 (the last is 356, not 256).
 constexpr int kTestBudgets[5] = {16, 32, 64, 128, 356};
 
-JikiData* ChosenFighter() { return FighterSlot(Battle().chosen_fighter); }
+FighterDef* ChosenFighter() { return FighterSlot(Battle().chosen_fighter); }
 
 void PutFighterInPlay(PlayerState* state) {
     state->alive = 1;
@@ -52,7 +52,7 @@ void LaserOff(LaserInPlay* laser) {
     laser->frame_counter = 0;
 }
 
-void PrepareFighterInPlay(const JikiData* jiki) {
+void PrepareFighterInPlay(const FighterDef* jiki) {
     FighterInPlay& player = Player();
     player.state = PlayerState{0, kBankLevel, 0.0, 0.0, 0, 0};
     ClearPool(&player.shots);
@@ -72,7 +72,7 @@ void PrepareFighterInPlay(const JikiData* jiki) {
 
 void ResetFighterForBattle() {
     PlayerBattleState& battle = PlayerBattle();
-    JikiData* jiki = ChosenFighter();
+    FighterDef* jiki = ChosenFighter();
     if (jiki != nullptr) {
         PutFighterInPlay(&Player().state);
         ClearPool(&Player().shots);
@@ -98,11 +98,11 @@ void ResetFighterForBattle() {
 }
 
 // Streams 0..n-1 form the low group, 16-n..15 the high group; n may be anything the file gave.
-static bool InLowGroup(const JikiData& jiki, int i) { return i < jiki.move_count; }
-static bool InHighGroup(const JikiData& jiki, int i) { return i >= kStreams - jiki.move_count; }
+static bool InLowGroup(const FighterDef& jiki, int i) { return i < jiki.move_count; }
+static bool InHighGroup(const FighterDef& jiki, int i) { return i >= kStreams - jiki.move_count; }
 
 // Both groups one step back toward their base angles.
-static void ReturnStreams(JikiData* jiki) {
+static void ReturnStreams(FighterDef* jiki) {
     for (int i = 0; i < kStreams; i++) {
         double& angle = Player().stream_angle[i];
         const double base = jiki->base_angle[i];
@@ -132,18 +132,18 @@ static void BankRight(PlayerState* state) {
     if (state->bank < kBankMax) state->bank++;
 }
 
-static double MoveStep(const JikiData& jiki) {
+static double MoveStep(const FighterDef& jiki) {
     return jiki.spd + Player().state.boost * jiki.spd * 0.5;
 }
 
-static double HalfStep(const JikiData& jiki) {
+static double HalfStep(const FighterDef& jiki) {
     if (jiki.spd / 2 < 1) return 1.0;
     return MoveStep(jiki) * 0.5;
 }
 
 // Moving down fans the shot out; left swings the low group out to the left while the high group
 // comes back, right the opposite.
-static void MoveNormal(JikiData* jiki) {
+static void MoveNormal(FighterDef* jiki) {
     PlayerState& state = Player().state;
     const double step = MoveStep(*jiki);
     if (Button(kButtonUp) >= 1) {
@@ -196,7 +196,7 @@ static void MoveNormal(JikiData* jiki) {
 }
 
 // Half speed, and every held direction brings the swung streams one step back.
-static void MoveFocus(JikiData* jiki) {
+static void MoveFocus(FighterDef* jiki) {
     PlayerState& state = Player().state;
     const double half = HalfStep(*jiki);
     if (Button(kButtonUp) >= 1) {
@@ -224,7 +224,7 @@ static void MoveFocus(JikiData* jiki) {
 }
 
 // One shot per stream; offsets times m, speed as given.
-static void FireStreams(JikiData* jiki, int m, double speed) {
+static void FireStreams(FighterDef* jiki, int m, double speed) {
     const PlayerState& state = Player().state;
     for (int i = 0; i < kStreams; i++) {
         SpawnShot(&Player().shots, i, IntPart(state.x + jiki->sx[i] * m),
@@ -232,7 +232,7 @@ static void FireStreams(JikiData* jiki, int m, double speed) {
     }
 }
 
-static void UpdateNormalMode(JikiData* jiki, int m) {
+static void UpdateNormalMode(FighterDef* jiki, int m) {
     if (jiki->option == 1) RetractOptions(jiki->option_data, &Player().options);
     if (jiki->laser == 1) LaserOff(&Player().laser);
     MoveNormal(jiki);
@@ -243,11 +243,11 @@ static void UpdateNormalMode(JikiData* jiki, int m) {
     }
 }
 
-static void UpdateFocusMode(JikiData* jiki, int m, const EnemyView& enemy) {
+static void UpdateFocusMode(FighterDef* jiki, int m, const EnemyView& enemy) {
     MoveFocus(jiki);
     const bool cadence = FireCadence(Button(kButtonShot), jiki->scount);
     if (jiki->option == 1) {
-        const OptionData& options = jiki->option_data;
+        const OptionsDef& options = jiki->option_data;
         if (OptionsInPosition(options, Player().options) && options.scount != -1 && cadence) {
             for (int k = 0; k < kOptions; k++) {
                 FireOption(jiki, k, m);
@@ -271,7 +271,7 @@ static void UpdateFocusMode(JikiData* jiki, int m, const EnemyView& enemy) {
     }
 }
 
-static void UpdateDestroyed(JikiData* jiki) {
+static void UpdateDestroyed(FighterDef* jiki) {
     PlayerBattleState& battle = PlayerBattle();
     battle.respawn_countdown--;
     // "at or below" rather than "at": a countdown that somehow started at 0 still ends
@@ -294,7 +294,7 @@ static void UpdateDestroyed(JikiData* jiki) {
     }
 }
 
-static void UpdateAlive(JikiData* jiki, const EnemyView& enemy) {
+static void UpdateAlive(FighterDef* jiki, const EnemyView& enemy) {
     PlayerBattleState& battle = PlayerBattle();
     PlayerState& state = Player().state;
     if (state.invulnerability > 0) state.invulnerability--;
@@ -337,7 +337,7 @@ static void UpdateTestKeys() {
 }
 
 void UpdateFighter(const EnemyView& enemy) {
-    JikiData* jiki = ChosenFighter();
+    FighterDef* jiki = ChosenFighter();
     if (jiki == nullptr) return;
     AdvanceEffects(&EffectPool(kDeadEffect));
     if (Player().state.alive == 0) {

@@ -2,12 +2,12 @@
 // battle's keys.
 #pragma once
 
-#include "fighters/jiki_data.h"
+#include "fighters/fighter_def.h"
 
 // The fighter in play as a freshly loaded fighter stands: out of play and level, no shots, the
 // laser off, the options folded in (aiming up and sweeping outward when it has options) and no
 // bomb. Done whenever a fighter is chosen, so a battle starts from its own fighter alone.
-void PrepareFighterInPlay(const JikiData* jiki);
+void PrepareFighterInPlay(const FighterDef* jiki);
 
 // The fighter side of a battle start: fighter state, shot pool, laser, options, bomb, gauges,
 // bombs and lives.
@@ -24,7 +24,7 @@ struct EnemyView {
 void UpdateFighter(const EnemyView& enemy);
 
 // The chosen fighter's slot, or nullptr when the chosen index is outside the table.
-JikiData* ChosenFighter();
+FighterDef* ChosenFighter();
 // Puts the fighter back in play at the spawn point with 200 frames of invulnerability.
 void PutFighterInPlay(PlayerState* state);
 // Switches the laser off (active, position and frame counter 0; the hit flag is kept).

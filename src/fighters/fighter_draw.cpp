@@ -5,9 +5,9 @@
 #include "core/play_field.h"
 #include "effects/effect_pool.h"
 #include "fighters/fighter_control.h"
-#include "fighters/jiki_data.h"
+#include "fighters/fighter_def.h"
 #include "platform/platform.h"
-#include "projectiles/shot_data.h"
+#include "projectiles/shot_graphics.h"
 
 constexpr int kBurstFullTime = 600;
 constexpr double kQuarterTurn = 1.57079632675;
@@ -43,7 +43,7 @@ static void DrawBurstRing(const PlayerState& state, int burst_time) {
     }
 }
 
-static int BodyCell(const JikiData& jiki) {
+static int BodyCell(const FighterDef& jiki) {
     int cell = Player().state.bank / kBodyCells;
     if (cell < 0) cell = 0;
     if (cell >= kBodyCells) cell = kBodyCells - 1;
@@ -55,7 +55,7 @@ static void DrawEffectSlot(const EffectData& pool, const EffectSlot& slot, doubl
 }
 
 void DrawFighterLayer() {
-    const JikiData* jiki = ChosenFighter();
+    const FighterDef* jiki = ChosenFighter();
     if (jiki == nullptr) return;
     const PlayerState& state = Player().state;
     DrawBurstRing(state, PlayerBattle().burst_time);
@@ -93,9 +93,9 @@ struct LaserLook {
     int counter;
 };
 
-static LaserLook CurrentLaserLook(const LaserData& laser, const LaserInPlay& live) {
+static LaserLook CurrentLaserLook(const LaserDef& laser, const LaserInPlay& live) {
     if (PlayerBattle().burst_time != 0) {
-        const ShotData& table = ShotTable();
+        const ShotGraphics& table = ShotTable();
         return {table.burst_laser_image, 1,
                 table.burst_r / 2,       table.burst_bottom,
                 table.burst_top,         PlayerBattle().burst_laser_counter};
@@ -104,7 +104,7 @@ static LaserLook CurrentLaserLook(const LaserData& laser, const LaserInPlay& liv
             live.frame_counter};
 }
 
-static void DrawLaser(const JikiData& jiki) {
+static void DrawLaser(const FighterDef& jiki) {
     const LaserInPlay& laser = Player().laser;
     const LaserLook look = CurrentLaserLook(jiki.laser_data, laser);
     const double y = Player().state.y;
@@ -128,7 +128,7 @@ static void DrawPool(const ProjectilePool& pool, int image) {
 }
 
 void DrawShotLayer() {
-    const JikiData* jiki = ChosenFighter();
+    const FighterDef* jiki = ChosenFighter();
     if (jiki != nullptr) {
         const int image =
             PlayerBattle().burst_time != 0 ? ShotTable().burst_image : jiki->shot_image;
@@ -145,7 +145,7 @@ void DrawShotLayer() {
         }
     }
     if (jiki != nullptr && Player().bomb.active != 0) {
-        const BombData& bomb = jiki->bomb_data;
+        const BombDef& bomb = jiki->bomb_data;
         const int timer = Player().bomb.timer;
         const int level =
             bomb.alpha[((timer % kBombAlphaLevels) + kBombAlphaLevels) % kBombAlphaLevels];

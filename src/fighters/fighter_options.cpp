@@ -8,7 +8,7 @@
 #include "core/play_field.h"
 #include "projectiles/shot_pool.h"
 
-static const int* SetOffset(const OptionData& options, int k) {
+static const int* SetOffset(const OptionsDef& options, int k) {
     return k == 0 ? options.set1 : options.set2;
 }
 
@@ -30,7 +30,7 @@ static int RetractAxis(int offset, int set) {
     return static_cast<int>(moved);
 }
 
-void DeployOptions(const OptionData& options, OptionsInPlay* live) {
+void DeployOptions(const OptionsDef& options, OptionsInPlay* live) {
     live->deployed = 1;
     for (int k = 0; k < kOptions; k++) {
         const int* set = SetOffset(options, k);
@@ -39,7 +39,7 @@ void DeployOptions(const OptionData& options, OptionsInPlay* live) {
     }
 }
 
-void RetractOptions(const OptionData& options, OptionsInPlay* live) {
+void RetractOptions(const OptionsDef& options, OptionsInPlay* live) {
     if (live->offset_x[0] == 0 && live->offset_y[0] == 0 && live->offset_x[1] == 0 &&
         live->offset_y[1] == 0) {
         live->deployed = 0;
@@ -53,7 +53,7 @@ void RetractOptions(const OptionData& options, OptionsInPlay* live) {
     }
 }
 
-bool OptionsInPosition(const OptionData& options, const OptionsInPlay& live) {
+bool OptionsInPosition(const OptionsDef& options, const OptionsInPlay& live) {
     for (int k = 0; k < kOptions; k++) {
         const int* set = SetOffset(options, k);
         if (live.offset_x[k] != set[0] || live.offset_y[k] != set[1]) return false;
@@ -61,8 +61,8 @@ bool OptionsInPosition(const OptionData& options, const OptionsInPlay& live) {
     return true;
 }
 
-void FireOption(JikiData* jiki, int k, int m) {
-    const OptionData& options = jiki->option_data;
+void FireOption(FighterDef* jiki, int k, int m) {
+    const OptionsDef& options = jiki->option_data;
     const OptionsInPlay& live = Player().options;
     const PlayerState& state = Player().state;
     const int side = k == 0 ? 1 : -1;  // the second option mirrors the first
@@ -91,8 +91,8 @@ double LockOnAim(double ox, double oy, double ex, double ey) {
     return -kAngleUp - std::atan(ratio) * 180.0 / kPi;
 }
 
-void UpdateOptionAim(JikiData* jiki, int k, double enemy_x, double enemy_y) {
-    const OptionData& options = jiki->option_data;
+void UpdateOptionAim(FighterDef* jiki, int k, double enemy_x, double enemy_y) {
+    const OptionsDef& options = jiki->option_data;
     OptionsInPlay& live = Player().options;
     double& aim = live.aim[k];
     if (options.lock == 0) {

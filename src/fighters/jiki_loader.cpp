@@ -124,7 +124,7 @@ static void ReadFighterFile(int index, DataFile* file) {
         ScanData(file, "image=%s\n", in.option_image);
     }
 
-    JikiData& jiki = *FighterSlot(index);
+    FighterDef& jiki = *FighterSlot(index);
     // a record from an earlier load must not leak into blocks this file does not build
     std::memset(&jiki, 0, sizeof jiki);
     fighter_file_read[index] = true;
@@ -156,7 +156,7 @@ static void ReadFighterFile(int index, DataFile* file) {
     jiki.shot_sr = shared.shot_sr;
 
     if (in.laser == 1) {
-        LaserData& laser = jiki.laser_data;
+        LaserDef& laser = jiki.laser_data;
         laser.beam_image = LoadGraph(in.laser_beam);
         std::memcpy(laser.root_cells, laser_root_cells, sizeof laser.root_cells);
         std::memcpy(laser.tip_cells, laser_tip_cells, sizeof laser.tip_cells);
@@ -165,7 +165,7 @@ static void ReadFighterFile(int index, DataFile* file) {
     }
 
     if (in.option == 1) {
-        OptionData& option = jiki.option_data;
+        OptionsDef& option = jiki.option_data;
         option.image = LoadGraph(in.option_image);
         option.set1[0] = in.set1[0];
         option.set1[1] = in.set1[1];
@@ -184,7 +184,7 @@ static void ReadFighterFile(int index, DataFile* file) {
         option.lock = in.lock;
     }
 
-    BombData& bomb = jiki.bomb_data;
+    BombDef& bomb = jiki.bomb_data;
     bomb.image = LoadGraph(in.bomb_image);
     std::memcpy(bomb.alpha, kBombAlpha, sizeof bomb.alpha);
 }
@@ -197,7 +197,7 @@ bool LoadFighters() {
     }
     // a listed file that could not be opened leaves an empty slot, which still counts
     for (int i = 0; i < fighter_count; i++) {
-        if (!fighter_file_read[i]) std::memset(FighterSlot(i), 0, sizeof(JikiData));
+        if (!fighter_file_read[i]) std::memset(FighterSlot(i), 0, sizeof(FighterDef));
     }
     LogLine("JIKI ALL OK\n");
     return true;

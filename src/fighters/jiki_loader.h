@@ -1,7 +1,7 @@
 // Loading of the fighter table: data/load/jiki.txt and the fighter files it lists.
 #pragma once
 
-#include "fighters/jiki_data.h"
+#include "fighters/fighter_def.h"
 
 constexpr const char* kFighterListPath = "data/load/jiki.txt";
 

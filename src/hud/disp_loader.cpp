@@ -11,7 +11,7 @@ static char layout_paths[kMaxLayouts][kPathSize];
 static int layout_count;
 // The layouts keep their item pools, so this table is large; it stays untouched (zero) memory
 // until a layout is loaded or played.
-static DispData layouts[kMaxLayouts];
+static HudLayout layouts[kMaxLayouts];
 
 // The read buffers of layout files: one per field of every line, the same for every layout file,
 // never cleared. A line that does not match leaves what the previous layout file put there.
@@ -129,7 +129,7 @@ static CellRow MakeCellRow(const int* size, const int* pos, int side) {
 
 static int ClampGaugeCells(int cells) { return std::min(cells, kMaxGaugeCells); }
 
-static void FillLayout(DispData* layout) {
+static void FillLayout(HudLayout* layout) {
     // the strips first, then the single images
     LoadDivGraph(buffers.burst_gauge, kBurstGaugeCells, kBurstGaugeCells, 1, buffers.burst_gauge_size[0], buffers.burst_gauge_size[1], layout->burst_gauge_cells);
     LoadDivGraph(buffers.label, kOverlayCells, kOverlayCells, 1, buffers.label_size[0], buffers.label_size[1], layout->overlay_cells);
@@ -201,7 +201,7 @@ void LoadLayouts() {
 
 int LayoutCount() { return layout_count; }
 
-DispData& Layout(int index) {
+HudLayout& Layout(int index) {
     if (index < 0 || index >= kMaxLayouts) return layouts[0];
     return layouts[index];
 }

@@ -1,9 +1,9 @@
 // The heads-up display layouts: data/load/disp.txt and the layout files it lists, loaded once
-// into a table of DispData records indexed by their place in the list.
+// into a table of HudLayout records indexed by their place in the list.
 #pragma once
 
 #include "core/table_sizes.h"
-#include "hud/disp_data.h"
+#include "hud/hud_layout.h"
 
 constexpr const char* kLayoutListPath = "data/load/disp.txt";
 
@@ -11,4 +11,4 @@ void LoadLayouts();
 int LayoutCount();
 // Layout `index` of the table; an index outside the table gives layout 0. A layout whose file
 // was missing (or any slot past the count) is an empty record: no images, nothing drawn.
-DispData& Layout(int index);
+HudLayout& Layout(int index);

@@ -3,7 +3,7 @@
 
 #include "core/settings.h"
 #include "enemies/enemy_behaviour.h"
-#include "fighters/jiki_data.h"
+#include "fighters/fighter_def.h"
 #include "hud/disp_loader.h"
 #include "hud/hud_draw.h"
 #include "match/battle_status.h"
@@ -18,12 +18,12 @@ static HudDigits hud_digits;
 
 HudDigits& HudDigitValues() { return hud_digits; }
 
-static DispData& HudLayout() { return Layout(Settings().current_layout); }
+static HudLayout& CurrentHudLayout() { return Layout(Settings().current_layout); }
 
 void UpdateGauges() {
     HudInPlay& shown = Hud();
-    DispData& hud = HudLayout();
-    const EnemyData& enemy = BattleEnemy();
+    HudLayout& hud = CurrentHudLayout();
+    const EnemyDef& enemy = BattleEnemy();
     // a maximum below 1 cannot come from a loaded enemy; an empty gauge rather than a division by 0
     const double target =
         enemy.hp_max >= 1
@@ -87,7 +87,7 @@ static void ScrollOffset(double* offset, double speed, double screen, double pic
     }
 }
 
-static void ScrollBurstOverlay(DispData& hud, HudInPlay& shown) {
+static void ScrollBurstOverlay(HudLayout& hud, HudInPlay& shown) {
     if (PlayerBattle().burst_level == 0) {
         shown.overlay_direction = 1;
         shown.overlay_level = 0;
@@ -139,7 +139,7 @@ void UpdateHudValues() {
     HudInPlay& shown = Hud();
     BlinkBombIcons(shown);
     CountFullGaugeFrames(shown);
-    ScrollBurstOverlay(HudLayout(), shown);
+    ScrollBurstOverlay(CurrentHudLayout(), shown);
     const BattleStatus& battle = Battle();
     if (battle.test_battle != 0) return;
     FillHudDigits(battle.score, GetRanking(battle.chosen_enemy).row[0], battle.bonus_level,

@@ -3,7 +3,7 @@
 
 #include "core/settings.h"
 #include "design/menu_mechanics.h"
-#include "fighters/jiki_data.h"
+#include "fighters/fighter_def.h"
 #include "hud/disp_loader.h"
 #include "match/battle_status.h"
 #include "platform/platform.h"
@@ -24,13 +24,13 @@ static void DrawGaugeCell(const CellRow& row, int i, int handle) {
     DrawGraph(row.x + StepX(row, i), row.y - StepY(row, i), handle, 1);
 }
 
-static void DrawEnemyGauge(const DispData& hud) {
+static void DrawEnemyGauge(const HudLayout& hud) {
     for (int i = 0; i < kMaxGaugeCells && i < Hud().gauge_shown; i++) {
         DrawGaugeCell(hud.gauge, i, hud.gauge_image);
     }
 }
 
-static void DrawBurstGauge(const DispData& hud) {
+static void DrawBurstGauge(const HudLayout& hud) {
     const PlayerBattleState& player = PlayerBattle();
     if (player.gauge_max <= 0.0) return;  // no maximum, no gauge (and no division by zero)
     const double filled = player.gauge / player.gauge_max * hud.burst_gauge_pixel_max;
@@ -40,7 +40,7 @@ static void DrawBurstGauge(const DispData& hud) {
     for (int i = 0; i < cells; i++) DrawGaugeCell(hud.burst_gauge, i, hud.burst_gauge_cells[cell]);
 }
 
-static void DrawStock(const DispData& hud, const JikiData* fighter) {
+static void DrawStock(const HudLayout& hud, const FighterDef* fighter) {
     if (fighter == nullptr) return;
     const int lives = PlayerBattle().lives;
     for (int i = 0; i < lives && i < kMaxGaugeCells; i++) {
@@ -49,7 +49,7 @@ static void DrawStock(const DispData& hud, const JikiData* fighter) {
     }
 }
 
-static void DrawBombSlots(const DispData& hud, const JikiData* fighter) {
+static void DrawBombSlots(const HudLayout& hud, const FighterDef* fighter) {
     const int per_life = fighter != nullptr ? fighter->stock : 0;
     const int bombs = PlayerBattle().bombs;
     for (int i = 0; i < kBombSlots; i++) {
@@ -68,7 +68,7 @@ static void DrawBombSlots(const DispData& hud, const JikiData* fighter) {
     }
 }
 
-static void DrawBurstOverlay(const DispData& hud) {
+static void DrawBurstOverlay(const HudLayout& hud) {
     const int level = PlayerBattle().burst_level;
     if (level < 1 || level > 3) return;
     SetDrawBlendMode(BlendMode::kAlpha, Hud().overlay_level);
@@ -82,7 +82,7 @@ static void DrawBurstOverlay(const DispData& hud) {
 }
 
 // The 20 digits of a score, lowest first, each towards smaller x (side 1) or smaller y (side 0).
-static void DrawScoreDigits(const DispData& hud, const Score& score, int x, int y, int side) {
+static void DrawScoreDigits(const HudLayout& hud, const Score& score, int x, int y, int side) {
     for (int i = 0; i < kScoreGroups * kGroupDigits; i++) {
         unsigned int group = score.group[i / kGroupDigits];
         for (int d = 0; d < i % kGroupDigits; d++) group /= 10;
@@ -114,7 +114,7 @@ int BonusFigureCells(int bonus_level) {
     return 6;
 }
 
-static void DrawBonusLevel(const DispData& hud, int bonus_level) {
+static void DrawBonusLevel(const HudLayout& hud, int bonus_level) {
     int level = bonus_level < 0 ? 0 : bonus_level;
     if (level > kMaxBonusLevel) level = kMaxBonusLevel;
     const int cells = BonusFigureCells(level);
@@ -130,9 +130,9 @@ static void DrawBonusLevel(const DispData& hud, int bonus_level) {
 }
 
 void DrawBattleHud() {
-    const DispData& hud = Layout(Settings().current_layout);
+    const HudLayout& hud = Layout(Settings().current_layout);
     const BattleStatus& battle = Battle();
-    const JikiData* fighter = FighterSlot(battle.chosen_fighter);
+    const FighterDef* fighter = FighterSlot(battle.chosen_fighter);
 
     SetDrawBlendMode(BlendMode::kAlpha, Hud().gauge_fade);
     DrawImage(hud.back);

@@ -17,7 +17,7 @@ static constexpr int kHitValueCeiling = 2000000000;
 static constexpr int kItemsTakenCeiling = 1000000;
 static constexpr int kHitValuePerItem = 100;
 
-static DispData& ItemLayout() { return Layout(Settings().current_layout); }
+static HudLayout& ItemLayout() { return Layout(Settings().current_layout); }
 
 // During a drop run: the index below which every slot is taken.
 static bool drop_run;
@@ -86,7 +86,7 @@ static void TakeItem(ItemSlot& item) {
     item = ItemSlot{0.0, 0.0, 0.0, 0};
 }
 
-static void CollectItems(const DispData& layout, const PlayerState* fighter) {
+static void CollectItems(const HudLayout& layout, const PlayerState* fighter) {
     if (fighter == nullptr || fighter->alive == 0) return;
     const int reach = IntPart(layout.item_radius + kItemReach);
     for (ItemSlot& item : Hud().items) {
@@ -98,9 +98,9 @@ static void CollectItems(const DispData& layout, const PlayerState* fighter) {
 }
 
 void UpdateItems() {
-    const DispData& layout = ItemLayout();
+    const HudLayout& layout = ItemLayout();
     taken_below = 0;  // items may be freed below
-    const JikiData* jiki = ChosenFighter();
+    const FighterDef* jiki = ChosenFighter();
     const PlayerState* fighter = jiki != nullptr ? &Player().state : nullptr;
     AdvanceItemFrame(layout);
     MoveItems(fighter);

@@ -2,7 +2,7 @@
 #include "projectiles/cancel_bullets.h"
 
 #include "effects/effect_pool.h"
-#include "projectiles/shot_data.h"
+#include "projectiles/shot_graphics.h"
 #include "projectiles/shot_pool.h"
 
 void CancelBullets() {

@@ -6,7 +6,7 @@
 #include "core/data_files.h"
 #include "core/read_buffers.h"
 #include "platform/platform.h"
-#include "projectiles/shot_data.h"
+#include "projectiles/shot_graphics.h"
 
 // Read buffers of this kind only. The bullet lines and the burst file's "sr" and "image" lines
 // read into the fighter file's shot buffers instead (SharedBuffers), so a field that does not
@@ -32,7 +32,7 @@ static void ReadBurstFile(DataFile* file) {
     ScanNumbers(file, "size=%d,%d\n", in.top_size);
     ScanData(file, "top=%s\n", in.top);
 
-    ShotData& shots = ShotTable();
+    ShotGraphics& shots = ShotTable();
     LoadDivGraph(in.bottom, kBurstBottomCells, kBurstBottomCells, 1, in.bottom_size[0], in.bottom_size[1], shots.burst_bottom);
     LoadDivGraph(in.top, kBurstTopCells, kBurstTopCells, 1, in.top_size[0], in.top_size[1], shots.burst_top);
     shots.burst_laser_image = LoadGraph(in.laser);
@@ -44,7 +44,7 @@ static void ReadBurstFile(DataFile* file) {
 
 void LoadShotGraphics() {
     // loaded once per run; starting from an empty table makes a second load behave like the first
-    std::memset(&ShotTable(), 0, sizeof(ShotData));
+    std::memset(&ShotTable(), 0, sizeof(ShotGraphics));
 
     DataFile list;
     if (!OpenDataFile(kShotListPath, &list)) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/settings.h"
-#include "enemies/enemy_data.h"
+#include "enemies/enemy_def.h"
 #include "hud/disp_loader.h"
 #include "hud/hud_draw.h"
 #include "match/battle_status.h"
@@ -73,11 +73,11 @@ class BattleDrawPicture : public platform_test::HeadlessTest {
         part.hp_break = hp_break;
         return part;
     }
-    static inline const DispData kEmptyLayout{};
+    static inline const HudLayout kEmptyLayout{};
 };
 
 TEST_F(BattleDrawPicture, PartsOutsideTheLayersAreNotDrawnAndBreakingPartsAreHalfSeen) {
-    EnemyData& enemy = GetEnemy(0);
+    EnemyDef& enemy = GetEnemy(0);
     enemy.hp_max = 100;
     Boss().state.hp = 50;
     Boss().state.x = 300;
@@ -97,7 +97,7 @@ TEST_F(BattleDrawPicture, PartsOutsideTheLayersAreNotDrawnAndBreakingPartsAreHal
 
 TEST_F(BattleDrawPicture, ScoreIsDrawnOnlyOutsideTheTestBattleAndTheGaugeRoundsUp) {
     const int white = Solid("white.bmp", 10, 10, 0xFFFFFFFF);
-    DispData& hud = Layout(0);
+    HudLayout& hud = Layout(0);
     Hud().gauge_fade = 255;
     for (int& cell : hud.digit_cells) cell = white;
     hud.digit_width = 10;

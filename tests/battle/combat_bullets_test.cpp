@@ -281,7 +281,7 @@ const Round kRounds[] = {
 };
 
 // Full pools at random, laid out as the round says.
-void RandomFullState(std::mt19937* rng, JikiData* jiki, const Round& round) {
+void RandomFullState(std::mt19937* rng, FighterDef* jiki, const Round& round) {
     std::uniform_real_distribution<double> x(80.0, 560.0);
     std::uniform_real_distribution<double> y(-20.0, 500.0);
     std::uniform_real_distribution<double> near(-40.0, 40.0);

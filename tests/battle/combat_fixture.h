@@ -9,12 +9,12 @@
 #include "core/input.h"
 #include "core/settings.h"
 #include "effects/effect_pool.h"
-#include "enemies/enemy_data.h"
+#include "enemies/enemy_def.h"
 #include "fighters/fighter_control.h"
-#include "fighters/jiki_data.h"
+#include "fighters/fighter_def.h"
 #include "match/battle_status.h"
 #include "platform/platform.h"
-#include "projectiles/shot_data.h"
+#include "projectiles/shot_graphics.h"
 #include "projectiles/shot_pool.h"
 
 namespace combat_test {
@@ -41,7 +41,7 @@ class CombatTest : public ::testing::Test {
         ShotTable().burst_sr = 8;
         ShotTable().burst_r = 20;
         ClearEnemies();
-        EnemyData& enemy = GetEnemy(0);
+        EnemyDef& enemy = GetEnemy(0);
         enemy.hp_max = 1000000;
         Boss().state.hp = 1000000;
         Boss().state.x = 320.0;
@@ -54,7 +54,7 @@ class CombatTest : public ::testing::Test {
         part.size_width = 40.0;
         part.size_height = 20.0;
 
-        static const JikiData kBlank{};
+        static const FighterDef kBlank{};
         jiki = FighterSlot(0);
         *jiki = kBlank;
         jiki->spd = 4;
@@ -71,7 +71,7 @@ class CombatTest : public ::testing::Test {
     }
     void TearDown() override { ClearEnemies(); }
 
-    static EnemyData& Enemy() { return GetEnemy(0); }
+    static EnemyDef& Enemy() { return GetEnemy(0); }
     static int Hp() { return Boss().state.hp; }
 
     // A live shot of the fighter at (x, y) in slot `slot`.
@@ -123,7 +123,7 @@ class CombatTest : public ::testing::Test {
         return live;
     }
 
-    JikiData* jiki = nullptr;
+    FighterDef* jiki = nullptr;
 };
 
 }  // namespace combat_test

@@ -94,7 +94,7 @@ TEST(DispBadInput, JunkListOrLayoutFileLoadsWithinBounds) {
             ASSERT_GE(LayoutCount(), 0);
             ASSERT_LE(LayoutCount(), kMaxLayouts);
             for (int i = 0; i < LayoutCount(); i++) {
-                const DispData& layout = Layout(i);
+                const HudLayout& layout = Layout(i);
                 EXPECT_LT(std::strlen(layout.name), static_cast<size_t>(kPathSize));
                 EXPECT_LE(layout.gauge_pixel_max, kMaxGaugeCells);
                 EXPECT_LE(layout.burst_gauge_pixel_max, kMaxGaugeCells);

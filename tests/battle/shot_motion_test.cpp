@@ -28,8 +28,8 @@ TEST_F(FighterTest, ShotsTurnByTheirStreamAndOptionShotsFlyStraight) {
 }
 
 TEST_F(FighterTest, BulletsTurnAndAccelerateByTheEntryThatFiredThem) {
-    DanmakuData& entry = GetDanmaku(0, 5);
-    const DanmakuData saved = entry;
+    PatternDef& entry = GetDanmaku(0, 5);
+    const PatternDef saved = entry;
     entry.theta_move = -2.0;
     entry.accel = 0.25;
     SpawnShot(EnemyBulletPool(4), 5, 300, 100, 270.0, 4.0);
@@ -57,8 +57,8 @@ TEST_F(FighterTest, TheLaserGrowsUpToTheTopAndFollowsTheFighter) {
     };
     for (const LaserCase& c : cases) {
         PlayerBattle().burst_time = c.burst_time;
-        LaserData& laser = jiki->laser_data;
-        laser = LaserData{};
+        LaserDef& laser = jiki->laser_data;
+        laser = LaserDef{};
         Player().laser = LaserInPlay{};
         Player().laser.active = 1;
         Player().laser.x = 320;

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "enemies/enemy_data.h"
-#include "fighters/jiki_data.h"
+#include "enemies/enemy_def.h"
+#include "fighters/fighter_def.h"
 #include "hud/items_fixture.h"
 #include "match/battle_status.h"
 

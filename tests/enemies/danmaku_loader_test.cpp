@@ -57,7 +57,7 @@ TEST_F(DanmakuLoader, StoresListAndPatternValues) {
                                   "set_theta_plus=7", "set_accel_plus=-1"}));
     LoadDanmaku(4, "list.txt");
     EXPECT_EQ(Log(), "");
-    const DanmakuData& d = GetDanmaku(4, 1);
+    const PatternDef& d = GetDanmaku(4, 1);
     const struct {
         const char* field;
         double value;
@@ -108,7 +108,7 @@ TEST_F(DanmakuLoader, ReverseOneMirrorsOnlyTheTurning) {
         SCOPED_TRACE(c.reverse);
         WriteFile("list.txt", ListText({{.pattern = "p/turn.txt", .reverse = c.reverse}}));
         LoadDanmaku(0, "list.txt");
-        const DanmakuData& d = GetDanmaku(0, 0);
+        const PatternDef& d = GetDanmaku(0, 0);
         EXPECT_EQ(d.theta_move, 3 * c.sign);
         EXPECT_EQ(d.theta_plus1, 10 * c.sign);
         EXPECT_EQ(d.theta_plus2, -20 * c.sign);
@@ -122,7 +122,7 @@ TEST_F(DanmakuLoader, ReverseOneMirrorsOnlyTheTurning) {
 }
 
 // Directions of the bullets of one fan, relative to the base direction (copy 0).
-std::vector<double> FanDirections(const DanmakuData& d, int volley) {
+std::vector<double> FanDirections(const PatternDef& d, int volley) {
     std::vector<double> directions;
     const double offset = DanmakuFanOffset(d, volley);
     for (int i = 0; i < DanmakuFanSize(d, volley); i++)
@@ -153,7 +153,7 @@ TEST(DanmakuFan, WideCentresTheFan) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        DanmakuData d{};
+        PatternDef d{};
         d.num1 = c.num1;
         d.alternate = c.alternate;
         d.wide = c.wide;
@@ -188,7 +188,7 @@ TEST_F(DanmakuLoader, MissingPatternFileStopsTheRestOfThatEnemy) {
     EXPECT_EQ(GetDanmaku(0, 0).can_fire, 1);
     for (int m = 1; m < 4; m++) {
         SCOPED_TRACE(m);
-        const DanmakuData& d = GetDanmaku(0, m);
+        const PatternDef& d = GetDanmaku(0, m);
         EXPECT_EQ(d.no, m);  // list values kept
         EXPECT_TRUE(d.listed);
         EXPECT_EQ(d.count, 0);  // pattern values zero: it cannot fire
@@ -247,7 +247,7 @@ TEST_F(DanmakuLoader, EntriesThatCannotFire) {
         WriteFile("list.txt", ListText(list));
         ClearDanmaku();
         LoadDanmaku(0, "list.txt");
-        const DanmakuData& d = GetDanmaku(0, c.checked);
+        const PatternDef& d = GetDanmaku(0, c.checked);
         EXPECT_EQ(d.can_fire, c.can_fire);
         EXPECT_EQ(d.type, c.type);
         EXPECT_EQ(d.set_on, c.set_on);
@@ -260,7 +260,7 @@ TEST_F(DanmakuLoader, HugeFansAreKeptWithinAPool) {
                                    "accel_plus=0,0", "set_theta_plus=0", "set_accel_plus=0"}));
     WriteFile("list.txt", ListText({{.pattern = "p/huge.txt"}}));
     LoadDanmaku(0, "list.txt");
-    const DanmakuData& d = GetDanmaku(0, 0);
+    const PatternDef& d = GetDanmaku(0, 0);
     EXPECT_EQ(d.num1, kPoolSlots);
     EXPECT_EQ(d.num2, -kPoolSlots);
     EXPECT_EQ(d.alternate, kPoolSlots);
@@ -280,7 +280,7 @@ TEST_F(DanmakuLoader, MissingLinesKeepWhatThePreviousFileRead) {
     WriteFile("p/a.txt", Lines({"num=1,1", "alternate=0", "wide=0", "spd=9"}));
     LoadDanmaku(1, "list_b.txt");
     EXPECT_EQ(Log(), "");
-    const DanmakuData& d = GetDanmaku(1, 0);
+    const PatternDef& d = GetDanmaku(1, 0);
     EXPECT_EQ(d.no, 1);
     EXPECT_EQ(d.lock, 1);  // from enemy 0's list
     EXPECT_EQ(d.stay, 7);
@@ -308,7 +308,7 @@ TEST_F(DanmakuLoader, TenMegabytesOfJunkLoadWithoutHarm) {
         SCOPED_TRACE(load.list);
         LoadDanmaku(load.enemy, load.list);
         for (int m = 0; m < kMaxDanmaku; m++) {
-            const DanmakuData& d = GetDanmaku(load.enemy, m);
+            const PatternDef& d = GetDanmaku(load.enemy, m);
             EXPECT_TRUE(d.type >= 0 && d.type < kBulletKinds);
             EXPECT_TRUE(d.set_on < kMaxParts && m + d.set_on >= 0);
             EXPECT_TRUE(d.num1 >= -kPoolSlots && d.num1 <= kPoolSlots);

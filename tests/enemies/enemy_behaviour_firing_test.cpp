@@ -38,7 +38,7 @@ class EnemyBehaviourCadenceTest : public EnemyBehaviourTest,
 TEST_P(EnemyBehaviourCadenceTest, FiresOnTheExpectedStepFrames) {
     const CadenceCase& c = GetParam();
     AddPart(0);
-    DanmakuData& entry = AddEntry(0);
+    PatternDef& entry = AddEntry(0);
     entry.stay = c.stay;
     entry.count = c.count;
     entry.set = c.set;
@@ -71,7 +71,7 @@ TEST_F(EnemyBehaviourTest, StepsAdvanceAfterTheWaitAndCycleBackToZero) {
     AddPart(0);
     AddEntry(0, 0).set = 1;
     AddEntry(1, 1).set = 1;
-    DanmakuData& broken = AddEntry(2, 0);  // as the loader marks a `count` of 0
+    PatternDef& broken = AddEntry(2, 0);  // as the loader marks a `count` of 0
     broken.count = 0;
     broken.can_fire = 0;
     DisableOtherEntries(3);
@@ -89,14 +89,14 @@ TEST_F(EnemyBehaviourTest, StepsAdvanceAfterTheWaitAndCycleBackToZero) {
 
 TEST_F(EnemyBehaviourTest, PhaseChangeAtSeventyPercentPausesAndCancelsBullets) {
     AddPart(0);
-    DanmakuData& first = AddEntry(0);
+    PatternDef& first = AddEntry(0);
     first.hp_lower = 70.0;
     first.count = 10;
-    DanmakuData& second = AddEntry(1);
+    PatternDef& second = AddEntry(1);
     second.hp_upper = 70.0;
     second.hp_lower = 40.0;
     second.type = 4;
-    DanmakuData& third = AddEntry(2);
+    PatternDef& third = AddEntry(2);
     third.hp_upper = 40.0;
     third.hp_lower = 0.0;
     DisableOtherEntries(3);
@@ -132,7 +132,7 @@ TEST_F(EnemyBehaviourTest, VolleyFromAPartStartsAtItsMuzzleInWholePixels) {
     part.set_y = -20;
     part.shot_x = 3;
     part.shot_y = 4;
-    DanmakuData& entry = AddEntry(5);
+    PatternDef& entry = AddEntry(5);
     entry.set_on = 3;
     entry.type = 2;
     entry.direction = -90.0;
@@ -159,7 +159,7 @@ TEST_F(EnemyBehaviourTest, VolleyFromAPartStartsAtItsMuzzleInWholePixels) {
 TEST_F(EnemyBehaviourTest, ChainedEntryFiresFromTheSourceBulletsAndStopsWhenTheyAreGone) {
     AddPart(0);
     AddEntry(0).set = 1;  // one bullet, angle 0
-    DanmakuData& chained = AddEntry(1);
+    PatternDef& chained = AddEntry(1);
     chained.set_on = -1;
     chained.type = 1;
     chained.stay = 1;
@@ -194,7 +194,7 @@ TEST_F(EnemyBehaviourTest, ChainedEntryFiresFromTheSourceBulletsAndStopsWhenThey
 
 TEST_F(EnemyBehaviourTest, ChainedEntryAimsOnlyWithLockOne) {
     AddPart(0);
-    DanmakuData& chained = AddEntry(1);
+    PatternDef& chained = AddEntry(1);
     chained.set_on = -1;
     chained.type = 1;
     chained.direction = -90.0;
@@ -245,7 +245,7 @@ TEST(EnemyBehaviourAimOnTheFighterTest, GivesTheMirroredBaseDirection) {
 
 TEST_F(EnemyBehaviourTest, LockedEntryAimsTheWholeFanFromThePart) {
     AddPart(0);
-    DanmakuData& entry = AddEntry(0);
+    PatternDef& entry = AddEntry(0);
     entry.lock = 1;
     entry.direction = -90.0;
     entry.num1 = 2;
@@ -264,7 +264,7 @@ TEST_F(EnemyBehaviourTest, LockedEntryAimsTheWholeFanFromThePart) {
 
 TEST_F(EnemyBehaviourTest, FanAndCopiesFollowEveryStepOfThePattern) {
     AddPart(0);
-    DanmakuData& entry = AddEntry(0);
+    PatternDef& entry = AddEntry(0);
     entry.direction = 0.0;
     entry.num1 = 2;
     entry.num2 = 2;
@@ -291,7 +291,7 @@ TEST_F(EnemyBehaviourTest, FanAndCopiesFollowEveryStepOfThePattern) {
 
 TEST_F(EnemyBehaviourTest, FullPoolEndsAHugeVolley) {
     AddPart(0);
-    DanmakuData& entry = AddEntry(0);
+    PatternDef& entry = AddEntry(0);
     entry.num1 = kPoolSlots;
     entry.num2 = kPoolSlots;
     entry.alternate = kPoolSlots;
@@ -320,7 +320,7 @@ class EnemyBehaviourLoadedFanTest : public enemy_test::ScratchGameTest {
         ClearDanmaku();
         for (int k = 0; k < kBulletKinds; k++) ClearPool(EnemyBulletPool(k));
     }
-    static EnemyData& Enemy() { return GetEnemy(0); }
+    static EnemyDef& Enemy() { return GetEnemy(0); }
 
     static std::vector<double> FireOnce(int reverse, int num1) {
         test::WriteFile("list.txt",

@@ -8,10 +8,10 @@
 #include "effects/effect_pool.h"
 #include "enemies/danmaku_loader.h"
 #include "enemies/enemy_behaviour.h"
-#include "enemies/enemy_data.h"
-#include "fighters/jiki_data.h"
+#include "enemies/enemy_def.h"
+#include "fighters/fighter_def.h"
 #include "match/battle_status.h"
-#include "projectiles/shot_data.h"
+#include "projectiles/shot_graphics.h"
 
 namespace enemy_behaviour_test {
 
@@ -47,7 +47,7 @@ class EnemyBehaviourTest : public ::testing::Test {
         for (int k = 0; k < kBulletKinds; k++) ClearPool(EnemyBulletPool(k));
     }
 
-    static EnemyData& Enemy() { return GetEnemy(0); }
+    static EnemyDef& Enemy() { return GetEnemy(0); }
 
     // A part that never breaks unless `hp_break` says so.
     static EnemyPart& AddPart(int p, double hp_break = -1.0, double weight = 0.0) {
@@ -64,9 +64,9 @@ class EnemyBehaviourTest : public ::testing::Test {
 
     // An entry of step `no` for the whole hit-point range that fires one bullet per volley from
     // part 0 into pool 0, every frame, and never finishes.
-    static DanmakuData& AddEntry(int l, int no = 0) {
-        DanmakuData& entry = GetDanmaku(0, l);
-        entry = DanmakuData{};
+    static PatternDef& AddEntry(int l, int no = 0) {
+        PatternDef& entry = GetDanmaku(0, l);
+        entry = PatternDef{};
         entry.listed = true;
         Boss().entries[l].running = 1;
         entry.index = l;

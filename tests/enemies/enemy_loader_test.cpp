@@ -23,7 +23,7 @@ using test::WriteFile;
 
 class EnemyLoader : public enemy_test::ScratchGameTest {};
 
-int PresentParts(const EnemyData& enemy) {
+int PresentParts(const EnemyDef& enemy) {
     int present = 0;
     for (const EnemyPart& part : enemy.parts) present += part.has_block ? 1 : 0;
     return present;
@@ -59,7 +59,7 @@ TEST_F(EnemyLoader, ReadsTheFixtureEnemiesWithTheirPatternsAndRankings) {
 
     EXPECT_EQ(Log(), "ENEMY ALL OK\n");
     ASSERT_EQ(EnemyCount(), 2);
-    const EnemyData& golem = GetEnemy(0);
+    const EnemyDef& golem = GetEnemy(0);
     EXPECT_STREQ(golem.name, "Golem");
     EXPECT_EQ(golem.hp_max, 5000);
     EXPECT_EQ(golem.barrier, 1);
@@ -99,7 +99,7 @@ TEST_F(EnemyLoader, ReadsTheFixtureEnemiesWithTheirPatternsAndRankings) {
     EXPECT_EQ(golem.parts[2].image, 0);
 
     // the wisp's file has no barrier, spd or weight line: it gets what the golem left
-    const EnemyData& wisp = GetEnemy(1);
+    const EnemyDef& wisp = GetEnemy(1);
     EXPECT_STREQ(wisp.name, "Wisp");
     EXPECT_EQ(wisp.barrier, 1);
     EXPECT_EQ(wisp.spd, 2.0);
@@ -123,10 +123,10 @@ TEST_F(EnemyLoader, CrlfAndNoFinalLineBreakReadTheSame) {
 
     WriteOneEnemy(text);
     LoadEnemies();
-    const EnemyData plain = GetEnemy(0);
+    const EnemyDef plain = GetEnemy(0);
     WriteOneEnemy(crlf);
     LoadEnemies();
-    const EnemyData& windows = GetEnemy(0);
+    const EnemyDef& windows = GetEnemy(0);
 
     EXPECT_STREQ(windows.name, plain.name);
     EXPECT_EQ(PresentParts(windows), 2);
@@ -140,9 +140,9 @@ TEST_F(EnemyLoader, CrlfAndNoFinalLineBreakReadTheSame) {
 // missing one: then the failed read has taken that letter and nothing after it lines up again.
 struct InheritCase {
     const char* dropped;  // the line left out of file 2
-    std::string (*field)(const EnemyData&);
+    std::string (*field)(const EnemyDef&);
     const char* from_first;
-    std::string (*next_field)(const EnemyData&);
+    std::string (*next_field)(const EnemyDef&);
     const char* next_value;
     int parts;  // parts of file 2
 };
@@ -168,30 +168,30 @@ TEST_F(EnemyLoader, SecondFileInheritsEachMissingLineFromTheFirst) {
                                              "hp=90,20",    "set=5,6",
                                              "shot=7,8",    "size=16,8",
                                              "weight=2"};
-    auto name = [](const EnemyData& e) { return std::string(e.name); };
-    auto rank_file = [](const EnemyData&) { return std::string(GetRanking(1).file_name); };
-    auto hp = [](const EnemyData& e) { return Num(e.hp_max); };
-    auto barrier = [](const EnemyData& e) { return Num(e.barrier); };
-    auto in = [](const EnemyData& e) { return Num(e.in); };
-    auto start = [](const EnemyData& e) { return Num(e.start_x) + "," + Num(e.start_y); };
-    auto spd = [](const EnemyData& e) { return Num(e.spd); };
-    auto move = [](const EnemyData& e) { return Num(e.move); };
-    auto r = [](const EnemyData& e) { return Num(e.r_vertical) + "," + Num(e.r_horizontal); };
-    auto pattern_no = [](const EnemyData&) { return Num(GetDanmaku(1, 0).no); };
-    auto order = [](const EnemyData& e) { return Num(e.parts[0].order); };
-    auto part_hp = [](const EnemyData& e) {
+    auto name = [](const EnemyDef& e) { return std::string(e.name); };
+    auto rank_file = [](const EnemyDef&) { return std::string(GetRanking(1).file_name); };
+    auto hp = [](const EnemyDef& e) { return Num(e.hp_max); };
+    auto barrier = [](const EnemyDef& e) { return Num(e.barrier); };
+    auto in = [](const EnemyDef& e) { return Num(e.in); };
+    auto start = [](const EnemyDef& e) { return Num(e.start_x) + "," + Num(e.start_y); };
+    auto spd = [](const EnemyDef& e) { return Num(e.spd); };
+    auto move = [](const EnemyDef& e) { return Num(e.move); };
+    auto r = [](const EnemyDef& e) { return Num(e.r_vertical) + "," + Num(e.r_horizontal); };
+    auto pattern_no = [](const EnemyDef&) { return Num(GetDanmaku(1, 0).no); };
+    auto order = [](const EnemyDef& e) { return Num(e.parts[0].order); };
+    auto part_hp = [](const EnemyDef& e) {
         return Num(e.parts[0].hp_first) + "," + Num(e.parts[0].hp_break);
     };
-    auto set = [](const EnemyData& e) {
+    auto set = [](const EnemyDef& e) {
         return Num(e.parts[0].set_x) + "," + Num(e.parts[0].set_y);
     };
-    auto shot = [](const EnemyData& e) {
+    auto shot = [](const EnemyDef& e) {
         return Num(e.parts[0].shot_x) + "," + Num(e.parts[0].shot_y);
     };
-    auto size = [](const EnemyData& e) {
+    auto size = [](const EnemyDef& e) {
         return Num(e.parts[0].size_width) + "," + Num(e.parts[0].size_height);
     };
-    auto weight = [](const EnemyData& e) { return Num(e.parts[0].weight); };
+    auto weight = [](const EnemyDef& e) { return Num(e.parts[0].weight); };
     const InheritCase cases[] = {
         {"name=second", name, "first", rank_file, "data/score/second.txt", 1},
         {"score=data/score/second.txt", rank_file, "data/score/first.txt", hp, "2000.000000", 1},
@@ -321,7 +321,7 @@ TEST_F(EnemyLoader, PartBlocks) {
         SCOPED_TRACE(c.label);
         WriteOneEnemy(Lines(with(EnemyLines(0), c.extra)));
         LoadEnemies();
-        const EnemyData& enemy = GetEnemy(0);
+        const EnemyDef& enemy = GetEnemy(0);
         ASSERT_EQ(PresentParts(enemy), c.parts);
         for (int p = 0; p < kMaxParts; p++) {
             EXPECT_EQ(enemy.parts[p].has_block, p < c.parts) << "part " << p;
@@ -385,7 +385,7 @@ TEST_F(EnemyLoader, OutsideIndexGetsABlankRecord) {
     WriteOneEnemy(Lines(EnemyLines(1)));
     LoadEnemies();
     for (int index : {-1, kMaxEnemies, INT_MAX, INT_MIN}) {
-        EnemyData& outside = GetEnemy(index);
+        EnemyDef& outside = GetEnemy(index);
         EXPECT_FALSE(outside.parts[0].has_block) << index;
         EXPECT_EQ(outside.hp_max, 1);
         outside.parts[0].has_block = true;  // a careless write does not stick
@@ -407,11 +407,11 @@ TEST_F(EnemyLoader, TenMegabytesOfJunkLoadWithoutHarm) {
     ASSERT_EQ(EnemyCount(), 3);
     EXPECT_NE(Log().find("ENEMY ALL OK\n"), std::string::npos);
     for (int e = 0; e < 3; e++) {
-        const EnemyData& enemy = GetEnemy(e);
+        const EnemyDef& enemy = GetEnemy(e);
         EXPECT_GE(enemy.hp_max, 1);
         EXPECT_LT(std::strlen(enemy.name), static_cast<size_t>(kPathSize));
         for (int d = 0; d < kMaxDanmaku; d++) {
-            const DanmakuData& entry = GetDanmaku(e, d);
+            const PatternDef& entry = GetDanmaku(e, d);
             EXPECT_TRUE(entry.type >= 0 && entry.type < kBulletKinds);
             EXPECT_LT(entry.set_on, kMaxParts);
             EXPECT_GE(d + entry.set_on, 0);

@@ -12,12 +12,12 @@
 #include "core/settings.h"
 #include "effects/effect_pool.h"
 #include "enemies/enemy_behaviour.h"
-#include "enemies/enemy_data.h"
+#include "enemies/enemy_def.h"
 #include "fighters/fighter_control.h"
-#include "fighters/jiki_data.h"
+#include "fighters/fighter_def.h"
 #include "match/battle_status.h"
 #include "platform/platform.h"
-#include "projectiles/shot_data.h"
+#include "projectiles/shot_graphics.h"
 
 namespace fighter_test {
 
@@ -39,7 +39,7 @@ class FighterTest : public ::testing::Test {
         Boss().state.x = 320.0;
         Boss().state.y = 100.0;
 
-        static const JikiData kBlank{};
+        static const FighterDef kBlank{};
         jiki = FighterSlot(0);
         *jiki = kBlank;
         jiki->spd = 4;
@@ -103,7 +103,7 @@ class FighterTest : public ::testing::Test {
 
     PlayerState& State() { return Player().state; }
 
-    JikiData* jiki = nullptr;
+    FighterDef* jiki = nullptr;
 };
 
 // The default key layout: Shot left Shift, Bomber X, Auto Z, Burst C.

@@ -40,7 +40,7 @@ TEST(LockOnAim, PointsAtTheEnemy) {
 
 TEST_F(FighterTest, SweepTurnsBetweenStraightUpAndItsLimit) {
     jiki->option = 1;
-    OptionData& options = jiki->option_data;
+    OptionsDef& options = jiki->option_data;
     options.lock = 0;
     options.theta_plus = 20.0;
     options.theta_min = 50;
@@ -61,7 +61,7 @@ TEST_F(FighterTest, SweepTurnsBetweenStraightUpAndItsLimit) {
 TEST_F(FighterTest, AnOptionOnTopOfTheEnemyKeepsFiniteShotsThatLeave) {
     jiki->option = 1;
     jiki->laser = 2;
-    OptionData& options = jiki->option_data;
+    OptionsDef& options = jiki->option_data;
     options.lock = 1;
     options.spd = 5;
     options.set1[0] = -20;

@@ -335,7 +335,7 @@ TEST_F(FighterTest, FocusStartsTheLaserAndLeavingFocusEndsIt) {
 
 TEST_F(FighterTest, OptionsDeployInFocusFireInPositionAndRetract) {
     jiki->option = 1;
-    OptionData& options = jiki->option_data;
+    OptionsDef& options = jiki->option_data;
     options.set1[0] = -30;
     options.set1[1] = 12;
     options.set2[0] = 30;

@@ -120,7 +120,7 @@ class FighterFiles {
     test::TempDir dir_;
 };
 
-const JikiData& Slot(int index) { return *FighterSlot(index); }
+const FighterDef& Slot(int index) { return *FighterSlot(index); }
 
 bool IsAllZero(const void* bytes, size_t size) {
     const auto* p = static_cast<const unsigned char*>(bytes);
@@ -136,7 +136,7 @@ TEST(JikiLoader, CompleteFighterWithoutLaserAndOptions) {
     EXPECT_EQ(FighterCount(), 1);
     EXPECT_EQ(files.Log(), "JIKI ALL OK\n");
 
-    const JikiData& jiki = Slot(0);
+    const FighterDef& jiki = Slot(0);
     EXPECT_STREQ(jiki.name, "ace");
     for (int cell : jiki.body_cells) EXPECT_EQ(cell, -1);  // the platform is not started here
     EXPECT_EQ(jiki.spd, 4);
@@ -177,16 +177,16 @@ TEST(JikiLoader, CompleteFighterWithoutLaserAndOptions) {
 TEST(JikiLoader, LaserAndOptionBlocksAreBuiltWhenTheirFlagIsOne) {
     FighterFiles files;
     ASSERT_TRUE(files.Load({Join(WithBlocks("1", "1"))}));
-    const JikiData& jiki = Slot(0);
+    const FighterDef& jiki = Slot(0);
 
-    const LaserData& laser = jiki.laser_data;
+    const LaserDef& laser = jiki.laser_data;
     EXPECT_EQ(laser.beam_image, -1);
     for (int cell : laser.root_cells) EXPECT_EQ(cell, -1);
     for (int cell : laser.tip_cells) EXPECT_EQ(cell, -1);
     EXPECT_EQ(laser.r, 24);
     EXPECT_EQ(laser.spd, 30);
 
-    const OptionData& option = jiki.option_data;
+    const OptionsDef& option = jiki.option_data;
     EXPECT_EQ(option.image, -1);
     EXPECT_EQ(option.set1[0], -20);
     EXPECT_EQ(option.set1[1], 10);
@@ -232,7 +232,7 @@ TEST(JikiLoader, FlagOtherThanZeroOrOneReadsTheBlockButBuildsNothing) {
         after[kOption] = "option=1";
         FighterFiles files;
         ASSERT_TRUE(files.Load({Join(AceLines()), Join(lines), Join(after)}));
-        const JikiData& jiki = Slot(1);
+        const FighterDef& jiki = Slot(1);
         EXPECT_EQ(jiki.laser, std::stoi(c.laser));
         EXPECT_EQ(jiki.option, std::stoi(c.option));
         EXPECT_EQ(IsAllZero(&jiki.laser_data, sizeof jiki.laser_data), !c.laser_built);
@@ -249,16 +249,16 @@ TEST(JikiLoader, ClampsAndConversions) {
     struct ClampCase {
         Line line;
         const char* text;
-        double (*field)(const JikiData&);
+        double (*field)(const FighterDef&);
         double expected;
     };
-    auto spd = [](const JikiData& j) { return double(j.spd); };
-    auto pow = [](const JikiData& j) { return double(j.pow); };
-    auto scount = [](const JikiData& j) { return double(j.scount); };
-    auto stock = [](const JikiData& j) { return double(j.stock); };
-    auto shot_speed = [](const JikiData& j) { return j.shot_speed; };
-    auto accel = [](const JikiData& j) { return j.shot_accel; };
-    auto angle0 = [](const JikiData& j) { return j.base_angle[0]; };
+    auto spd = [](const FighterDef& j) { return double(j.spd); };
+    auto pow = [](const FighterDef& j) { return double(j.pow); };
+    auto scount = [](const FighterDef& j) { return double(j.scount); };
+    auto stock = [](const FighterDef& j) { return double(j.stock); };
+    auto shot_speed = [](const FighterDef& j) { return j.shot_speed; };
+    auto accel = [](const FighterDef& j) { return j.shot_accel; };
+    auto angle0 = [](const FighterDef& j) { return j.base_angle[0]; };
     const ClampCase cases[] = {
         {kSpd, "spd=0", spd, 1},
         {kSpd, "spd=-4", spd, 1},
@@ -307,7 +307,7 @@ TEST(JikiLoader, MissingLineInheritsThePreviousFightersValue) {
 
     FighterFiles files;
     ASSERT_TRUE(files.Load({Join(first_lines), Join(second)}));
-    const JikiData& jiki = Slot(1);
+    const FighterDef& jiki = Slot(1);
     EXPECT_STREQ(jiki.name, "ace");
     EXPECT_EQ(jiki.spd, 2);
     EXPECT_EQ(jiki.pow, 7);
@@ -345,12 +345,12 @@ TEST(JikiLoader, LineBreaksAndBlankLinesDoNotChangeTheRecord) {
     other[kName] = "name=other";
     FighterFiles reference;
     ASSERT_TRUE(reference.Load({Join(other), Join(lines)}));
-    auto expected = std::make_unique<JikiData>(Slot(1));
+    auto expected = std::make_unique<FighterDef>(Slot(1));
     for (const Variant& v : variants) {
         SCOPED_TRACE(v.what);
         FighterFiles files;
         ASSERT_TRUE(files.Load({Join(other), v.text}));
-        EXPECT_EQ(std::memcmp(&Slot(1), expected.get(), sizeof(JikiData)), 0);
+        EXPECT_EQ(std::memcmp(&Slot(1), expected.get(), sizeof(FighterDef)), 0);
     }
 }
 
@@ -378,7 +378,7 @@ TEST(JikiLoader, MissingListedFileLeavesAnEmptySlotThatStillCounts) {
         "load=data/jiki/ace.txt\nload=data/jiki/gone.txt\nload=data/jiki/ace.txt\n"));
     EXPECT_EQ(FighterCount(), 3);
     EXPECT_EQ(files.Log(), "FILE NAME -> data/jiki/gone.txt\nJIKI ALL OK\n");
-    EXPECT_TRUE(IsAllZero(&Slot(1), sizeof(JikiData)));
+    EXPECT_TRUE(IsAllZero(&Slot(1), sizeof(FighterDef)));
     EXPECT_STREQ(Slot(2).name, "ace");
 }
 
@@ -422,7 +422,7 @@ TEST(JikiLoader, AnyBytesLoadWithinTheClamps) {
         ASSERT_TRUE(files.Load({input, input}));
         EXPECT_EQ(FighterCount(), 2);
         for (int i = 0; i < 2; i++) {
-            const JikiData& jiki = Slot(i);
+            const FighterDef& jiki = Slot(i);
             EXPECT_LT(std::strlen(jiki.name), static_cast<size_t>(kPathSize));
             EXPECT_GE(jiki.spd, 1);
             EXPECT_LE(jiki.spd, 10);

@@ -54,7 +54,7 @@ void ExpectFields(const std::vector<FieldCase>& cases) {
 }
 
 // Every field of the fixture layout blue.txt, read line by line in its place.
-void ExpectBlueLayout(const DispData& d) {
+void ExpectBlueLayout(const HudLayout& d) {
     EXPECT_STREQ(d.name, "blue");
     ExpectFields({
         {"window pos", d.window.x * 100.0 + d.window.y, 102},
@@ -112,7 +112,7 @@ TEST(DispLoader, ListedLayoutsFillTheirSlotsAndTheSecondInheritsMissingLines) {
     EXPECT_EQ(LogText(dir), "FILE NAME -> data/disp/missing.txt\nDISP ALL OK\n");
     ExpectBlueLayout(Layout(0));
 
-    const DispData& red = Layout(2);
+    const HudLayout& red = Layout(2);
     EXPECT_STREQ(red.name, "red");
     ExpectFields({
         // red.txt has no stock_pos= and no count= line: blue's values stay in the buffers
@@ -250,7 +250,7 @@ TEST(DispLayout, ItemCellStaysInsideTheStrip) {
         {12, 2, 1}, {12, 10, 4}, {12, 11, 4},  // 12 / 5 = 2 frames a cell; 10 / 2 is cell 5
         {0, 3, 3},  {3, 4, 4},   {-5, 2, 2},   // an empty or short loop counts one frame a cell
     };
-    DispData layout{};
+    HudLayout layout{};
     for (const Case& c : cases) {
         layout.item_count = c.count;
         Hud().item_frame = c.frame;
@@ -264,7 +264,7 @@ TEST(DispLayout, ItemFrameWrapsEvenForAnEmptyLayout) {
         int frames_per_loop;
     };
     for (const Case c : {Case{20, 20}, Case{7, 7}, Case{0, 5}, Case{-1, 5}}) {
-        DispData layout{};
+        HudLayout layout{};
         layout.item_count = c.count;
         for (int i = 0; i < c.frames_per_loop - 1; i++) AdvanceItemFrame(layout);
         EXPECT_EQ(Hud().item_frame, c.frames_per_loop - 1) << "count " << c.count;
@@ -274,7 +274,7 @@ TEST(DispLayout, ItemFrameWrapsEvenForAnEmptyLayout) {
 }
 
 TEST(DispLayout, BattleStartResetEmptiesItemsAndKeepsOverlayOffsets) {
-    DispData& layout = Layout(7);
+    HudLayout& layout = Layout(7);
     Hud().gauge_target = 40.0;
     Hud().gauge_shown = 35.0;
     Hud().gauge_fade = 200;

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "core/settings.h"
-#include "enemies/enemy_data.h"
-#include "fighters/jiki_data.h"
+#include "enemies/enemy_def.h"
+#include "fighters/fighter_def.h"
 #include "hud/disp_loader.h"
 #include "hud/gauges.h"
 #include "hud/items.h"
@@ -26,14 +26,14 @@ class ItemsTest : public ::testing::Test {
         PlayerBattle() = PlayerBattleState{};
         PlayerBattle().gauge = 500.0;
         PlayerBattle().gauge_max = 1000.0;
-        static const DispData kBlankLayout{};
+        static const HudLayout kBlankLayout{};
         layout = &Layout(0);
         *layout = kBlankLayout;
         layout->item_count = 5;
         layout->item_radius = 8.0;
         layout->gauge_pixel_max = 200;
         ResetHudForBattle();
-        static const JikiData kBlankFighter{};
+        static const FighterDef kBlankFighter{};
         jiki = FighterSlot(0);
         *jiki = kBlankFighter;
         Player().state.alive = 1;
@@ -51,8 +51,8 @@ class ItemsTest : public ::testing::Test {
         return count;
     }
 
-    DispData* layout = nullptr;
-    JikiData* jiki = nullptr;
+    HudLayout* layout = nullptr;
+    FighterDef* jiki = nullptr;
 };
 
 }  // namespace items_test

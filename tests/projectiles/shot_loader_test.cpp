@@ -8,9 +8,9 @@
 #include <string>
 
 #include "core/read_buffers.h"
-#include "fighters/jiki_data.h"
+#include "fighters/fighter_def.h"
 #include "fighters/jiki_loader.h"
-#include "projectiles/shot_data.h"
+#include "projectiles/shot_graphics.h"
 #include "test_util.h"
 
 namespace {
@@ -95,7 +95,7 @@ TEST(ShotLoader, OnlyTheBurstLineLoadsTheBurstGraphicsAndNoKinds) {
         EXPECT_EQ(ShotTable().kinds[k].image, 0) << k;
         EXPECT_EQ(ShotTable().kinds[k].sr, 0) << k;
     }
-    const ShotData& shots = ShotTable();
+    const ShotGraphics& shots = ShotTable();
     EXPECT_EQ(shots.burst_sr, 12);
     EXPECT_EQ(shots.burst_r, 40);
     EXPECT_EQ(shots.burst_image, -1);

@@ -59,7 +59,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "maker/sample_loader.h"
 #include "match/battle_status.h"
 #include "platform/platform.h"
-#include "projectiles/shot_data.h"
+#include "projectiles/shot_graphics.h"
 #include "projectiles/shot_loader.h"
 #include "projectiles/shot_pool.h"
 #include "screens/help_screen.h"
@@ -402,7 +402,7 @@ void NoteReached() {
     const BattleStatus& battle = Battle();
     if (scene == kSceneBattle || scene == kSceneTestBattle) {
         reached.phase_frames[battle.phase]++;
-        const JikiData* fighter = ChosenFighter();
+        const FighterDef* fighter = ChosenFighter();
         if (battle.phase == kPhasePlaying && fighter != nullptr && Player().bomb.active) {
             reached.bomb_frames++;
         }

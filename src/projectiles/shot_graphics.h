@@ -15,7 +15,7 @@ struct BulletKind {
     int sr;
 };
 
-struct ShotData {
+struct ShotGraphics {
     BulletKind kinds[kBulletKinds];
     int burst_image;
     int burst_sr;  // the fighter's shots against enemy bullets during a burst
@@ -26,7 +26,7 @@ struct ShotData {
     double damage_factor[kBurstLevels];  // by burst level
 };
 
-ShotData& ShotTable();
+ShotGraphics& ShotTable();
 // The enemy bullet pool of one kind, or nullptr when kind is not 0..14.
 ProjectilePool* EnemyBulletPool(int kind);
 

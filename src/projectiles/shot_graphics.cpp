@@ -1,13 +1,13 @@
 // The bullet kinds, the burst graphics and the burst damage factors.
-#include "projectiles/shot_data.h"
+#include "projectiles/shot_graphics.h"
 
 #include "match/battle_status.h"
 
-static ShotData shot_table;
+static ShotGraphics shot_table;
 // the enemy's bullets in play, one pool per kind
 static ProjectilePool bullet_pools[kBulletKinds];
 
-ShotData& ShotTable() { return shot_table; }
+ShotGraphics& ShotTable() { return shot_table; }
 
 ProjectilePool* EnemyBulletPool(int kind) {
     if (kind < 0 || kind >= kBulletKinds) return nullptr;

@@ -1,12 +1,12 @@
 // The fighter table.
-#include "fighters/jiki_data.h"
+#include "fighters/fighter_def.h"
 
-static JikiData fighters[kMaxFighters];
+static FighterDef fighters[kMaxFighters];
 static FighterInPlay player;
 
 FighterInPlay& Player() { return player; }
 
-JikiData* FighterSlot(int index) {
+FighterDef* FighterSlot(int index) {
     if (index < 0 || index >= kMaxFighters) return nullptr;
     return &fighters[index];
 }

@@ -40,7 +40,7 @@ struct EnemyState {
     int hit;         // 1 when a shot hit the enemy this frame
 };
 
-struct EnemyData {
+struct EnemyDef {
     char name[kPathSize];
     int hp_max;   // the file's `hp`; at least 1, so the hit-point percentage never divides by 0
     int barrier;  // 0 none; 1 guarded while the bomb is active; 2 while the fighter is invulnerable
@@ -79,7 +79,7 @@ EnemyInPlay& Boss();
 
 // The record of enemy `index`. An index outside the table gets a blank record (no parts, so a
 // battle against it ends at once) rather than memory beyond the table.
-EnemyData& GetEnemy(int index);
+EnemyDef& GetEnemy(int index);
 
 // Empties every record (all zero, except that the maximum hit points are 1) and the boss.
 void ClearEnemies();

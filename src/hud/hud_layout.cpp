@@ -1,5 +1,5 @@
 // The display layout's run-time helpers: the battle-start reset and the item animation step.
-#include "hud/disp_data.h"
+#include "hud/hud_layout.h"
 
 static HudInPlay hud;
 
@@ -18,7 +18,7 @@ void ResetHudForBattle() {
     for (ItemSlot& item : hud.items) item = ItemSlot{0.0, 0.0, 0.0, 0};
 }
 
-void AdvanceItemFrame(const DispData& layout) {
+void AdvanceItemFrame(const HudLayout& layout) {
     hud.item_frame++;
     // an empty layout has a count of 0, which would never be reached
     if (hud.item_frame >= SafeStripPeriod(layout.item_count)) hud.item_frame = 0;

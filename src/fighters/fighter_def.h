@@ -1,4 +1,4 @@
-// The fighter table: one JikiData record per fighter slot, holding the fighter's definition and
+// The fighter table: one FighterDef record per fighter slot, holding the fighter's definition and
 // its laser, option and bomb records; and the one fighter in play with its shots. The battle-wide
 // fighter values (lives, bombs, gauge, burst) are in match/battle_status.h.
 #pragma once
@@ -17,7 +17,7 @@ constexpr int kOptionShots = 5;
 constexpr int kBombAlphaLevels = 5;
 
 // The fighter's laser; built only for a fighter whose laser flag is exactly 1.
-struct LaserData {
+struct LaserDef {
     int beam_image;
     int root_cells[kLaserRootCells];
     int tip_cells[kLaserTipCells];
@@ -35,7 +35,7 @@ struct LaserInPlay {
 
 // The fighter's two option guns; built only for a fighter whose option flag is exactly 1.
 // Index 0 of the per-option fields is option 1 (set1), index 1 option 2 (set2).
-struct OptionData {
+struct OptionsDef {
     int image;
     int set1[2];  // x, y of option 1 from the fighter's centre when deployed
     int set2[2];
@@ -60,7 +60,7 @@ struct OptionsInPlay {
 };
 
 // Always built.
-struct BombData {
+struct BombDef {
     int image;
     int alpha[kBombAlphaLevels];  // blend level of the bomb picture, chosen by timer mod 5
 };
@@ -80,7 +80,7 @@ struct PlayerState {
     int boost;  // 1 while the burst level is at least 1
 };
 
-struct JikiData {
+struct FighterDef {
     char name[kPathSize];
     int body_cells[kBodyCells];
     int spd;            // move speed, 1..10
@@ -103,14 +103,14 @@ struct JikiData {
     int option;  // likewise for the options
     int shot_image;  // the picture of its shots
     int shot_sr;     // their hit radius
-    LaserData laser_data;
-    OptionData option_data;
-    BombData bomb_data;
+    LaserDef laser_data;
+    OptionsDef option_data;
+    BombDef bomb_data;
 };
 
 // A fighter slot, or nullptr when index is outside the table. Slots from FighterCount() on are
 // never filled.
-JikiData* FighterSlot(int index);
+FighterDef* FighterSlot(int index);
 
 // The fighter in play, whichever fighter flies: its position and state, its shots, laser,
 // options and bomb. Only the battle's own fighter has a shot pool.

@@ -43,7 +43,7 @@ struct ItemSlot {
     int live;
 };
 
-struct DispData {
+struct HudLayout {
     // ---- set by the layout file ----
     char name[kPathSize];
     HudImage window;  // first frame, drawn over the gauges
@@ -113,8 +113,8 @@ HudInPlay& Hud();
 // What a battle's display starts from (the item animation runs on).
 void ResetHudForBattle();
 // The item animation's next frame, back to 0 at the end of the layout's loop.
-void AdvanceItemFrame(const DispData& layout);
+void AdvanceItemFrame(const HudLayout& layout);
 // The item cell the current frame shows, always 0..4.
-inline int ItemCell(const DispData& layout) {
+inline int ItemCell(const HudLayout& layout) {
     return StripCell(Hud().item_frame, layout.item_count);
 }
