@@ -26,7 +26,6 @@ constexpr int kTipAboveFighter = 32;
 constexpr int kHeavyDrainLevel = 5000;
 
 static int shot_hit_gauge_counter;
-static int frame_hit;
 
 void ResetCombatForBattle() { shot_hit_gauge_counter = 0; }
 int ShotHitGaugeCounter() { return shot_hit_gauge_counter; }
@@ -58,11 +57,13 @@ static void ScoreHit(RaiseKind kind) {
     AddHitValueToScore();
 }
 
-static void ShotsAgainstParts(FighterDef* jiki) {
+// Whether any shot hit a part.
+static bool ShotsAgainstParts(FighterDef* jiki) {
     EnemyDef& enemy = BattleEnemy();
     ProjectilePool& shots = Player().shots;
     const double sr = jiki->shot_sr;
     const int damage = IntPart(jiki->pow * 10 * BurstDamageFactor());
+    bool hit = false;
     for (PoolSlot& shot : shots.slots) {
         if (shot.live != 1) continue;
         for (int p = 0; p < kMaxParts; p++) {
@@ -81,22 +82,22 @@ static void ShotsAgainstParts(FighterDef* jiki) {
                 GrowGauge(GaugeStep());
             }
             ScoreHit(RaiseKind::kShot);
-            frame_hit = 1;
+            hit = true;
             break;
         }
     }
+    return hit;
 }
 
 static void LaserHit(int damage) {
     DamageEnemy(damage);
     GrowGauge(GaugeStep());
     ScoreHit(RaiseKind::kLaser);
-    frame_hit = 1;
 }
 
 // The beam stops at the lowest part it meets, so it damages at most one part a frame; contact
-// with the enemy's body burns every part close enough.
-static void LaserAgainstParts(FighterDef* jiki) {
+// with the enemy's body burns every part close enough. Whether the laser hit.
+static bool LaserAgainstParts(FighterDef* jiki) {
     EnemyDef& enemy = BattleEnemy();
     LaserInPlay& laser = Player().laser;
     const PlayerState& fighter = Player().state;
@@ -104,6 +105,7 @@ static void LaserAgainstParts(FighterDef* jiki) {
     const int half = jiki->laser_data.r / 2;
     const double beam_bottom = fighter.y - kBeamBottomAbove;
     int laser_damage = 0;
+    bool hit = false;
     for (int p = 0; p < kMaxParts; p++) {
         if (Boss().parts[p].present != 1) continue;
         const EnemyPart& part = enemy.parts[p];
@@ -112,6 +114,7 @@ static void LaserAgainstParts(FighterDef* jiki) {
                       (fighter.y - Boss().state.y) * (fighter.y - Boss().state.y));
         if (to_enemy <= (part.size_width + part.size_height) / 2 + kContactReach) {
             LaserHit(damage);
+            hit = true;
         }
         const PartBox box = BoxOf(Boss().state, part);
         if (box.left <= static_cast<double>(laser.x) + half &&
@@ -124,9 +127,11 @@ static void LaserAgainstParts(FighterDef* jiki) {
             if (laser_damage == 0) {
                 LaserHit(damage);
                 laser_damage = 1;
+                hit = true;
             }
         }
     }
+    return hit;
 }
 
 static void PlayBombSound() {
@@ -171,15 +176,15 @@ static void DrainChainForBurst() {
 }
 
 void ResolveCombat() {
-    frame_hit = 0;
     FighterDef* jiki = ChosenFighter();
     const EnemyState& enemy = Boss().state;
+    bool hit = false;  // a shot or the laser hit the enemy this frame
     if (enemy.entering == 0 && jiki != nullptr) {
-        ShotsAgainstParts(jiki);
-        if (Player().laser.active != 0) LaserAgainstParts(jiki);
+        hit = ShotsAgainstParts(jiki);
+        if (Player().laser.active != 0 && LaserAgainstParts(jiki)) hit = true;
         if (Player().bomb.active != 0) BombAgainstEnemy(*jiki);
     }
-    if (enemy.hp > 0 && (enemy.entering != 0 || frame_hit == 0)) BreakChainWhenRunOut();
+    if (enemy.hp > 0 && (enemy.entering != 0 || !hit)) BreakChainWhenRunOut();
     if (PlayerBattle().burst_time != 0 && enemy.hp > 0) DrainChainForBurst();
     for (int k = 0; k < kShotEffectPools; k++) AdvanceEffects(&ShotEffectPool(k));
     ResolveBulletContacts(ShotSearch::kGrid);

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "core/clamp.h"
 #include "core/play_field.h"
 #include "core/read_buffers.h"
 #include "platform/platform.h"
@@ -60,12 +61,6 @@ static int laser_root_cells[kLaserRootCells];
 static int laser_tip_cells[kLaserTipCells];
 
 static constexpr int kBombAlpha[kBombAlphaLevels] = {168, 142, 124, 104, 84};
-
-static int Clamp(int value, int low, int high) {
-    if (value < low) return low;
-    if (value > high) return high;
-    return value;
-}
 
 static void ReadFighterFile(int index, DataFile* file) {
     SharedReadBuffers& shared = SharedBuffers();

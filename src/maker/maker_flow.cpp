@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "core/clamp.h"
 #include "core/input.h"
 #include "core/scene.h"
 #include "design/design_data.h"
@@ -35,12 +36,6 @@ static int Cycle(int value, int delta, int low, int high) {
     value += delta;
     if (value > high) return low;
     if (value < low) return high;
-    return value;
-}
-
-static int Clamp(int value, int low, int high) {
-    if (value < low) return low;
-    if (value > high) return high;
     return value;
 }
 
