@@ -60,6 +60,7 @@ static void ScoreHit(RaiseKind kind) {
 // Whether any shot hit a part.
 static bool ShotsAgainstParts(FighterDef* jiki) {
     EnemyDef& enemy = BattleEnemy();
+    const EnemyInPlay& boss = Boss();
     ProjectilePool& shots = Player().shots;
     const double sr = jiki->shot_sr;
     const int damage = IntPart(jiki->pow * 10 * BurstDamageFactor());
@@ -67,9 +68,9 @@ static bool ShotsAgainstParts(FighterDef* jiki) {
     for (PoolSlot& shot : shots.slots) {
         if (shot.live != 1) continue;
         for (int p = 0; p < kMaxParts; p++) {
-            if (Boss().parts[p].present != 1) continue;
+            if (boss.parts[p].present != 1) continue;
             const EnemyPart& part = enemy.parts[p];
-            const PartBox box = BoxOf(Boss().state, part);
+            const PartBox box = BoxOf(boss.state, part);
             if (!(box.left <= shot.x + sr && box.right >= shot.x - sr && box.top <= shot.y + sr &&
                   box.bottom >= shot.y - sr)) {
                 continue;

@@ -161,6 +161,11 @@ struct PoolContact {
     int beam_strength;
     int root_strength;
     int beam_half;      // half the burst beam's width
+    // the beam's rectangle: from beam_left to beam_right across, from the tip down to the bottom
+    double beam_left;
+    double beam_right;
+    int beam_tip;
+    double beam_bottom;
     double root_reach;  // the laser's root burns a bullet at this distance or closer
     double hit_reach;   // a bullet hits a vulnerable fighter closer than this
     double wipe_reach;  // an invulnerable fighter wipes a bullet closer than this
@@ -178,6 +183,11 @@ static PoolContact ContactOfPool(const FighterDef& jiki, int k) {
     pool.beam_strength = IntPart(jiki.pow * 2 * factor);
     pool.root_strength = IntPart(jiki.pow * 5 * factor);
     pool.beam_half = table.burst_r / 2;
+    const LaserInPlay& laser = Player().laser;
+    pool.beam_left = static_cast<double>(laser.x) - pool.beam_half;
+    pool.beam_right = static_cast<double>(laser.x) + pool.beam_half;
+    pool.beam_tip = laser.y;
+    pool.beam_bottom = Player().state.y - kBeamBottomAbove;
     pool.root_reach = static_cast<double>(pool.r_b) + kRootReach;
     const double r_b = table.kinds[k].sr;
     pool.hit_reach = r_b + kHitMargin;
@@ -295,14 +305,10 @@ static void HurtByShotsGrid(const PoolContact& pool, PoolSlot* bullet) {
 }
 
 [[gnu::always_inline]] static inline bool InBeam(const PoolContact& pool, double bx, double by) {
-    const LaserInPlay& laser = Player().laser;
     const long long r_b = pool.r_b;
-    const int half = pool.beam_half;
-    const double beam_bottom = Player().state.y - kBeamBottomAbove;
     // every comparison made, none skipped: no branch to mispredict
-    return (bx - r_b <= static_cast<double>(laser.x) + half) &
-           (bx + r_b >= static_cast<double>(laser.x) - half) & (by - r_b >= laser.y) &
-           (by + r_b <= beam_bottom);
+    return (bx - r_b <= pool.beam_right) & (bx + r_b >= pool.beam_left) &
+           (by - r_b >= pool.beam_tip) & (by + r_b <= pool.beam_bottom);
 }
 
 static void BurstAttacks(ShotSearch search, const PoolContact& pool, PoolSlot* bullet) {
