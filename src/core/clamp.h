@@ -8,3 +8,9 @@ constexpr int Clamp(int value, int low, int high) {
     if (value > high) return high;
     return value;
 }
+
+// An index held inside a table of `count` entries: below 0 gives the first, past the end the last.
+constexpr int HeldIndex(int value, int count) {
+    if (value < 0) return 0;
+    return value >= count ? count - 1 : value;
+}

@@ -8,6 +8,8 @@ constexpr double kPi = 3.1415926535;
 // Angles are degrees on the screen: 90 is straight up and larger angles turn to the right.
 constexpr double kAngleUp = 90.0;
 
+constexpr double Radians(double degrees) { return degrees * kPi / 180.0; }
+
 // Projectiles and items live strictly inside these bounds, a margin around the play area.
 constexpr double kPoolLeft = 90.0;
 constexpr double kPoolRight = 550.0;

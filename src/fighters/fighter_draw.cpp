@@ -17,8 +17,6 @@ constexpr int kBeamStartAbove = 16;
 constexpr int kBombPictureX = 320;
 constexpr int kBombPictureY = 240;
 
-static double Radians(double degrees) { return degrees * kPi / 180.0; }
-
 // A stored angle as the rotation of a picture drawn upright in its file.
 static double TravelRotation(double angle) { return (angle - kAngleUp) * kPi / 180.0; }
 

@@ -1,12 +1,13 @@
 // The value displays of the maker's rows.
 #include "maker/maker_looks.h"
 
+#include "core/clamp.h"
+#include "core/play_field.h"
 #include "design/design_data.h"
 #include "maker/maker_flow.h"
 #include "maker/maker_state.h"
 #include "maker/sample_loader.h"
 #include "platform/platform.h"
-#include "projectiles/shot_pool.h"  // kPi, the game's own value of pi
 
 // Markers and arrows of entries not being edited are drawn this much fainter.
 constexpr int kFaintLevel = 159;
@@ -17,14 +18,7 @@ constexpr int kOptionMap = 2;
 constexpr int kStraightUpMarker = 0;
 constexpr int kSweepMaxMarker = 15;
 
-static double Radians(double degrees) { return degrees * kPi / 180.0; }
-
 static void Blend(int level) { SetDrawBlendMode(BlendMode::kAlpha, level); }
-
-static int HeldIndex(int value, int count) {
-    if (value < 0) return 0;
-    return value >= count ? count - 1 : value;
-}
 
 static int BodyImage() {
     const MakerState& m = Maker();

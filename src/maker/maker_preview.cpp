@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "core/clamp.h"
+#include "core/play_field.h"
 #include "design/design_data.h"
 #include "design/design_loader.h"
 #include "design/menu_mechanics.h"
@@ -44,11 +46,6 @@ void ResetMakerPreview() {
         laser_slots[i] = LaserPreviewSlot{0, 0, 0, kLaserSpeedValues[i]};
     }
     sweep_memory = 0;
-}
-
-static int HeldIndex(int value, int count) {
-    if (value < 0) return 0;
-    return value >= count ? count - 1 : value;
 }
 
 static void MoveShots(const MakerState& m) {
@@ -233,8 +230,6 @@ void StepMakerPreview() {
     if (m.stage == kStageShot) StepShotStage(m);
     if (m.stage == kStageOption) StepOptionStage(m);
 }
-
-static double Radians(double degrees) { return degrees * kPi / 180.0; }
 
 void DrawMakerPreview() {
     const MakerState& m = Maker();
