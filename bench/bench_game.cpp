@@ -128,6 +128,11 @@ struct FullPoolSnapshot {
     EnemyDef enemy;
     PatternDef danmaku[kMaxDanmaku];
     SelectionSection selection;
+    // what the battle changes
+    FighterInPlay fighter_in_play;
+    EnemyInPlay boss;
+    HudInPlay hud;
+    ProjectilePool bullets[kBulletKinds];
 };
 
 static std::unique_ptr<FullPoolSnapshot> snapshot;
@@ -227,6 +232,10 @@ static void Take(FullPoolSnapshot* s) {
     s->enemy = GetEnemy(battle.chosen_enemy);
     for (int e = 0; e < kMaxDanmaku; e++) s->danmaku[e] = GetDanmaku(battle.chosen_enemy, e);
     s->selection = CurrentDesign().selection;
+    s->fighter_in_play = Player();
+    s->boss = Boss();
+    s->hud = Hud();
+    for (int k = 0; k < kBulletKinds; k++) s->bullets[k] = *EnemyBulletPool(k);
 }
 
 void RestoreFullPools() {
@@ -241,6 +250,10 @@ void RestoreFullPools() {
     GetEnemy(s.battle.chosen_enemy) = s.enemy;
     for (int e = 0; e < kMaxDanmaku; e++) GetDanmaku(s.battle.chosen_enemy, e) = s.danmaku[e];
     CurrentDesign().selection = s.selection;
+    Player() = s.fighter_in_play;
+    Boss() = s.boss;
+    Hud() = s.hud;
+    for (int k = 0; k < kBulletKinds; k++) *EnemyBulletPool(k) = s.bullets[k];
     ResetCombatForBattle();
     SRand(7);
     HoldShot();

@@ -50,28 +50,30 @@ static bool IsBreaking(const EnemyPart& part, const PartInPlay& live, double hp_
 }
 
 static void UpdateSpeed(EnemyDef* enemy) {
+    EnemyInPlay& boss = Boss();
     double heaviest = 0.0;
     for (int p = 0; p < kMaxParts; p++) {
         const EnemyPart& part = enemy->parts[p];
-        if (Boss().parts[p].present == 1 && part.weight > heaviest) heaviest = part.weight;
+        if (boss.parts[p].present == 1 && part.weight > heaviest) heaviest = part.weight;
     }
     const double speed = enemy->spd - heaviest;
-    Boss().state.speed = speed > 0.0 ? speed : 0.0;
+    boss.state.speed = speed > 0.0 ? speed : 0.0;
 }
 
 // Breaking parts fall off once no guard holds them; the enemy then regains its speed and its
 // pattern.
 static void RemoveBrokenParts(EnemyDef* enemy) {
-    if (Boss().state.guard != 0) return;
+    EnemyInPlay& boss = Boss();
+    if (boss.state.guard != 0) return;
     const double hp_percent = EnemyHpPercent(*enemy);
     for (int p = 0; p < kMaxParts; p++) {
-        PartInPlay& live = Boss().parts[p];
+        PartInPlay& live = boss.parts[p];
         if (enemy->parts[p].image != 0 && IsBreaking(enemy->parts[p], live, hp_percent)) {
             live.present = 0;
         }
     }
     UpdateSpeed(enemy);
-    Boss().state.angle_mode = 0;
+    boss.state.angle_mode = 0;
 }
 
 static void PlayBreakSound() {
@@ -91,9 +93,10 @@ static void RunBreakEffects(const EnemyDef& enemy) {
     EffectData& pool = EffectPool(kBombEffect);
     AdvanceEffects(&pool);
     const double hp_percent = EnemyHpPercent(enemy);
+    const EnemyInPlay& boss = Boss();
     for (int p = 0; p < kMaxParts; p++) {
         const EnemyPart& part = enemy.parts[p];
-        if (!IsBreaking(part, Boss().parts[p], hp_percent)) continue;
+        if (!IsBreaking(part, boss.parts[p], hp_percent)) continue;
         const double offset_x = RandomOffset(part.size_width);
         const double offset_y = RandomOffset(part.size_height);
         const int scale_roll = GetRand(11);
@@ -215,7 +218,8 @@ void UpdateEnemy() {
 
 void DamageEnemy(int amount) {
     EnemyDef& enemy = BattleEnemy();
-    EnemyState& state = Boss().state;
+    EnemyInPlay& boss = Boss();
+    EnemyState& state = boss.state;
     state.hit = 1;
     if (state.guard != 0) return;
     RemoveBrokenParts(&enemy);
@@ -231,7 +235,7 @@ void DamageEnemy(int amount) {
     const double hp_percent = EnemyHpPercent(enemy);
     for (int p = 0; p < kMaxParts; p++) {
         const EnemyPart& part = enemy.parts[p];
-        if (part.image != 0 && IsBreaking(part, Boss().parts[p], hp_percent)) {
+        if (part.image != 0 && IsBreaking(part, boss.parts[p], hp_percent)) {
             state.guard = kBreakGuard;
             state.angle_mode = 1;
         }
