@@ -156,7 +156,7 @@ static void FillShots(FighterDef* jiki, ShotLayout layout) {
         PoolSlot& shot = Player().shots.slots[s];
         shot = PoolSlot{};
         shot.live = 1;
-        shot.kind = s % 16;
+        shot.source = s % 16;
         shot.speed = jiki->shot_speed;
         if (layout == ShotLayout::kEverywhere) {
             shot.x = Uniform(kPoolLeft + 1, kPoolRight - 1);
@@ -190,7 +190,7 @@ static void FillBullets(int enemy) {
         for (PoolSlot& bullet : EnemyBulletPool(k)->slots) {
             bullet = PoolSlot{};
             bullet.live = 1;
-            bullet.kind = entry;
+            bullet.source = entry;
             bullet.x = Uniform(kPoolLeft + 10, kPoolRight - 10);
             bullet.y = Uniform(kPoolTop + 10, kPoolBottom - 10);
             bullet.angle = Uniform(0.0, 360.0);

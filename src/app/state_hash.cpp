@@ -53,7 +53,7 @@ void HashPool(Hasher* h, const ProjectilePool& pool) {
         const PoolSlot& s = pool.slots[i];
         if (s.live == 0) continue;
         h->Int(i);
-        h->Int(s.kind);
+        h->Int(s.source);
         h->Double(s.x);
         h->Double(s.y);
         h->Double(s.angle);

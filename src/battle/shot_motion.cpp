@@ -26,10 +26,10 @@ int LiveBulletCount() { return live_bullets; }
 static void MoveFighterShots(FighterDef* jiki) {
     ProjectilePool& pool = Player().shots;
     for (int s = 0; s < kPoolSlots; s++) {
-        const int kind = pool.slots[s].kind;
+        const int stream = pool.slots[s].source;
         if (pool.slots[s].live != 1) continue;
-        // option shots (kind -1) fly straight; a kind outside the streams is taken as one
-        const int turn = (kind >= 0 && kind < kStreams) ? IntPart(jiki->turn[kind]) : 0;
+        // option shots (source -1) fly straight; a source outside the streams is taken as one
+        const int turn = (stream >= 0 && stream < kStreams) ? IntPart(jiki->turn[stream]) : 0;
         MoveShot(&pool, s, turn, jiki->shot_accel);
         live_shots++;
     }
@@ -82,15 +82,15 @@ static void MoveEnemyBullets() {
     for (int k = 0; k < kBulletKinds; k++) {
         ProjectilePool* pool = EnemyBulletPool(k);
         // neighbouring bullets mostly come from one entry, whose motion the step does not change
-        int kind = 0;
+        int source = 0;
         int turn = 0;
         double accel = 0.0;
         bool known = false;
         for (int s = 0; s < kPoolSlots; s++) {
             if (pool->slots[s].live != 1) continue;
-            if (!known || pool->slots[s].kind != kind) {
-                kind = pool->slots[s].kind;
-                const PatternDef& entry = GetDanmaku(enemy, kind);
+            if (!known || pool->slots[s].source != source) {
+                source = pool->slots[s].source;
+                const PatternDef& entry = GetDanmaku(enemy, source);
                 turn = IntPart(entry.theta_move);
                 accel = entry.accel;
                 known = true;

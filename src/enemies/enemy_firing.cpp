@@ -129,7 +129,7 @@ static void FireFromSource(int enemy_index, int entry_index, const PatternDef& e
         for (int j = 0; j < entry.num2; j++) {
             bool any_source = false;
             for (const PoolSlot& bullet : source_pool->slots) {
-                if (bullet.live != 1 || bullet.kind != source.index) continue;
+                if (bullet.live != 1 || bullet.source != source.index) continue;
                 any_source = true;
                 double angle = 0.0;
                 if (entry.lock == 0) {

@@ -53,7 +53,8 @@ static void MoveShots(const MakerState& m) {
     for (int i = 0; i < kPoolSlots; i++) {
         const PoolSlot& slot = pool.slots[i];
         if (slot.live == 0) continue;
-        const int turn = (slot.kind >= 0 && slot.kind < kMakerShots) ? m.shot_turn[slot.kind] : 0;
+        const int stream = slot.source;
+        const int turn = (stream >= 0 && stream < kMakerShots) ? m.shot_turn[stream] : 0;
         MoveShot(&pool, i, turn, accel);
     }
 }

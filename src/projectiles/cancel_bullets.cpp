@@ -12,7 +12,7 @@ void CancelBullets() {
         for (PoolSlot& slot : pool->slots) {
             if (slot.live != 1) continue;
             SpawnEffect(&ShotEffectPool(k), 0, slot.x, slot.y, 1.0);
-            slot.kind = 0;
+            slot.source = 0;
             slot.x = 0.0;
             slot.y = 0.0;
             slot.live = 0;

@@ -1,11 +1,11 @@
 // Spawning and clearing projectiles in a pool (moving them is inline in the header).
 #include "projectiles/shot_pool.h"
 
-void SpawnShot(ProjectilePool* pool, int kind, int x, int y, double angle, double speed) {
+void SpawnShot(ProjectilePool* pool, int source, int x, int y, double angle, double speed) {
     if (pool == nullptr) return;
     for (PoolSlot& slot : pool->slots) {
         if (slot.live == 1) continue;
-        slot.kind = kind;
+        slot.source = source;
         slot.x = x;
         slot.y = y;
         slot.angle = angle;

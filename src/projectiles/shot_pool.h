@@ -14,9 +14,9 @@ constexpr int kPoolSlots = 4096;
 constexpr int kSpawnLife = 300;
 
 struct PoolSlot {
-    // fighter shots: the stream 0..15 that fired it, -1 for an option shot;
-    // enemy bullets: the index of the danmaku entry that fired it
-    int kind;
+    // what fired it: for the fighter's shots the stream 0..15 (-1 an option); for the enemy's
+    // bullets the pattern entry (its index in the enemy's pattern list)
+    int source;
     int live;  // 1 while the slot is in use
     double x;
     double y;
@@ -45,8 +45,8 @@ struct ProjectilePool {
 };
 
 // Puts a projectile into the lowest slot that is not live; a full pool drops it silently.
-void SpawnShot(ProjectilePool* pool, int kind, int x, int y, double angle, double speed);
-// Empties every slot (kind, position, live, angle, speed, life and counter 0).
+void SpawnShot(ProjectilePool* pool, int source, int x, int y, double angle, double speed);
+// Empties every slot (source, position, live, angle, speed, life and counter 0).
 void ClearPool(ProjectilePool* pool);
 
 // A quiet NaN's bits, mixed into every key: a zeroed note (key 0) stands for this NaN, and a NaN
@@ -75,7 +75,7 @@ inline void MoveShot(ProjectilePool* pool, int slot_index, int turn, double acce
         slot.x > kPoolLeft && slot.x < kPoolRight && slot.y > kPoolTop && slot.y < kPoolBottom;
     if (!inside) {
         // speed, life and counter are left as they were
-        slot.kind = 0;
+        slot.source = 0;
         slot.x = 0.0;
         slot.y = 0.0;
         slot.live = 0;

@@ -209,8 +209,8 @@ void ExpectSame(const Snapshot& a, const Snapshot& b) {
         const PoolSlot& x = a.bullets[i];
         const PoolSlot& y = b.bullets[i];
         // bitwise equality of the doubles, not merely close
-        if (x.kind != y.kind || x.live != y.live || x.life != y.life || x.counter != y.counter ||
-            std::memcmp(&x.x, &y.x, sizeof(double) * 4) != 0) {
+        if (x.source != y.source || x.live != y.live || x.life != y.life ||
+            x.counter != y.counter || std::memcmp(&x.x, &y.x, sizeof(double) * 4) != 0) {
             differing_bullets++;
         }
     }

@@ -144,7 +144,7 @@ TEST_F(EnemyBehaviourTest, VolleyFromAPartStartsAtItsMuzzleInWholePixels) {
     RunFrames(1);
     const PoolSlot& bullet = EnemyBulletPool(2)->slots[0];
     EXPECT_EQ(bullet.live, 1);
-    EXPECT_EQ(bullet.kind, 5);
+    EXPECT_EQ(bullet.source, 5);
     EXPECT_DOUBLE_EQ(bullet.x, 113.0);
     EXPECT_DOUBLE_EQ(bullet.y, 34.0);
     EXPECT_DOUBLE_EQ(bullet.angle, -90.0);
@@ -180,7 +180,7 @@ TEST_F(EnemyBehaviourTest, ChainedEntryFiresFromTheSourceBulletsAndStopsWhenThey
     EXPECT_DOUBLE_EQ(out[0].angle, -10.0) << "the source's angle minus the entry's direction";
     EXPECT_DOUBLE_EQ(out[1].x, 200.0);
     EXPECT_DOUBLE_EQ(out[1].angle, 20.0);
-    EXPECT_EQ(out[1].kind, 1);
+    EXPECT_EQ(out[1].source, 1);
     EXPECT_EQ(Boss().entries[1].running, 1) << "its source's bullets still fly";
 
     for (int s = 0; s < 2; s++) EnemyBulletPool(0)->slots[s].live = 0;

@@ -76,7 +76,7 @@ TEST_F(FighterTest, AnOptionOnTopOfTheEnemyKeepsFiniteShotsThatLeave) {
     for (const PoolSlot& slot : Player().shots.slots) {
         if (slot.live != 1) continue;
         ASSERT_TRUE(std::isfinite(slot.x) && std::isfinite(slot.y) && std::isfinite(slot.angle));
-        if (slot.kind == -1) option_shots++;
+        if (slot.source == -1) option_shots++;
     }
     EXPECT_GT(option_shots, 0);
     EXPECT_TRUE(std::isfinite(Player().options.aim[0]));

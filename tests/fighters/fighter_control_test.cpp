@@ -101,7 +101,7 @@ TEST_F(FighterTest, HeldShotFiresOnTheCadenceFramesFromEveryStream) {
     EXPECT_EQ(FiringFrames(Player().shots, {kShot}, 9), (std::vector<int>{1, 5, 9}));
     // the first volley: stream 3 spawned at (313, 388) and has flown 9 frames at 10 px
     const PoolSlot& slot = Player().shots.slots[3];
-    EXPECT_EQ(slot.kind, 3);
+    EXPECT_EQ(slot.source, 3);
     EXPECT_EQ(slot.angle, 100.0);
     EXPECT_EQ(slot.speed, 10.0);
     EXPECT_NEAR(slot.y, 388.0 - 9 * 10.0 * std::sin(100.0 * kPi / 180.0), 1e-9);
@@ -359,7 +359,7 @@ TEST_F(FighterTest, OptionsDeployInFocusFireInPositionAndRetract) {
     Frame({kShot});  // 17: 17 mod 4 = 1, both fire five shots each
     EXPECT_EQ(LiveShotCount(), normal_shots + 10);
     const PoolSlot& first = Player().shots.slots[normal_shots];
-    EXPECT_EQ(first.kind, -1);
+    EXPECT_EQ(first.source, -1);
     EXPECT_EQ(first.speed, 6.0);
     EXPECT_EQ(first.angle, 90.0);
     const PoolSlot& mirrored = Player().shots.slots[normal_shots + 6];

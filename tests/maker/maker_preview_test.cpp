@@ -66,7 +66,7 @@ TEST_F(MakerPreview, DefaultVolleyIsSixteenStackedShotsStraightUp) {
     ASSERT_EQ(LiveShots(), kMakerShots);
     for (int i = 0; i < kMakerShots; i++) {
         const PoolSlot& slot = MakerShotPool().slots[i];
-        EXPECT_EQ(slot.kind, i);
+        EXPECT_EQ(slot.source, i);
         EXPECT_EQ(slot.angle, 90.0);
         EXPECT_EQ(slot.speed, 24.0);
         EXPECT_EQ(slot.x, 320.0);

@@ -18,7 +18,7 @@ TEST(ShotPool, SpawnTakesTheLowestFreeSlot) {
     auto pool = EmptyPool();
     SpawnShot(pool.get(), 4, 320, 400, 95.5, 12.5);
     const PoolSlot& first = pool->slots[0];
-    EXPECT_EQ(first.kind, 4);
+    EXPECT_EQ(first.source, 4);
     EXPECT_EQ(first.x, 320.0);
     EXPECT_EQ(first.y, 400.0);
     EXPECT_EQ(first.angle, 95.5);
@@ -32,7 +32,7 @@ TEST(ShotPool, SpawnTakesTheLowestFreeSlot) {
     pool->slots[1].live = 0;
     pool->slots[1].counter = 5;
     SpawnShot(pool.get(), 9, 3, 4, 90.0, 1.0);
-    EXPECT_EQ(pool->slots[1].kind, 9);
+    EXPECT_EQ(pool->slots[1].source, 9);
     EXPECT_EQ(pool->slots[1].live, 1);
     EXPECT_EQ(pool->slots[1].counter, 0);
     EXPECT_EQ(pool->slots[3].live, 0);
@@ -44,7 +44,7 @@ TEST(ShotPool, SpawnIntoAFullPoolDropsTheShot) {
     EXPECT_EQ(pool->slots[kPoolSlots - 1].x, kPoolSlots - 1.0);
     SpawnShot(pool.get(), 99, 5, 5, 0.0, 9.0);
     for (int i = 0; i < kPoolSlots; i++) {
-        ASSERT_EQ(pool->slots[i].kind, i % 16) << i;
+        ASSERT_EQ(pool->slots[i].source, i % 16) << i;
         ASSERT_EQ(pool->slots[i].x, i) << i;
     }
     SpawnShot(nullptr, 0, 0, 0, 0.0, 0.0);  // no pool: nothing to do
@@ -56,7 +56,7 @@ TEST(ShotPool, ClearEmptiesEverySlotAndKeepsTheHeader) {
     pool->slots[kPoolSlots - 1].counter = 4;
     ClearPool(pool.get());
     for (const PoolSlot& slot : pool->slots) {
-        ASSERT_EQ(slot.kind + slot.live + slot.life + slot.counter, 0);
+        ASSERT_EQ(slot.source + slot.live + slot.life + slot.counter, 0);
         ASSERT_EQ(slot.x + slot.y + slot.angle + slot.speed, 0.0);
     }
 }
@@ -122,7 +122,7 @@ TEST(ShotPool, MoveKillsWhatLeavesTheBounds) {
         const PoolSlot& slot = pool->slots[0];
         EXPECT_EQ(slot.live, c.survives ? 1 : 0);
         if (!c.survives) {
-            EXPECT_EQ(slot.kind, 0);
+            EXPECT_EQ(slot.source, 0);
             EXPECT_EQ(slot.x, 0.0);
             EXPECT_EQ(slot.y, 0.0);
             EXPECT_EQ(slot.angle, 0.0);
