@@ -5,6 +5,7 @@
 #include "battle/battle_flow.h"
 #include "battle/combat.h"
 #include "battle/combat_bullets.h"
+#include "battle/literal_contacts.h"
 #include "battle/shot_motion.h"
 #include "bench_game.h"
 #include "core/input.h"
@@ -45,12 +46,12 @@ void BM_BattleUpdate_FullPoolsBurst(benchmark::State& state) {
 
 void BM_BurstCollision_Literal(benchmark::State& state) {
     bench::MakeFullPools(true);
-    RunFromFullPools(state, [] { ResolveBulletContacts(ShotSearch::kLiteral); });
+    RunFromFullPools(state, [] { ResolveBulletContactsLiterally(); });
 }
 
 void BM_BurstCollision_Fast(benchmark::State& state) {
     bench::MakeFullPools(true);
-    RunFromFullPools(state, [] { ResolveBulletContacts(ShotSearch::kGrid); });
+    RunFromFullPools(state, [] { ResolveBulletContacts(); });
 }
 
 // The same frame and step with the 4096 shots spread over the whole area instead of fanned out
@@ -63,12 +64,12 @@ void BM_BattleUpdate_FullPoolsBurst_ShotsEverywhere(benchmark::State& state) {
 
 void BM_BurstCollision_Literal_ShotsEverywhere(benchmark::State& state) {
     bench::MakeFullPools(true, bench::ShotLayout::kEverywhere);
-    RunFromFullPools(state, [] { ResolveBulletContacts(ShotSearch::kLiteral); });
+    RunFromFullPools(state, [] { ResolveBulletContactsLiterally(); });
 }
 
 void BM_BurstCollision_Fast_ShotsEverywhere(benchmark::State& state) {
     bench::MakeFullPools(true, bench::ShotLayout::kEverywhere);
-    RunFromFullPools(state, [] { ResolveBulletContacts(ShotSearch::kGrid); });
+    RunFromFullPools(state, [] { ResolveBulletContacts(); });
 }
 
 // The steps of the full-pool burst frame one by one, each from the full pools: where the frame's

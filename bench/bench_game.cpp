@@ -32,6 +32,7 @@
 #include "maker/sample_loader.h"
 #include "match/battle_status.h"
 #include "platform/platform.h"
+#include "world/battle_world.h"
 #include "projectiles/shot_graphics.h"
 #include "projectiles/shot_loader.h"
 #include "projectiles/shot_pool.h"
@@ -118,21 +119,15 @@ void LoadDefaultContent() {
 
 // Everything a playing frame writes that the next iteration must find as it was.
 struct FullPoolSnapshot {
+    BattleWorld world;
+    // definitions that hold a value a frame moves on (the burst overlay's scroll, the selection
+    // background's), and those a bench sets up
     FighterDef fighter;
     ShotGraphics shot_table;
-    EffectData effects[kEffectPoolCount];
-    PlusData animations[kPlusAnimationCount];
     HudLayout layout;
-    BattleStatus battle;
-    PlayerBattleState player;
     EnemyDef enemy;
     PatternDef danmaku[kMaxDanmaku];
     SelectionSection selection;
-    // what the battle changes
-    FighterInPlay fighter_in_play;
-    EnemyInPlay boss;
-    HudInPlay hud;
-    ProjectilePool bullets[kBulletKinds];
 };
 
 static std::unique_ptr<FullPoolSnapshot> snapshot;
@@ -205,9 +200,10 @@ static void FillItemsAndEffects() {
         item = ItemSlot{Uniform(kPoolLeft + 10, kPoolRight - 10), Uniform(0.0, 470.0), 2.0, 1};
     }
     for (int p = 0; p < kEffectPoolCount; p++) {
-        EffectData& pool = EffectPool(p);
+        EffectSlots& pool = EffectPool(p);
         // none lives out its lifetime in this frame, so every pool stays full
-        const int span = pool.lifetime > 1 ? pool.lifetime - 1 : 1;
+        const int lifetime = EffectLook(p).lifetime;
+        const int span = lifetime > 1 ? lifetime - 1 : 1;
         for (int i = 0; i < kEffectSlots; i++) {
             EffectSlot& slot = pool.slots[i];
             slot.kind = 0;
@@ -222,38 +218,26 @@ static void FillItemsAndEffects() {
 
 static void Take(FullPoolSnapshot* s) {
     const BattleStatus& battle = Battle();
+    s->world = World();
     s->fighter = *FighterSlot(battle.chosen_fighter);
     s->shot_table = ShotTable();
-    for (int p = 0; p < kEffectPoolCount; p++) s->effects[p] = EffectPool(p);
-    for (int a = 0; a < kPlusAnimationCount; a++) s->animations[a] = PlusAnimation(a);
     s->layout = Layout(Settings().current_layout);
-    s->battle = battle;
-    s->player = PlayerBattle();
     s->enemy = GetEnemy(battle.chosen_enemy);
     for (int e = 0; e < kMaxDanmaku; e++) s->danmaku[e] = GetDanmaku(battle.chosen_enemy, e);
     s->selection = CurrentDesign().selection;
-    s->fighter_in_play = Player();
-    s->boss = Boss();
-    s->hud = Hud();
-    for (int k = 0; k < kBulletKinds; k++) s->bullets[k] = *EnemyBulletPool(k);
 }
 
 void RestoreFullPools() {
     const FullPoolSnapshot& s = *snapshot;
-    Battle() = s.battle;
-    *FighterSlot(s.battle.chosen_fighter) = s.fighter;
+    World() = s.world;
+    const int fighter = s.world.status.chosen_fighter;
+    const int enemy = s.world.status.chosen_enemy;
+    *FighterSlot(fighter) = s.fighter;
     ShotTable() = s.shot_table;
-    for (int p = 0; p < kEffectPoolCount; p++) EffectPool(p) = s.effects[p];
-    for (int a = 0; a < kPlusAnimationCount; a++) PlusAnimation(a) = s.animations[a];
     Layout(Settings().current_layout) = s.layout;
-    PlayerBattle() = s.player;
-    GetEnemy(s.battle.chosen_enemy) = s.enemy;
-    for (int e = 0; e < kMaxDanmaku; e++) GetDanmaku(s.battle.chosen_enemy, e) = s.danmaku[e];
+    GetEnemy(enemy) = s.enemy;
+    for (int e = 0; e < kMaxDanmaku; e++) GetDanmaku(enemy, e) = s.danmaku[e];
     CurrentDesign().selection = s.selection;
-    Player() = s.fighter_in_play;
-    Boss() = s.boss;
-    Hud() = s.hud;
-    for (int k = 0; k < kBulletKinds; k++) *EnemyBulletPool(k) = s.bullets[k];
     ResetCombatForBattle();
     SRand(7);
     HoldShot();

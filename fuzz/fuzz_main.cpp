@@ -10,6 +10,7 @@
 #include "core/file_io.h"
 #include "core/read_buffers.h"
 #include "fuzz_target.h"
+#include "world/battle_world.h"
 
 static const FuzzTarget* target = nullptr;
 
@@ -51,6 +52,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         std::abort();
     }
     EnterScratchGameFolder(TELUM_SOURCE_DIR);
+    NewWorld();
     SetWriteStepHook(OnlyTheLog);
     if (target->prepare != nullptr) target->prepare();
     return 0;

@@ -9,9 +9,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "world/battle_world.h"
+
 namespace fs = std::filesystem;
 
 namespace test {
+
+// Every test starts with a battle world in play, fresh for the program; a test that needs a fresh
+// one for itself calls NewWorld().
+static const bool world_ready = (NewWorld(), true);
 
 TempDir::TempDir() {
     static std::atomic<int> counter{0};

@@ -20,6 +20,7 @@
 #include "maker/sample_loader.h"
 #include "platform/platform.h"
 #include "projectiles/shot_loader.h"
+#include "world/battle_world.h"
 
 static int frame_ring[60];  // ms between successive measurements, by frame counter mod 60
 static int previous_measurement;
@@ -52,6 +53,7 @@ static void DrawFrameRate() {
 }
 
 bool LoadGameData() {
+    NewWorld();
     if (!LoadFighters()) return false;
     LoadEnemies();
     LoadShotGraphics();

@@ -153,7 +153,7 @@ void HashLayoutAndEffects(Hasher* h) {
     }
     h->Int(-1);
     for (int id = 0; id < kEffectPoolCount; id++) {
-        const EffectData& pool = EffectPool(id);
+        const EffectSlots& pool = EffectPool(id);
         for (int i = 0; i < kEffectSlots; i++) {
             const EffectSlot& slot = pool.slots[i];
             if (slot.active == 0) continue;
@@ -166,7 +166,7 @@ void HashLayoutAndEffects(Hasher* h) {
         }
         h->Int(-1);
     }
-    for (int id = 0; id < kPlusAnimationCount; id++) h->Int(PlusAnimation(id).counter);
+    for (int id = 0; id < kPlusAnimationCount; id++) h->Int(AnimationCounter(id));
 }
 
 }  // namespace

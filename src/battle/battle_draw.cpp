@@ -41,7 +41,7 @@ static double HitPointPercent(const EnemyDef& enemy) {
 
 static void DrawBarrier(const EnemyDef& enemy) {
     const BattleStatus& battle = Battle();
-    const PlusData& animation = PlusAnimation(kBarrierAnimation);
+    const AnimationStrip& animation = PlusAnimation(kBarrierAnimation);
     const int period = battle.barrier_period > 0 ? battle.barrier_period : animation.period;
     const int cell = StripCell(battle.barrier_frame, period);
     const int image =
@@ -54,14 +54,15 @@ static void DrawBarrier(const EnemyDef& enemy) {
 }
 
 static void DrawBreakExplosions(const EnemyDef& enemy) {
-    const EffectData& pool = EffectPool(kBombEffect);
+    const EffectSlots& pool = EffectPool(kBombEffect);
+    const EffectStrip& strip = EffectLook(kBombEffect);
     SetDrawBlendMode(BlendMode::kAlpha, kExplosionAlpha);
     for (const EffectSlot& slot : pool.slots) {
         if (slot.active == 0 || slot.kind < 0 || slot.kind >= kMaxParts) continue;
         const EnemyPart& part = enemy.parts[slot.kind];
         DrawRotaGraph(ToPixel(part.set_x + Boss().state.x + slot.x),
                       ToPixel(part.set_y + Boss().state.y + slot.y), slot.scale, 0.0,
-                      pool.frames[EffectCell(pool, slot)], 1, 0);
+                      strip.frames[EffectCell(strip.lifetime, slot)], 1, 0);
     }
     SetDrawBlendMode(BlendMode::kOpaque, 0);
 }

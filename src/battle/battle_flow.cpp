@@ -125,8 +125,8 @@ void StartBattle() {
     battle.barrier_frame = 0;
 
     ClearAllEffects();
-    PlusAnimation(kCenterAnimation).counter = 0;
-    PlusAnimation(kAuraAnimation).counter = 0;
+    AnimationCounter(kCenterAnimation) = 0;
+    AnimationCounter(kAuraAnimation) = 0;
     ResetHudForBattle();
 
     ResetScoring();  // bullet kills keep their count

@@ -25,10 +25,8 @@ constexpr double kContactReach = 24.0;
 constexpr int kTipAboveFighter = 32;
 constexpr int kHeavyDrainLevel = 5000;
 
-static int shot_hit_gauge_counter;
-
-void ResetCombatForBattle() { shot_hit_gauge_counter = 0; }
-int ShotHitGaugeCounter() { return shot_hit_gauge_counter; }
+void ResetCombatForBattle() { Battle().shot_hits_toward_gauge = 0; }
+int ShotHitGaugeCounter() { return Battle().shot_hits_toward_gauge; }
 
 struct PartBox {
     double left;
@@ -77,9 +75,9 @@ static bool ShotsAgainstParts(FighterDef* jiki) {
             }
             shot = PoolSlot{};
             DamageEnemy(damage);
-            shot_hit_gauge_counter++;
-            if (shot_hit_gauge_counter >= kShotHitsPerGaugeStep) {
-                shot_hit_gauge_counter = 0;
+            Battle().shot_hits_toward_gauge++;
+            if (Battle().shot_hits_toward_gauge >= kShotHitsPerGaugeStep) {
+                Battle().shot_hits_toward_gauge = 0;
                 GrowGauge(GaugeStep());
             }
             ScoreHit(RaiseKind::kShot);
@@ -187,6 +185,6 @@ void ResolveCombat() {
     }
     if (enemy.hp > 0 && (enemy.entering != 0 || !hit)) BreakChainWhenRunOut();
     if (PlayerBattle().burst_time != 0 && enemy.hp > 0) DrainChainForBurst();
-    for (int k = 0; k < kShotEffectPools; k++) AdvanceEffects(&ShotEffectPool(k));
-    ResolveBulletContacts(ShotSearch::kGrid);
+    for (int k = 0; k < kShotEffectPools; k++) AdvanceEffectPool(ShotEffectPoolId(k));
+    ResolveBulletContacts();
 }

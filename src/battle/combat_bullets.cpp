@@ -29,13 +29,9 @@ constexpr int kItemChance = 10;       // GetRand(10) == 1: one bullet in eleven 
 
 // ---- distances ----------------------------------------------------------------------------------
 
-static double Distance(double ax, double ay, double bx, double by) {
-    return std::sqrt((ax - bx) * (ax - bx) + (ay - by) * (ay - by));
-}
-
-// The tests below give exactly the answer of comparing Distance() with the limit, NaN included,
-// but mostly without the square root: in doubles sqrt(dx * dx + dy * dy) is never below |dx| or
-// |dy|, so one coordinate that far apart settles the test.
+// The tests below give exactly the answer of comparing the distance sqrt(dx * dx + dy * dy) with
+// the limit, NaN included, but mostly without the square root: in doubles that distance is never
+// below |dx| or |dy|, so one coordinate that far apart settles the test.
 
 // Distance < limit.
 static bool Within(double dx, double dy, double limit) {
@@ -55,15 +51,8 @@ static bool AtLeast(double dx, double dy, double limit) {
     return std::sqrt(dx * dx + dy * dy) >= limit;
 }
 
-// Distance < reach for many points against one reach. Far enough from the circle, the square of
-// the distance decides (its rounding is a millionth of the margin); only the points next to the
-// circle take the square root.
-struct Reach {
-    double limit;
-    double surely_inside;   // squared distances below this are inside
-    double surely_outside;  // squared distances above this are outside
-};
-
+// Far enough from the circle, the square of the distance decides (its rounding is a millionth of
+// the margin); only the points next to the circle take the square root.
 static Reach ReachOf(double limit) {
     const double square = limit * limit;
     return Reach{limit, square * (1.0 - 1e-9), square * (1.0 + 1e-9)};
@@ -150,28 +139,7 @@ static void BuildShotGrid(const ProjectilePool& shots) {
 
 // ---- one pool's values --------------------------------------------------------------------------
 
-// What stays the same for every bullet of pool k during the step: nothing the step does changes
-// the radii, the fighter's power, the burst level or the laser.
-struct PoolContact {
-    int k;
-    long long r_b;  // the pool's hit radius
-    int bursts_started;
-    Reach shot_reach;  // a burst shot hurts a bullet closer than this
-    int shot_strength;
-    int beam_strength;
-    int root_strength;
-    int beam_half;      // half the burst beam's width
-    // the beam's rectangle: from beam_left to beam_right across, from the tip down to the bottom
-    double beam_left;
-    double beam_right;
-    int beam_tip;
-    double beam_bottom;
-    double root_reach;  // the laser's root burns a bullet at this distance or closer
-    double hit_reach;   // a bullet hits a vulnerable fighter closer than this
-    double wipe_reach;  // an invulnerable fighter wipes a bullet closer than this
-};
-
-static PoolContact ContactOfPool(const FighterDef& jiki, int k) {
+PoolContact ContactOfPool(const FighterDef& jiki, int k) {
     const ShotGraphics& table = ShotTable();
     const double factor = BurstDamageFactor();
     PoolContact pool;
@@ -222,7 +190,7 @@ static void DestroyBullet(int k, PoolSlot* bullet) {
 
 // Each hit slows the bullet more than the last; a bullet slowed past a standstill or out of life
 // is destroyed.
-static void HurtBullet(const PoolContact& pool, PoolSlot* bullet, int strength, double step) {
+void HurtBullet(const PoolContact& pool, PoolSlot* bullet, int strength, double step) {
     const int c = pool.bursts_started;
     const int s0 = IntPart(bullet->speed);
     if (bullet->counter < INT_MAX) bullet->counter++;
@@ -240,18 +208,6 @@ static void HurtBullet(const PoolContact& pool, PoolSlot* bullet, int strength, 
 }
 
 // ---- the burst's attacks ------------------------------------------------------------------------
-
-// Every live shot in slot order; a destroyed bullet takes no further hits.
-static void HurtByShotsLiteral(const ProjectilePool& shots, const PoolContact& pool,
-                               PoolSlot* bullet) {
-    const double reach = pool.shot_reach.limit;
-    for (int s = 0; s < kPoolSlots && bullet->live == 1; s++) {
-        const PoolSlot& shot = shots.slots[s];
-        if (shot.live == 1 && Distance(shot.x, shot.y, bullet->x, bullet->y) < reach) {
-            HurtBullet(pool, bullet, pool.shot_strength, 0.1);
-        }
-    }
-}
 
 // The cells a bullet's burst reach covers.
 struct ReachCells {
@@ -311,12 +267,7 @@ static void HurtByShotsGrid(const PoolContact& pool, PoolSlot* bullet) {
            (by - r_b >= pool.beam_tip) & (by + r_b <= pool.beam_bottom);
 }
 
-static void BurstAttacks(ShotSearch search, const PoolContact& pool, PoolSlot* bullet) {
-    if (search == ShotSearch::kLiteral) {
-        HurtByShotsLiteral(Player().shots, pool, bullet);
-    } else {
-        HurtByShotsGrid(pool, bullet);
-    }
+void LaserAttacks(const PoolContact& pool, PoolSlot* bullet) {
     if (Player().laser.active == 0) return;
     const PlayerState& fighter = Player().state;
     if (bullet->live == 1 && InBeam(pool, bullet->x, bullet->y)) {
@@ -337,7 +288,7 @@ static void DestroyFighter(PlayerState* fighter) {
     fighter->boost = 0;
 }
 
-static void BulletAgainstFighter(const PoolContact& pool, PoolSlot* bullet) {
+void BulletAgainstFighter(const PoolContact& pool, PoolSlot* bullet) {
     PlayerState& fighter = Player().state;
     const double dx = fighter.x - bullet->x;
     const double dy = fighter.y - bullet->y;
@@ -399,46 +350,37 @@ static int TouchableBullets(const PoolContact& pool, const ProjectilePool& bulle
 
 // ---- the step -----------------------------------------------------------------------------------
 
-static void ContactBullet(ShotSearch search, bool burst, const PoolContact& contact,
-                          PoolSlot* bullet) {
-    if (bullet->live == 1 && burst) BurstAttacks(search, contact, bullet);
+static void ContactBullet(bool burst, const PoolContact& contact, PoolSlot* bullet) {
+    if (bullet->live == 1 && burst) {
+        HurtByShotsGrid(contact, bullet);
+        LaserAttacks(contact, bullet);
+    }
     if (bullet->live == 1) BulletAgainstFighter(contact, bullet);
 }
 
-static void ContactEveryBullet(FighterDef* jiki, ShotSearch search, bool burst) {
+static void ContactEveryBullet(FighterDef* jiki, bool burst) {
     static int touchable[kPoolSlots];
     for (int k = 0; k < kBulletKinds; k++) {
         const PoolContact contact = ContactOfPool(*jiki, k);
         ProjectilePool& pool = *EnemyBulletPool(k);
-        if (search == ShotSearch::kLiteral) {
-            for (PoolSlot& bullet : pool.slots) {
-                // once the fighter is destroyed, the rest of the bullets pass this frame
-                if (Player().state.alive != 1) return;
-                ContactBullet(search, burst, contact, &bullet);
-            }
-            continue;
-        }
         const int count = TouchableBullets(contact, pool, burst, touchable);
         for (int i = 0; i < count; i++) {
+            // once the fighter is destroyed, the rest of the bullets pass this frame
             if (Player().state.alive != 1) return;
-            ContactBullet(search, burst, contact, &pool.slots[touchable[i]]);
+            ContactBullet(burst, contact, &pool.slots[touchable[i]]);
         }
     }
 }
 
-void ResolveBulletContacts(ShotSearch search) {
+void ResolveBulletContacts() {
     FighterDef* jiki = ChosenFighter();
     if (jiki == nullptr || Player().state.alive != 1) return;
     const bool burst = PlayerBattle().burst_time != 0;
-    if (search == ShotSearch::kLiteral) {
-        ContactEveryBullet(jiki, search, burst);
-        return;
-    }
     if (burst) BuildShotGrid(Player().shots);
     // nothing else writes the spark and item pools until the step ends
     BeginEffectSpawnRun();
     BeginItemDropRun();
-    ContactEveryBullet(jiki, search, burst);
+    ContactEveryBullet(jiki, burst);
     EndItemDropRun();
     EndEffectSpawnRun();
 }

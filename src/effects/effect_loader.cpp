@@ -46,11 +46,11 @@ void LoadEffects() {
     for (int i = 0; i < kEffectPoolCount; i++) {
         if (!ReadStripLine(&file, kEffectFormats[i], &effect_lines[i])) continue;
         NoteStripPeriod(&file, "lifetime", effect_lines[i].period);
-        EffectData& pool = EffectPool(i);
-        CutStrip(effect_lines[i], pool.frames);
+        EffectStrip& strip = EffectLook(i);
+        CutStrip(effect_lines[i], strip.frames);
         // a lifetime below 5 would give each cell zero frames, a division by zero when drawn
-        pool.lifetime = SafeStripPeriod(effect_lines[i].period);
-        ClearEffects(&pool);
+        strip.lifetime = SafeStripPeriod(effect_lines[i].period);
+        ClearEffects(&EffectPool(i));
     }
     LogLine("EFFECT ALL OK\n");
 }
@@ -64,10 +64,10 @@ void LoadPlusEffects() {
     for (int i = 0; i < kPlusAnimationCount; i++) {
         if (!ReadStripLine(&file, kPlusFormats[i], &plus_lines[i])) continue;
         NoteStripPeriod(&file, "period", plus_lines[i].period);
-        PlusData& animation = PlusAnimation(i);
+        AnimationStrip& animation = PlusAnimation(i);
         CutStrip(plus_lines[i], animation.frames);
         animation.period = SafeStripPeriod(plus_lines[i].period);
-        animation.counter = 0;
+        AnimationCounter(i) = 0;
     }
     LogLine("PLUS EFFECT ALL OK\n");
 }

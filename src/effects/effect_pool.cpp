@@ -1,33 +1,37 @@
 // The five effect pools and the four looping animations.
 #include "effects/effect_pool.h"
 
-static EffectData effect_pools[kEffectPoolCount];
-static PlusData plus_animations[kPlusAnimationCount];
+static EffectStrip effect_strips[kEffectPoolCount];
+static AnimationStrip animation_strips[kPlusAnimationCount];
+static EffectsInPlay* in_play;  // the battle world's; see BindEffects
 
-EffectData& EffectPool(int id) {
-    if (id < 0 || id >= kEffectPoolCount) return effect_pools[kDeadEffect];
-    return effect_pools[id];
-}
+static int PoolId(int id) { return id >= 0 && id < kEffectPoolCount ? id : kDeadEffect; }
+static int AnimationId(int id) { return id >= 0 && id < kPlusAnimationCount ? id : kCenterAnimation; }
 
-EffectData& ShotEffectPool(int bullet_pool) {
+EffectStrip& EffectLook(int id) { return effect_strips[PoolId(id)]; }
+AnimationStrip& PlusAnimation(int id) { return animation_strips[AnimationId(id)]; }
+
+void BindEffects(EffectsInPlay& effects) { in_play = &effects; }
+EffectSlots& EffectPool(int id) { return in_play->pools[PoolId(id)]; }
+
+int ShotEffectPoolId(int bullet_pool) {
     int spark_pool = bullet_pool % kShotEffectPools;
     if (spark_pool < 0) spark_pool += kShotEffectPools;
-    return effect_pools[kShotEffect0 + spark_pool];
+    return kShotEffect0 + spark_pool;
 }
 
-PlusData& PlusAnimation(int id) {
-    if (id < 0 || id >= kPlusAnimationCount) return plus_animations[kCenterAnimation];
-    return plus_animations[id];
-}
+EffectSlots& ShotEffectPool(int bullet_pool) { return EffectPool(ShotEffectPoolId(bullet_pool)); }
+
+int& AnimationCounter(int id) { return in_play->animation_counters[AnimationId(id)]; }
 
 // During a spawn run: per pool, every slot below this index is taken.
 static bool spawn_run;
 static int taken_below[kEffectPoolCount];
 
 // The index of a pool of this file, or -1 for a pool elsewhere (a test's own).
-static int PoolIndex(const EffectData* pool) {
+static int PoolIndex(const EffectSlots* pool) {
     for (int id = 0; id < kEffectPoolCount; id++) {
-        if (pool == &effect_pools[id]) return id;
+        if (pool == &in_play->pools[id]) return id;
     }
     return -1;
 }
@@ -40,12 +44,12 @@ void BeginEffectSpawnRun() {
 void EndEffectSpawnRun() { spawn_run = false; }
 
 // A slot freed inside a run may lie below where the pool's free slots were thought to start.
-static void ForgetTakenSlots(const EffectData* pool) {
+static void ForgetTakenSlots(const EffectSlots* pool) {
     const int id = PoolIndex(pool);
     if (id >= 0) taken_below[id] = 0;
 }
 
-void SpawnEffect(EffectData* pool, int kind, double x, double y, double scale) {
+void SpawnEffect(EffectSlots* pool, int kind, double x, double y, double scale) {
     const int id = spawn_run ? PoolIndex(pool) : -1;
     int s = id >= 0 ? taken_below[id] : 0;
     while (s < kEffectSlots && pool->slots[s].active == 1) s++;
@@ -60,27 +64,30 @@ void SpawnEffect(EffectData* pool, int kind, double x, double y, double scale) {
     slot.counter = 0;
 }
 
-void AdvanceEffects(EffectData* pool) {
+void AdvanceEffects(EffectSlots* pool, int lifetime) {
     ForgetTakenSlots(pool);
+    const int frames = SafeStripPeriod(lifetime);
     for (EffectSlot& slot : pool->slots) {
         if (slot.active != 1) continue;
         slot.counter++;
-        if (slot.counter >= SafeStripPeriod(pool->lifetime)) slot = EffectSlot{};
+        if (slot.counter >= frames) slot = EffectSlot{};
     }
 }
 
-void ClearEffects(EffectData* pool) {
+void AdvanceEffectPool(int id) { AdvanceEffects(&EffectPool(id), EffectLook(id).lifetime); }
+
+void ClearEffects(EffectSlots* pool) {
     ForgetTakenSlots(pool);
     for (EffectSlot& slot : pool->slots) slot = EffectSlot{};
 }
 
 void ClearAllEffects() {
-    for (EffectData& pool : effect_pools) ClearEffects(&pool);
+    for (EffectSlots& pool : in_play->pools) ClearEffects(&pool);
 }
 
 int LiveEffectCount() {
     int live = 0;
-    for (const EffectData& pool : effect_pools) {
+    for (const EffectSlots& pool : in_play->pools) {
         for (const EffectSlot& slot : pool.slots) {
             if (slot.active == 1) live++;
         }
@@ -88,7 +95,10 @@ int LiveEffectCount() {
     return live;
 }
 
-void AdvanceAnimation(PlusData* animation) {
-    animation->counter++;
-    if (animation->counter >= SafeStripPeriod(animation->period)) animation->counter = 0;
+void AdvanceAnimation(int id) {
+    int& counter = AnimationCounter(id);
+    counter++;
+    if (counter >= SafeStripPeriod(PlusAnimation(id).period)) counter = 0;
 }
+
+int AnimationCell(int id) { return StripCell(AnimationCounter(id), PlusAnimation(id).period); }

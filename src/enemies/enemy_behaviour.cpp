@@ -90,8 +90,8 @@ static double RandomOffset(double size) {
 }
 
 static void RunBreakEffects(const EnemyDef& enemy) {
-    EffectData& pool = EffectPool(kBombEffect);
-    AdvanceEffects(&pool);
+    EffectSlots& pool = EffectPool(kBombEffect);
+    AdvanceEffectPool(kBombEffect);
     const double hp_percent = EnemyHpPercent(enemy);
     const EnemyInPlay& boss = Boss();
     for (int p = 0; p < kMaxParts; p++) {

@@ -6,9 +6,10 @@
 static EnemyDef enemy_table[kMaxEnemies];
 // handed out for an index outside the table; blanked on every such request
 static EnemyDef outside_record;
-static EnemyInPlay boss;
+static EnemyInPlay* boss;  // the battle world's; see BindBoss
 
-EnemyInPlay& Boss() { return boss; }
+EnemyInPlay& Boss() { return *boss; }
+void BindBoss(EnemyInPlay& in_play) { boss = &in_play; }
 
 static void ClearEnemy(EnemyDef* enemy) {
     std::memset(enemy, 0, sizeof *enemy);
@@ -17,7 +18,7 @@ static void ClearEnemy(EnemyDef* enemy) {
 
 void ClearEnemies() {
     for (EnemyDef& enemy : enemy_table) ClearEnemy(&enemy);
-    std::memset(&boss, 0, sizeof boss);
+    if (boss != nullptr) *boss = EnemyInPlay{};
 }
 
 EnemyDef& GetEnemy(int index) {

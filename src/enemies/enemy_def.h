@@ -75,7 +75,10 @@ struct EnemyInPlay {
     PartInPlay parts[kMaxParts];
     PatternEntryInPlay entries[kMaxDanmaku];
 };
+// The enemy of the battle in play: the battle world's (world/battle_world.h), which points Boss()
+// at its own with BindBoss.
 EnemyInPlay& Boss();
+void BindBoss(EnemyInPlay& in_play);
 
 // The record of enemy `index`. An index outside the table gets a blank record (no parts, so a
 // battle against it ends at once) rather than memory beyond the table.

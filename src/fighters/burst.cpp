@@ -29,7 +29,7 @@ static void ClearFighterFire() {
 void UpdateBurstClock(bool enemy_entering) {
     PlayerBattleState& battle = PlayerBattle();
     if (battle.burst_time == 0 || enemy_entering) return;
-    AdvanceAnimation(&PlusAnimation(kTimerAnimation));
+    AdvanceAnimation(kTimerAnimation);
     battle.burst_time--;
     if (battle.burst_time <= 0) {
         battle.burst_time = 0;

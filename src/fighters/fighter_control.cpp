@@ -298,9 +298,9 @@ static void UpdateAlive(FighterDef* jiki, const EnemyView& enemy) {
     PlayerBattleState& battle = PlayerBattle();
     PlayerState& state = Player().state;
     if (state.invulnerability > 0) state.invulnerability--;
-    AdvanceAnimation(&PlusAnimation(kCenterAnimation));
+    AdvanceAnimation(kCenterAnimation);
     battle.respawn_countdown = kRespawnDelay;
-    if (state.invulnerability != 0) AdvanceAnimation(&PlusAnimation(kAuraAnimation));
+    if (state.invulnerability != 0) AdvanceAnimation(kAuraAnimation);
     UpdateBurstClock(enemy.entering);
     state.boost = battle.burst_level >= 1 ? 1 : 0;
     GaugeToBomb();
@@ -339,7 +339,7 @@ static void UpdateTestKeys() {
 void UpdateFighter(const EnemyView& enemy) {
     FighterDef* jiki = ChosenFighter();
     if (jiki == nullptr) return;
-    AdvanceEffects(&EffectPool(kDeadEffect));
+    AdvanceEffectPool(kDeadEffect);
     if (Player().state.alive == 0) {
         UpdateDestroyed(jiki);
     } else if (Player().state.alive == 1) {

@@ -123,5 +123,8 @@ struct FighterInPlay {
     OptionsInPlay options;
     BombInPlay bomb;
 };
+// The fighter of the battle in play: the battle world's (world/battle_world.h), which points
+// Player() at its own with BindPlayer.
 FighterInPlay& Player();
+void BindPlayer(FighterInPlay& in_play);
 

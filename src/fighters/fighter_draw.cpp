@@ -25,8 +25,7 @@ static void DrawCentred(double x, double y, double scale, double rotation, int h
 }
 
 static int CurrentCell(PlusAnimationId id) {
-    const PlusData& animation = PlusAnimation(id);
-    return animation.frames[AnimationCell(animation)];
+    return PlusAnimation(id).frames[AnimationCell(id)];
 }
 
 // One copy of the timer cell per degree while T / 600 x 360 > k: a full circle for a fresh burst,
@@ -48,8 +47,8 @@ static int BodyCell(const FighterDef& jiki) {
     return jiki.body_cells[cell];
 }
 
-static void DrawEffectSlot(const EffectData& pool, const EffectSlot& slot, double scale) {
-    DrawCentred(slot.x, slot.y, scale, 0.0, pool.frames[EffectCell(pool, slot)]);
+static void DrawEffectSlot(const EffectStrip& strip, const EffectSlot& slot, double scale) {
+    DrawCentred(slot.x, slot.y, scale, 0.0, strip.frames[EffectCell(strip.lifetime, slot)]);
 }
 
 void DrawFighterLayer() {
@@ -75,9 +74,8 @@ void DrawFighterLayer() {
         DrawCentred(state.x, state.y, 1.0, kQuarterTurn, CurrentCell(kAuraAnimation));
         SetDrawBlendMode(BlendMode::kOpaque, 0);
     }
-    const EffectData& dead = EffectPool(kDeadEffect);
-    for (const EffectSlot& slot : dead.slots) {
-        if (slot.active == 1) DrawEffectSlot(dead, slot, slot.scale);
+    for (const EffectSlot& slot : EffectPool(kDeadEffect).slots) {
+        if (slot.active == 1) DrawEffectSlot(EffectLook(kDeadEffect), slot, slot.scale);
     }
 }
 
@@ -138,8 +136,8 @@ void DrawShotLayer() {
     }
     for (int i = 0; i < kEffectSlots; i++) {
         for (int p = 0; p < kShotEffectPools; p++) {
-            const EffectData& sparks = ShotEffectPool(p);
-            if (sparks.slots[i].active == 1) DrawEffectSlot(sparks, sparks.slots[i], 1.0);
+            const EffectSlot& spark = ShotEffectPool(p).slots[i];
+            if (spark.active == 1) DrawEffectSlot(EffectLook(ShotEffectPoolId(p)), spark, 1.0);
         }
     }
     if (jiki != nullptr && Player().bomb.active != 0) {

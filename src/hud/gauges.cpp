@@ -14,9 +14,7 @@ static constexpr int kLevelTop = 255;
 static constexpr double kScreenWidth = 640.0;
 static constexpr double kScreenHeight = 480.0;
 
-static HudDigits hud_digits;
-
-HudDigits& HudDigitValues() { return hud_digits; }
+HudDigits& HudDigitValues() { return Hud().digits; }
 
 static HudLayout& CurrentHudLayout() { return Layout(Settings().current_layout); }
 
@@ -143,5 +141,5 @@ void UpdateHudValues() {
     const BattleStatus& battle = Battle();
     if (battle.test_battle != 0) return;
     FillHudDigits(battle.score, GetRanking(battle.chosen_enemy).row[0], battle.bonus_level,
-                  &hud_digits);
+                  &shown.digits);
 }

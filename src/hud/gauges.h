@@ -2,10 +2,9 @@
 // the bomb-icon blink, the full-gauge frames, the burst overlay's scroll and the display digits.
 #pragma once
 
+#include "hud/hud_layout.h"
 #include "rankings/score.h"
 
-constexpr int kScoreDigitCount = kScoreGroups * kGroupDigits;
-constexpr int kBonusFigureEntries = 6;
 constexpr int kBonusSignEntry = 10;  // entry 0 of the bonus figure: the sign cell
 constexpr double kGaugeGrowth = 5.0;
 constexpr int kGaugeFadeUp = 10;
@@ -14,14 +13,7 @@ constexpr int kBlinkPeriod = 60;
 constexpr int kBlinkStep = 15;
 constexpr int kOverlayLevelStep = 8;
 
-// The digits the HUD shows, refreshed by the item step outside test battles.
-struct HudDigits {
-    int score[kScoreDigitCount];  // digit 4i + j: digit j (0 = units) of score group i
-    int new_record;               // 1 when the score beats the enemy's top ranking row
-    int bonus[kBonusFigureEntries];  // entry 0 the sign, then the bonus level's digits
-    int bonus_entries;               // entries in use, 2..6
-};
-
+// The battle in play's display digits.
 HudDigits& HudDigitValues();
 
 // The gauge step of a playing frame: the enemy gauge's target, shown length and fade. The tint of

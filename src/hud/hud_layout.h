@@ -4,6 +4,7 @@
 
 #include "core/data_files.h"
 #include "core/strip_cell.h"
+#include "rankings/score.h"
 
 constexpr int kItemSlots = 4096;
 constexpr int kBombSlots = 6;
@@ -93,6 +94,17 @@ struct HudLayout {
 
 };
 
+constexpr int kScoreDigitCount = kScoreGroups * kGroupDigits;
+constexpr int kBonusFigureEntries = 6;
+
+// The digits the HUD shows, refreshed by the item step outside test battles.
+struct HudDigits {
+    int score[kScoreDigitCount];  // digit 4i + j: digit j (0 = units) of score group i
+    int new_record;               // 1 when the score beats the enemy's top ranking row
+    int bonus[kBonusFigureEntries];  // entry 0 the sign, then the bonus level's digits
+    int bonus_entries;               // entries in use, 2..6
+};
+
 // What the battle's heads-up display shows as the fight goes, whichever layout draws it, and the
 // items in play.
 struct HudInPlay {
@@ -107,8 +119,12 @@ struct HudInPlay {
     int full_gauge_frames;
     int item_frame;  // 0..item_count - 1; runs on from battle to battle
     ItemSlot items[kItemSlots];
+    HudDigits digits;
 };
+// The display of the battle in play: the battle world's (world/battle_world.h), which points
+// Hud() at its own with BindHud.
 HudInPlay& Hud();
+void BindHud(HudInPlay& in_play);
 
 // What a battle's display starts from (the item animation runs on).
 void ResetHudForBattle();

@@ -36,6 +36,7 @@ struct BattleStatus {
     int shot_hits;
     int laser_hits;
     int bullet_kills;
+    int shot_hits_toward_gauge;  // 0..15; every 16th shot hit fills the gauge a step
     int result_written;  // 1 once this battle's result has been handled
     int test_battle;     // 1 once check.ini was found or first written; never cleared
     // the enemy's step state
@@ -49,6 +50,8 @@ struct BattleStatus {
     int defeat_bonus;      // makes the defeat bonus happen once
 };
 
+// The values of the battle in play. They belong to the battle world (world/battle_world.h),
+// which points this and PlayerBattle() at its own with BindBattleStatus.
 BattleStatus& Battle();
 
 // The battle-wide fighter values: one set for the whole battle, whichever fighter flies.
@@ -74,3 +77,4 @@ struct PlayerBattleState {
 };
 
 PlayerBattleState& PlayerBattle();
+void BindBattleStatus(BattleStatus& status, PlayerBattleState& player);

@@ -4,10 +4,12 @@
 #include "match/battle_status.h"
 
 static ShotGraphics shot_table;
-// the enemy's bullets in play, one pool per kind
-static ProjectilePool bullet_pools[kBulletKinds];
+// the enemy's bullets in play, one pool per kind: the battle world's; see BindBulletPools
+static ProjectilePool* bullet_pools;
 
 ShotGraphics& ShotTable() { return shot_table; }
+
+void BindBulletPools(ProjectilePool (&pools)[kBulletKinds]) { bullet_pools = pools; }
 
 ProjectilePool* EnemyBulletPool(int kind) {
     if (kind < 0 || kind >= kBulletKinds) return nullptr;

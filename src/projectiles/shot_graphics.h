@@ -1,5 +1,5 @@
-// The fifteen enemy bullet kinds (each one bullet pool whose header holds the kind's image and
-// hit radius) and the burst graphics that replace the fighter's shot and laser during a burst.
+// The fifteen enemy bullet kinds (a picture and a hit radius each) with the pools of their bullets
+// in play, and the burst graphics that replace the fighter's shot and laser during a burst.
 #pragma once
 
 #include "projectiles/shot_pool.h"
@@ -27,8 +27,10 @@ struct ShotGraphics {
 };
 
 ShotGraphics& ShotTable();
-// The enemy bullet pool of one kind, or nullptr when kind is not 0..14.
+// The enemy bullet pool of one kind in the battle in play, or nullptr when kind is not 0..14. The
+// pools are the battle world's (world/battle_world.h), which points these at its own.
 ProjectilePool* EnemyBulletPool(int kind);
+void BindBulletPools(ProjectilePool (&pools)[kBulletKinds]);
 
 // Sets the damage factors 1.0, 1.3, 1.6, 2.0 and clears the burst level, bursts started and
 // burst time; done when the burst file is loaded and again at every battle start.

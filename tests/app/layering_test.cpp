@@ -25,6 +25,7 @@ const std::vector<std::string> kLayers = {
     "fighters",     // fighter definitions, control, options, bursts, drawing
     "enemies",      // enemy definitions, bullet patterns, movement, firing, breaking
     "hud",          // display layouts, gauges, the heads-up display, items
+    "world",        // the battle in play as one value
     "battle",       // the battle's flow, combat, motion, menus, selection, music, check.ini
     "screens",      // title, help, option screen, score viewer
     "maker",        // the fighter maker

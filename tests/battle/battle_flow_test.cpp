@@ -164,9 +164,9 @@ TEST_F(BattleFlowTest, StartResetsTheBattleAndGoesToPlaying) {
     battle.barrier_frame = 3;
     SpawnEffect(&EffectPool(kDeadEffect), 0, 300, 300, 1.0);
     SpawnEffect(&EffectPool(kShotEffect2), 0, 300, 300, 1.0);
-    PlusAnimation(kCenterAnimation).counter = 3;
-    PlusAnimation(kAuraAnimation).counter = 4;
-    PlusAnimation(kTimerAnimation).counter = 2;
+    AnimationCounter(kCenterAnimation) = 3;
+    AnimationCounter(kAuraAnimation) = 4;
+    AnimationCounter(kTimerAnimation) = 2;
     Hud().items[17].live = 1;
     Hud().gauge_fade = 200;
 
@@ -189,9 +189,9 @@ TEST_F(BattleFlowTest, StartResetsTheBattleAndGoesToPlaying) {
     EXPECT_EQ(battle.step_frame, 0);
     EXPECT_EQ(battle.barrier_frame, 0);
     EXPECT_EQ(LiveEffectCount(), 0);
-    EXPECT_EQ(PlusAnimation(kCenterAnimation).counter, 0);
-    EXPECT_EQ(PlusAnimation(kAuraAnimation).counter, 0);
-    EXPECT_EQ(PlusAnimation(kTimerAnimation).counter, 2) << "only center and aura restart";
+    EXPECT_EQ(AnimationCounter(kCenterAnimation), 0);
+    EXPECT_EQ(AnimationCounter(kAuraAnimation), 0);
+    EXPECT_EQ(AnimationCounter(kTimerAnimation), 2) << "only center and aura restart";
     EXPECT_EQ(LiveItemCount(), 0);
     EXPECT_EQ(Hud().gauge_fade, 0);
     EXPECT_FALSE(test::FileExists(dir_ / "check.ini")) << "a normal battle writes no check.ini";

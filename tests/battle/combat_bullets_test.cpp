@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "battle/combat_fixture.h"
+#include "battle/literal_contacts.h"
 #include "core/settings.h"
 #include "hud/disp_loader.h"
 #include "hud/items.h"
@@ -176,7 +177,7 @@ Snapshot Take() {
         s.bullets.insert(s.bullets.end(), pool.slots, pool.slots + kPoolSlots);
     }
     for (int p = 0; p < kEffectPoolCount; p++) {
-        const EffectData& pool = EffectPool(p);
+        const EffectSlots& pool = EffectPool(p);
         s.effects.insert(s.effects.end(), pool.slots, pool.slots + kEffectSlots);
     }
     s.items.assign(std::begin(Hud().items), std::end(Hud().items));
@@ -414,11 +415,11 @@ TEST_F(CombatBulletsTest, GridSearchLeavesExactlyTheLiteralState) {
         RandomFullState(&rng, jiki, kRounds[r]);
         const Snapshot before = Take();
         SRand(static_cast<int>(r) + 1);
-        ResolveBulletContacts(ShotSearch::kLiteral);
+        ResolveBulletContactsLiterally();
         const Snapshot literal = Take();
         Restore(before);
         SRand(static_cast<int>(r) + 1);
-        ResolveBulletContacts(ShotSearch::kGrid);
+        ResolveBulletContacts();
         const Snapshot grid = Take();
         ExpectSame(literal, grid);
         // the state did change: the comparison is not between two untouched states
@@ -426,7 +427,7 @@ TEST_F(CombatBulletsTest, GridSearchLeavesExactlyTheLiteralState) {
         // and once more from the same state: nothing of the first grid search lingers
         Restore(before);
         SRand(static_cast<int>(r) + 1);
-        ResolveBulletContacts(ShotSearch::kGrid);
+        ResolveBulletContacts();
         ExpectSame(literal, Take());
     }
 }
@@ -436,20 +437,24 @@ TEST_F(CombatBulletsTest, GridSearchLeavesExactlyTheLiteralState) {
 // destroyed bullets are part of the time.
 TEST_F(CombatBulletsTest, DISABLED_FullBurstFrameTimings) {
     for (int round = 1; round <= 2; round++) {
-        for (const ShotSearch search : {ShotSearch::kLiteral, ShotSearch::kGrid}) {
+        struct Search {
+            const char* name;
+            void (*resolve)();
+        };
+        for (const Search search : {Search{"literal", ResolveBulletContactsLiterally},
+                                    Search{"grid", ResolveBulletContacts}}) {
             double ms = 0.0;
             for (int pass = 0; pass < 2; pass++) {
                 std::mt19937 rng(7);
                 ClearAllEffects();
                 RandomFullState(&rng, jiki, kRounds[round]);
                 const auto start = std::chrono::steady_clock::now();
-                ResolveBulletContacts(search);
+                search.resolve();
                 ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
                                                                start)
                          .count();
             }
-            std::printf("round %d %s: %.2f ms\n", round,
-                        search == ShotSearch::kGrid ? "grid" : "literal", ms);
+            std::printf("round %d %s: %.2f ms\n", round, search.name, ms);
         }
     }
 }

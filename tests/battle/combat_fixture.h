@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "projectiles/shot_graphics.h"
 #include "projectiles/shot_pool.h"
+#include "world/battle_world.h"
 
 namespace combat_test {
 
@@ -26,18 +27,13 @@ class CombatTest : public ::testing::Test {
         Settings().active = DefaultSystemIni();
         Settings().active.bomb = 1;
         ResetInputCounters();
-        Battle() = BattleStatus{};
+        NewWorld();
         Battle().chosen_fighter = 0;
         Battle().chosen_enemy = 0;
         Battle().phase = kPhasePlaying;
         Battle().hit_value = 10;
         Battle().bonus_level = 1;
-        PlayerBattle() = PlayerBattleState{};
-        ClearAllEffects();
-        for (int k = 0; k < kBulletKinds; k++) {
-            ClearPool(EnemyBulletPool(k));
-            ShotTable().kinds[k].sr = 4;
-        }
+        for (BulletKind& kind : ShotTable().kinds) kind.sr = 4;
         ShotTable().burst_sr = 8;
         ShotTable().burst_r = 20;
         ClearEnemies();

@@ -116,7 +116,7 @@ TEST(EffectBadInput, JunkEffectAndPlusFilesLeaveLoopsOfAtLeastFive) {
         LoadEffects();
         LoadPlusEffects();
         EXPECT_EQ(test::ReadFile(dir / "data/error.txt"), "EFFECT ALL OK\nPLUS EFFECT ALL OK\n");
-        for (int i = 0; i < kEffectPoolCount; i++) EXPECT_GE(EffectPool(i).lifetime, 5) << i;
+        for (int i = 0; i < kEffectPoolCount; i++) EXPECT_GE(EffectLook(i).lifetime, 5) << i;
         for (int i = 0; i < kPlusAnimationCount; i++) {
             EXPECT_GE(PlusAnimation(i).period, 5) << i;
         }

@@ -11,7 +11,7 @@ namespace {
 using items_test::ItemsTest;
 
 TEST(EffectSpawnRun, ASlotFreedBetweenRunsIsTakenAgain) {
-    EffectData& pool = EffectPool(kShotEffect1);
+    EffectSlots& pool = EffectPool(kShotEffect1);
     ClearEffects(&pool);
     BeginEffectSpawnRun();
     for (int i = 0; i <= kEffectSlots; i++) SpawnEffect(&pool, i, 1.0, 1.0, 1.0);
@@ -31,16 +31,14 @@ TEST(EffectSpawnRun, ASlotFreedBetweenRunsIsTakenAgain) {
 }
 
 TEST(EffectSpawnRun, SlotsFreedInsideARunAreTakenLowestFirst) {
-    EffectData& pool = EffectPool(kShotEffect2);
-    const int lifetime = pool.lifetime;
+    EffectSlots& pool = EffectPool(kShotEffect2);
     ClearEffects(&pool);
-    pool.lifetime = 5;
     for (int i = 0; i < 10; i++) SpawnEffect(&pool, i, 0.0, 0.0, 1.0);
     pool.slots[7].counter = 4;  // both live out their lifetime in the next advance
     pool.slots[2].counter = 4;
     BeginEffectSpawnRun();
     SpawnEffect(&pool, 10, 0.0, 0.0, 1.0);
-    AdvanceEffects(&pool);
+    AdvanceEffects(&pool, 5);
     SpawnEffect(&pool, 11, 0.0, 0.0, 1.0);
     SpawnEffect(&pool, 12, 0.0, 0.0, 1.0);
     SpawnEffect(&pool, 13, 0.0, 0.0, 1.0);
@@ -53,7 +51,6 @@ TEST(EffectSpawnRun, SlotsFreedInsideARunAreTakenLowestFirst) {
     EndEffectSpawnRun();
     EXPECT_EQ(pool.slots[0].kind, 14) << "a cleared pool starts again at slot 0";
     ClearEffects(&pool);
-    pool.lifetime = lifetime;
 }
 
 TEST_F(ItemsTest, ItemDropRunsTakeTheSlotsASearchFromZeroTakes) {

@@ -36,7 +36,7 @@ std::string LoadEffectFiles(const char* effect_txt, const char* plus_txt) {
     return test::ReadFile(dir / "data/error.txt");
 }
 
-int LiveSlots(const EffectData& pool) {
+int LiveSlots(const EffectSlots& pool) {
     int live = 0;
     for (const EffectSlot& slot : pool.slots) live += slot.active;
     return live;
@@ -47,7 +47,7 @@ TEST(EffectLoader, LoopLengthsAreStoredAndShortOnesHeldAtFive) {
               "EFFECT ALL OK\nPLUS EFFECT ALL OK\n");
     const int lifetimes[kEffectPoolCount] = {20, 12, 5, 5, 25};
     for (int i = 0; i < kEffectPoolCount; i++) {
-        EXPECT_EQ(EffectPool(i).lifetime, lifetimes[i]) << "pool " << i;
+        EXPECT_EQ(EffectLook(i).lifetime, lifetimes[i]) << "pool " << i;
     }
     const int periods[kPlusAnimationCount] = {10, 15, 5, 40};
     for (int i = 0; i < kPlusAnimationCount; i++) {
@@ -58,43 +58,43 @@ TEST(EffectLoader, LoopLengthsAreStoredAndShortOnesHeldAtFive) {
 TEST(EffectLoader, LoadingEmptiesThePoolsAndResetsTheCounters) {
     LoadEffectFiles(kFiveEffects, kFourAnimations);
     for (int i = 0; i < kEffectPoolCount; i++) SpawnEffect(&EffectPool(i), 3, 10.0, 20.0, 1.0);
-    PlusAnimation(kAuraAnimation).counter = 7;
+    AnimationCounter(kAuraAnimation) = 7;
     LoadEffectFiles(kFiveEffects, kFourAnimations);
     EXPECT_EQ(LiveEffectCount(), 0);
     const EffectSlot& slot = EffectPool(kBombEffect).slots[0];
     EXPECT_EQ(slot.kind, -1);
     EXPECT_EQ(slot.x + slot.y + slot.scale + slot.counter, 0.0);
-    EXPECT_EQ(PlusAnimation(kAuraAnimation).counter, 0);
+    EXPECT_EQ(AnimationCounter(kAuraAnimation), 0);
 }
 
 TEST(EffectLoader, ShortFilesLeaveTheRestAsTheyWere) {
     LoadEffectFiles(kFiveEffects, kFourAnimations);
     ClearAllEffects();
     SpawnEffect(&EffectPool(kShotEffect2), 0, 100.0, 100.0, 1.0);
-    PlusAnimation(kBarrierAnimation).counter = 9;
-    PlusAnimation(kCenterAnimation).counter = 4;
+    AnimationCounter(kBarrierAnimation) = 9;
+    AnimationCounter(kCenterAnimation) = 4;
 
     // two effect lines, three animation lines, the last without its line break
     const std::string log =
         LoadEffectFiles("dead=30,64,64,a.png\r\nbomb=35,32,32,b.png\r\n",
                         "center=50,32,32,c.png\naura=55,48,48,d.png\ntimer=60,8,8,e.png");
     EXPECT_EQ(log, "EFFECT ALL OK\nPLUS EFFECT ALL OK\n");
-    EXPECT_EQ(EffectPool(kDeadEffect).lifetime, 30);
-    EXPECT_EQ(EffectPool(kBombEffect).lifetime, 35);
-    EXPECT_EQ(EffectPool(kShotEffect0).lifetime, 5);
-    EXPECT_EQ(EffectPool(kShotEffect2).lifetime, 25);
+    EXPECT_EQ(EffectLook(kDeadEffect).lifetime, 30);
+    EXPECT_EQ(EffectLook(kBombEffect).lifetime, 35);
+    EXPECT_EQ(EffectLook(kShotEffect0).lifetime, 5);
+    EXPECT_EQ(EffectLook(kShotEffect2).lifetime, 25);
     EXPECT_EQ(LiveSlots(EffectPool(kShotEffect2)), 1);
     EXPECT_EQ(PlusAnimation(kTimerAnimation).period, 60);
-    EXPECT_EQ(PlusAnimation(kCenterAnimation).counter, 0);
+    EXPECT_EQ(AnimationCounter(kCenterAnimation), 0);
     EXPECT_EQ(PlusAnimation(kBarrierAnimation).period, 40);
-    EXPECT_EQ(PlusAnimation(kBarrierAnimation).counter, 9);
+    EXPECT_EQ(AnimationCounter(kBarrierAnimation), 9);
 }
 
 TEST(EffectLoader, MissingFilesAreLoggedInPlaceOfTheClosingLines) {
     LoadEffectFiles(kFiveEffects, kFourAnimations);
     EXPECT_EQ(LoadEffectFiles(nullptr, nullptr),
               "FILE NAME -> data/load/effect.txt\nFILE NAME -> data/load/plus.txt\n");
-    EXPECT_EQ(EffectPool(kDeadEffect).lifetime, 20);
+    EXPECT_EQ(EffectLook(kDeadEffect).lifetime, 20);
     EXPECT_EQ(LoadEffectFiles(kFiveEffects, nullptr),
               "EFFECT ALL OK\nFILE NAME -> data/load/plus.txt\n");
 }
@@ -107,7 +107,7 @@ TEST(EffectLoader, GarbledLineStillEmptiesItsPoolWithSafeValues) {
                               kFourAnimations),
               "EFFECT ALL OK\nPLUS EFFECT ALL OK\n");
     for (int i = 0; i < kEffectPoolCount; i++) {
-        EXPECT_GE(EffectPool(i).lifetime, 5) << "pool " << i;
+        EXPECT_GE(EffectLook(i).lifetime, 5) << "pool " << i;
     }
     EXPECT_EQ(LiveSlots(EffectPool(kShotEffect1)), 0);
 }
@@ -126,9 +126,8 @@ TEST(EffectPool, EffectShowsEachCellForAFifthOfItsLifetimeThenVanishes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lifetime);
-        EffectData& pool = EffectPool(kBombEffect);
+        EffectSlots& pool = EffectPool(kBombEffect);
         ClearEffects(&pool);
-        pool.lifetime = c.lifetime;
         SpawnEffect(&pool, 4, -12.0, 30.5, 1.5);
         const EffectSlot& slot = pool.slots[0];
         EXPECT_EQ(slot.kind, 4);
@@ -137,8 +136,8 @@ TEST(EffectPool, EffectShowsEachCellForAFifthOfItsLifetimeThenVanishes) {
         EXPECT_EQ(slot.scale, 1.5);
         std::string shown;
         for (int frame = 0; frame < 100 && slot.active == 1; frame++) {
-            shown += static_cast<char>('0' + EffectCell(pool, slot));
-            AdvanceEffects(&pool);
+            shown += static_cast<char>('0' + EffectCell(c.lifetime, slot));
+            AdvanceEffects(&pool, c.lifetime);
         }
         EXPECT_EQ(shown, c.cells);
         EXPECT_EQ(slot.kind, -1);
@@ -147,11 +146,10 @@ TEST(EffectPool, EffectShowsEachCellForAFifthOfItsLifetimeThenVanishes) {
 }
 
 TEST(EffectPool, FullPoolDropsTheEffectAndAFreedSlotIsReusedFirst) {
-    EffectData& pool = EffectPool(kDeadEffect);
+    EffectSlots& pool = EffectPool(kDeadEffect);
     ClearEffects(&pool);
-    pool.lifetime = 20;
     SpawnEffect(&pool, 0, 0.0, 0.0, 1.0);
-    for (int i = 0; i < 10; i++) AdvanceEffects(&pool);
+    for (int i = 0; i < 10; i++) AdvanceEffects(&pool, 20);
     for (int i = 1; i < kEffectSlots; i++) SpawnEffect(&pool, i, 0.0, 0.0, 1.0);
     EXPECT_EQ(LiveSlots(pool), kEffectSlots);
 
@@ -159,7 +157,7 @@ TEST(EffectPool, FullPoolDropsTheEffectAndAFreedSlotIsReusedFirst) {
     for (const EffectSlot& slot : pool.slots) EXPECT_NE(slot.kind, 5000);
 
     // the first effect is the oldest and dies first; its slot 0 is the first free one
-    for (int i = 0; i < 10; i++) AdvanceEffects(&pool);
+    for (int i = 0; i < 10; i++) AdvanceEffects(&pool, 20);
     EXPECT_EQ(LiveSlots(pool), kEffectSlots - 1);
     SpawnEffect(&pool, 6000, 0.0, 0.0, 1.0);
     EXPECT_EQ(pool.slots[0].kind, 6000);
@@ -171,16 +169,15 @@ TEST(EffectPool, FullPoolDropsTheEffectAndAFreedSlotIsReusedFirst) {
 }
 
 TEST(EffectPool, ASlotFreedBetweenLiveOnesIsTheNextTaken) {
-    EffectData& pool = EffectPool(kDeadEffect);
+    EffectSlots& pool = EffectPool(kDeadEffect);
     ClearEffects(&pool);
-    pool.lifetime = 20;
     SpawnEffect(&pool, 1, 0.0, 0.0, 1.0);  // slot 0
-    for (int i = 0; i < 19; i++) AdvanceEffects(&pool);
+    for (int i = 0; i < 19; i++) AdvanceEffects(&pool, 20);
     SpawnEffect(&pool, 2, 0.0, 0.0, 1.0);  // slot 1
-    AdvanceEffects(&pool);                 // slot 0 dies
+    AdvanceEffects(&pool, 20);                 // slot 0 dies
     SpawnEffect(&pool, 3, 0.0, 0.0, 1.0);  // slot 0 again
     SpawnEffect(&pool, 4, 0.0, 0.0, 1.0);  // slot 2
-    for (int i = 0; i < 19; i++) AdvanceEffects(&pool);  // slot 1 dies, slots 0 and 2 live on
+    for (int i = 0; i < 19; i++) AdvanceEffects(&pool, 20);  // slot 1 dies, slots 0 and 2 live on
     SpawnEffect(&pool, 5, 0.0, 0.0, 1.0);
     EXPECT_EQ(pool.slots[0].kind, 3);
     EXPECT_EQ(pool.slots[1].kind, 5);
@@ -224,16 +221,19 @@ TEST(EffectPool, AnimationLoopsOverItsPeriodAndShowsCellsInsideTheStrip) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.period);
-        PlusData animation;
+        AnimationStrip& animation = PlusAnimation(kAuraAnimation);
+        const int period = animation.period;
         animation.period = c.period;
+        AnimationCounter(kAuraAnimation) = 0;
         std::string shown;
         const int loop = static_cast<int>(std::string(c.cells).size());
         for (int frame = 0; frame < loop; frame++) {
-            shown += static_cast<char>('0' + AnimationCell(animation));
-            AdvanceAnimation(&animation);
+            shown += static_cast<char>('0' + AnimationCell(kAuraAnimation));
+            AdvanceAnimation(kAuraAnimation);
         }
         EXPECT_EQ(shown, c.cells);
-        EXPECT_EQ(animation.counter, 0);
+        EXPECT_EQ(AnimationCounter(kAuraAnimation), 0);
+        animation.period = period;
     }
 }
 

@@ -307,8 +307,7 @@ class EnemyBehaviourLoadedFanTest : public enemy_test::ScratchGameTest {
     void SetUp() override {
         ClearEnemies();
         ClearDanmaku();
-        for (int k = 0; k < kBulletKinds; k++) ClearPool(EnemyBulletPool(k));
-        Battle() = BattleStatus{};
+        NewWorld();
         Enemy().hp_max = 100;
         Enemy().start_x = 320.0;
         Enemy().start_y = 200.0;
@@ -318,7 +317,7 @@ class EnemyBehaviourLoadedFanTest : public enemy_test::ScratchGameTest {
     void TearDown() override {
         ClearEnemies();
         ClearDanmaku();
-        for (int k = 0; k < kBulletKinds; k++) ClearPool(EnemyBulletPool(k));
+        NewWorld();
     }
     static EnemyDef& Enemy() { return GetEnemy(0); }
 

@@ -1,5 +1,5 @@
-// What the enemy behaviour tests share: empty enemy, pattern, pool and effect tables with enemy 0
-// and fighter 0 chosen, and small builders for parts and pattern entries.
+// What the enemy behaviour tests share: empty enemy and pattern tables, a fresh battle world with
+// enemy 0 and fighter 0 chosen, and small builders for parts and pattern entries.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,20 +12,18 @@
 #include "fighters/fighter_def.h"
 #include "match/battle_status.h"
 #include "projectiles/shot_graphics.h"
+#include "world/battle_world.h"
 
 namespace enemy_behaviour_test {
 
 class EnemyBehaviourTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        saved_bomb_lifetime_ = EffectPool(kBombEffect).lifetime;
+        saved_bomb_lifetime_ = EffectLook(kBombEffect).lifetime;
         ClearTables();
-        Battle() = BattleStatus{};
         Battle().chosen_enemy = 0;
         Battle().chosen_fighter = 0;
         Battle().phase = kPhasePlaying;
-        PlayerBattle() = PlayerBattleState{};
-        Player().state = PlayerState{};
         Player().state.x = 320.0;
         Player().state.y = 400.0;
         Player().bomb.active = 0;
@@ -37,14 +35,13 @@ class EnemyBehaviourTest : public ::testing::Test {
     }
     void TearDown() override {
         ClearTables();
-        EffectPool(kBombEffect).lifetime = saved_bomb_lifetime_;
+        EffectLook(kBombEffect).lifetime = saved_bomb_lifetime_;
     }
 
     static void ClearTables() {
         ClearEnemies();
         ClearDanmaku();
-        ClearAllEffects();
-        for (int k = 0; k < kBulletKinds; k++) ClearPool(EnemyBulletPool(k));
+        NewWorld();
     }
 
     static EnemyDef& Enemy() { return GetEnemy(0); }

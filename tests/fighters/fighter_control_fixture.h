@@ -18,6 +18,7 @@
 #include "match/battle_status.h"
 #include "platform/platform.h"
 #include "projectiles/shot_graphics.h"
+#include "world/battle_world.h"
 
 namespace fighter_test {
 
@@ -28,14 +29,10 @@ class FighterTest : public ::testing::Test {
         Settings().active = DefaultSystemIni();
         ResetInputCounters();
         SetFrameBudget(kDefaultFrameBudget);
-        Battle() = BattleStatus{};
+        NewWorld();
         Battle().chosen_fighter = 0;
         Battle().chosen_enemy = 0;
         Battle().phase = kPhasePlaying;
-        PlayerBattle() = PlayerBattleState{};
-        ClearAllEffects();
-        for (int k = 0; k < kBulletKinds; k++) ClearPool(EnemyBulletPool(k));
-        Boss().state = EnemyState{};
         Boss().state.x = 320.0;
         Boss().state.y = 100.0;
 
@@ -95,7 +92,7 @@ class FighterTest : public ::testing::Test {
         for (const PoolSlot& slot : pool.slots) live += slot.live == 1 ? 1 : 0;
         return live;
     }
-    static int LiveEffects(const EffectData& pool) {
+    static int LiveEffects(const EffectSlots& pool) {
         int live = 0;
         for (const EffectSlot& slot : pool.slots) live += slot.active == 1 ? 1 : 0;
         return live;

@@ -11,6 +11,7 @@
 #include "hud/gauges.h"
 #include "hud/items.h"
 #include "match/battle_status.h"
+#include "world/battle_world.h"
 
 namespace items_test {
 
@@ -19,11 +20,10 @@ class ItemsTest : public ::testing::Test {
     void SetUp() override {
         Settings().active = DefaultSystemIni();
         Settings().current_layout = 0;
-        Battle() = BattleStatus{};
+        NewWorld();
         Battle().phase = kPhasePlaying;
         Battle().hit_value = 10;
         Battle().bonus_level = 1;
-        PlayerBattle() = PlayerBattleState{};
         PlayerBattle().gauge = 500.0;
         PlayerBattle().gauge_max = 1000.0;
         static const HudLayout kBlankLayout{};
@@ -40,7 +40,6 @@ class ItemsTest : public ::testing::Test {
         Player().state.x = 320.0;
         Player().state.y = 400.0;
         GetEnemy(0).hp_max = 1000;
-        Boss().state = EnemyState{};
         Boss().state.hp = 1000;
     }
 

@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "match/battle_status.h"
+#include "world/battle_world.h"
 
 namespace {
 
 class ScoringTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Battle() = BattleStatus{};
+        NewWorld();
         Battle().hit_value = 10;
         Battle().bonus_level = 1;
     }

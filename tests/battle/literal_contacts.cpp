@@ -1,0 +1,45 @@
+// The literal contact search: the reference the grid search must match, and the figure it is
+// measured against.
+#include "battle/literal_contacts.h"
+
+#include <cmath>
+
+#include "battle/combat_bullets.h"
+#include "fighters/fighter_control.h"
+#include "fighters/fighter_def.h"
+#include "match/battle_status.h"
+#include "projectiles/shot_graphics.h"
+
+static double Distance(double ax, double ay, double bx, double by) {
+    return std::sqrt((ax - bx) * (ax - bx) + (ay - by) * (ay - by));
+}
+
+// Every live shot in slot order; a destroyed bullet takes no further hits.
+static void HurtByEveryShot(const ProjectilePool& shots, const PoolContact& pool,
+                            PoolSlot* bullet) {
+    const double reach = pool.shot_reach.limit;
+    for (int s = 0; s < kPoolSlots && bullet->live == 1; s++) {
+        const PoolSlot& shot = shots.slots[s];
+        if (shot.live == 1 && Distance(shot.x, shot.y, bullet->x, bullet->y) < reach) {
+            HurtBullet(pool, bullet, pool.shot_strength, 0.1);
+        }
+    }
+}
+
+void ResolveBulletContactsLiterally() {
+    FighterDef* jiki = ChosenFighter();
+    if (jiki == nullptr || Player().state.alive != 1) return;
+    const bool burst = PlayerBattle().burst_time != 0;
+    for (int k = 0; k < kBulletKinds; k++) {
+        const PoolContact contact = ContactOfPool(*jiki, k);
+        for (PoolSlot& bullet : EnemyBulletPool(k)->slots) {
+            // once the fighter is destroyed, the rest of the bullets pass this frame
+            if (Player().state.alive != 1) return;
+            if (bullet.live == 1 && burst) {
+                HurtByEveryShot(Player().shots, contact, &bullet);
+                LaserAttacks(contact, &bullet);
+            }
+            if (bullet.live == 1) BulletAgainstFighter(contact, &bullet);
+        }
+    }
+}
