@@ -7,8 +7,8 @@
 int RunGame();
 
 // The start-up's loading, in its fixed order (the data checker runs the same steps): a fresh
-// battle world, then fighters, enemies with their patterns and rankings, shot graphics, layouts, effects and music,
-// then the battle's start-up hook. false when the fighter list is missing.
+// battle world, then fighters, enemies with their patterns and rankings, shot graphics, layouts,
+// effects and music, then the battle's start-up hook. false when the fighter list is missing.
 bool LoadGameData();
 // The screen designs, then the maker's samples. false when either list is missing.
 bool LoadMenusAndMaker();

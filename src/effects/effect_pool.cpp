@@ -6,7 +6,9 @@ static AnimationStrip animation_strips[kPlusAnimationCount];
 static EffectsInPlay* in_play;  // the battle world's; see BindEffects
 
 static int PoolId(int id) { return id >= 0 && id < kEffectPoolCount ? id : kDeadEffect; }
-static int AnimationId(int id) { return id >= 0 && id < kPlusAnimationCount ? id : kCenterAnimation; }
+static int AnimationId(int id) {
+    return id >= 0 && id < kPlusAnimationCount ? id : kCenterAnimation;
+}
 
 EffectStrip& EffectLook(int id) { return effect_strips[PoolId(id)]; }
 AnimationStrip& PlusAnimation(int id) { return animation_strips[AnimationId(id)]; }
@@ -28,7 +30,7 @@ int& AnimationCounter(int id) { return in_play->animation_counters[AnimationId(i
 static bool spawn_run;
 static int taken_below[kEffectPoolCount];
 
-// The index of a pool of this file, or -1 for a pool elsewhere (a test's own).
+// The index of a pool of the world in play, or -1 for a pool elsewhere (a test's own).
 static int PoolIndex(const EffectSlots* pool) {
     for (int id = 0; id < kEffectPoolCount; id++) {
         if (pool == &in_play->pools[id]) return id;

@@ -13,13 +13,13 @@
 #include "projectiles/shot_graphics.h"
 
 struct BattleWorld {
-    BattleStatus status;               // Battle()
-    PlayerBattleState player_battle;   // PlayerBattle()
-    FighterInPlay player;              // Player()
-    EnemyInPlay boss;                  // Boss()
+    BattleStatus status;                   // Battle()
+    PlayerBattleState player_battle;       // PlayerBattle()
+    FighterInPlay player;                  // Player()
+    EnemyInPlay boss;                      // Boss()
     ProjectilePool bullets[kBulletKinds];  // EnemyBulletPool(kind)
-    EffectsInPlay effects;             // EffectPool(id), AnimationCounter(id)
-    HudInPlay hud;                     // Hud(), HudDigitValues()
+    EffectsInPlay effects;                 // EffectPool(id), AnimationCounter(id)
+    HudInPlay hud;                         // Hud(), HudDigitValues()
 };
 
 // The world the steps act on. The game makes one at launch; a battle start renews what a battle
