@@ -32,6 +32,9 @@
 
 using Json = nlohmann::ordered_json;
 
+// A flag as the dump writes it: 1 or 0, never true or false.
+static int Flag(bool flag) { return flag ? 1 : 0; }
+
 static Json SettingsJson(const SystemIni& settings) {
     Json object = Json::object();
     for (const SettingField& row : kSettingFields) object[row.key] = settings.*row.field;
@@ -71,7 +74,7 @@ std::string StateDumpJson() {
                       {"fighter", battle.chosen_fighter},
                       {"enemy", battle.chosen_enemy},
                       {"music", battle.chosen_music},
-                      {"test_battle", battle.test_battle},
+                      {"test_battle", Flag(battle.test_battle)},
                       {"cursors", {battle.cursors[0], battle.cursors[1], battle.cursors[2]}},
                       {"menu_cursor", battle.menu_cursor},
                       {"score", BattleScoreText()},
@@ -87,7 +90,7 @@ std::string StateDumpJson() {
     const FighterDef* fighter = ChosenFighter();
     const PlayerState no_fighter{};
     const PlayerState& state = fighter != nullptr ? Player().state : no_fighter;
-    dump["player"] = {{"alive", state.alive},
+    dump["player"] = {{"alive", Flag(state.alive)},
                       {"x", state.x},
                       {"y", state.y},
                       {"bank", state.bank},
@@ -102,12 +105,12 @@ std::string StateDumpJson() {
 
     const EnemyDef& enemy = BattleEnemy();
     Json parts = Json::array();
-    for (const PartInPlay& part : Boss().parts) parts.push_back(part.present);
+    for (const PartInPlay& part : Boss().parts) parts.push_back(Flag(part.present));
     dump["enemy"] = {{"x", Boss().state.x},
                      {"y", Boss().state.y},
                      {"hp", Boss().state.hp},
                      {"hp_max", enemy.hp_max},
-                     {"entry", Boss().state.entering},
+                     {"entry", Flag(Boss().state.entering)},
                      {"guard", Boss().state.guard},
                      {"parts_present", parts}};
 

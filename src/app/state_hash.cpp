@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "core/input.h"
 #include "core/scene.h"
@@ -32,6 +33,10 @@ class Hasher {
         }
     }
     void Int(long long v) { Bytes(&v, sizeof v); }
+    // each as Int(); a flag counts as 0 or 1
+    void Ints(std::initializer_list<int> values) {
+        for (int v : values) Int(v);
+    }
     void Double(double v) {
         std::uint64_t bits;
         std::memcpy(&bits, &v, sizeof bits);
@@ -51,7 +56,7 @@ class Hasher {
 void HashPool(Hasher* h, const ProjectilePool& pool) {
     for (int i = 0; i < kPoolSlots; i++) {
         const PoolSlot& s = pool.slots[i];
-        if (s.live == 0) continue;
+        if (!s.live) continue;
         h->Int(i);
         h->Int(s.source);
         h->Double(s.x);
@@ -66,23 +71,18 @@ void HashPool(Hasher* h, const ProjectilePool& pool) {
 
 void HashBattle(Hasher* h) {
     const BattleStatus& b = Battle();
-    for (int v :
-         {b.chosen_fighter, b.chosen_enemy, b.chosen_music,   b.fighter_count,  b.enemy_count,
-          b.music_count,    b.phase,        b.cursors[0],     b.cursors[1],     b.cursors[2],
-          b.menu_cursor,    b.hit_value,    b.bonus_level,    b.items_taken,    b.chain_timer,
-          b.shot_hits,      b.laser_hits,   b.bullet_kills,   b.result_written, b.test_battle,
-          b.step,           b.step_frame,   b.next_threshold, b.phase_pause,    b.barrier_frame,
-          b.barrier_period, b.defeat_bonus}) {
-        h->Int(v);
-    }
+    h->Ints({b.chosen_fighter, b.chosen_enemy, b.chosen_music,   b.fighter_count,  b.enemy_count,
+             b.music_count,    b.phase,        b.cursors[0],     b.cursors[1],     b.cursors[2],
+             b.menu_cursor,    b.hit_value,    b.bonus_level,    b.items_taken,    b.chain_timer,
+             b.shot_hits,      b.laser_hits,   b.bullet_kills,   b.result_written, b.test_battle,
+             b.step,           b.step_frame,   b.next_threshold, b.phase_pause,    b.barrier_frame,
+             b.barrier_period, b.defeat_bonus});
     for (unsigned int group : b.score.group) h->Int(group);
 
     const PlayerBattleState& p = PlayerBattle();
-    for (int v : {p.lives, p.bombs, p.respawn_countdown, p.burst_level, p.bursts_started,
-                  p.burst_time, p.burst_laser_counter, p.start_flag, p.center_counter,
-                  p.aura_counter, p.timer_counter, p.test_invulnerability}) {
-        h->Int(v);
-    }
+    h->Ints({p.lives, p.bombs, p.respawn_countdown, p.burst_level, p.bursts_started, p.burst_time,
+             p.burst_laser_counter, p.start_flag, p.center_counter, p.aura_counter, p.timer_counter,
+             p.test_invulnerability});
     h->Double(p.gauge);
     h->Double(p.gauge_max);
 }
@@ -94,13 +94,13 @@ void HashFighter(Hasher* h) {
         return;
     }
     const PlayerState& s = Player().state;
-    for (int v : {s.alive, s.bank, s.invulnerability, s.boost}) h->Int(v);
+    h->Ints({s.alive, s.bank, s.invulnerability, s.boost});
     h->Double(s.x);
     h->Double(s.y);
     for (double a : Player().stream_angle) h->Double(a);
     HashPool(h, Player().shots);
     const LaserInPlay& l = Player().laser;
-    for (int v : {l.active, l.x, l.y, l.hit, l.frame_counter}) h->Int(v);
+    h->Ints({l.active, l.x, l.y, l.hit, l.frame_counter});
     const OptionsInPlay& o = Player().options;
     for (int i = 0; i < kOptions; i++) {
         h->Int(o.offset_x[i]);
@@ -118,15 +118,13 @@ void HashEnemy(Hasher* h) {
     const EnemyInPlay& boss = Boss();
     const EnemyState& s = boss.state;
     for (double v : {s.x, s.y, s.base_x, s.base_y, s.speed}) h->Double(v);
-    for (int v : {s.hp, s.entering, s.move_angle, s.angle_mode, s.sweep, s.guard, s.hit}) {
-        h->Int(v);
-    }
+    h->Ints({s.hp, s.entering, s.move_angle, s.angle_mode, s.sweep, s.guard, s.hit});
     for (const PartInPlay& part : boss.parts) {
-        for (int v : {part.present, part.tint_r, part.tint_g, part.tint_b}) h->Int(v);
+        h->Ints({part.present, part.tint_r, part.tint_g, part.tint_b});
     }
     const int enemy = Battle().chosen_enemy;
     for (const PatternEntryInPlay& d : boss.entries) {
-        for (int v : {d.running, d.finished_wait, d.volley_count}) h->Int(v);
+        h->Ints({d.running, d.finished_wait, d.volley_count});
     }
     for (int kind = 0; kind < kBulletKinds; kind++) HashPool(h, *EnemyBulletPool(kind));
     const RankData& ranking = GetRanking(enemy);
@@ -139,13 +137,11 @@ void HashLayoutAndEffects(Hasher* h) {
     const HudInPlay& d = Hud();
     h->Double(d.gauge_target);
     h->Double(d.gauge_shown);
-    for (int v : {d.gauge_fade, d.blink_counter, d.blink_direction, d.blink_level, d.overlay_level,
-                  d.overlay_direction, d.full_gauge_frames, d.item_frame}) {
-        h->Int(v);
-    }
+    h->Ints({d.gauge_fade, d.blink_counter, d.blink_direction, d.blink_level, d.overlay_level,
+             d.overlay_direction, d.full_gauge_frames, d.item_frame});
     for (int i = 0; i < kItemSlots; i++) {
         const ItemSlot& item = d.items[i];
-        if (item.live == 0) continue;
+        if (!item.live) continue;
         h->Int(i);
         h->Double(item.x);
         h->Double(item.y);
@@ -156,7 +152,7 @@ void HashLayoutAndEffects(Hasher* h) {
         const EffectSlots& pool = EffectPool(id);
         for (int i = 0; i < kEffectSlots; i++) {
             const EffectSlot& slot = pool.slots[i];
-            if (slot.active == 0) continue;
+            if (!slot.active) continue;
             h->Int(i);
             h->Int(slot.kind);
             h->Int(slot.counter);

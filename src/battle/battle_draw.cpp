@@ -58,7 +58,7 @@ static void DrawBreakExplosions(const EnemyDef& enemy) {
     const EffectStrip& strip = EffectLook(kBombEffect);
     SetDrawBlendMode(BlendMode::kAlpha, kExplosionAlpha);
     for (const EffectSlot& slot : pool.slots) {
-        if (slot.active == 0 || slot.kind < 0 || slot.kind >= kMaxParts) continue;
+        if (!slot.active || slot.kind < 0 || slot.kind >= kMaxParts) continue;
         const EnemyPart& part = enemy.parts[slot.kind];
         DrawRotaGraph(ToPixel(part.set_x + Boss().state.x + slot.x),
                       ToPixel(part.set_y + Boss().state.y + slot.y), slot.scale, 0.0,
@@ -75,7 +75,7 @@ void DrawBattleEnemy() {
         for (int p = 0; p < kMaxParts; p++) {
             const EnemyPart& part = enemy.parts[p];
             const PartInPlay& live = boss.parts[p];
-            if (live.present == 0 || part.order != layer) continue;
+            if (!live.present || part.order != layer) continue;
             SetDrawBlendMode(BlendMode::kAlpha, percent <= part.hp_break ? kHalf : kOpaque);
             SetDrawBright(live.tint_r, live.tint_g, live.tint_b);
             DrawGraph(ToPixel(Boss().state.x - part.size_width / 2 + part.set_x),
@@ -93,7 +93,7 @@ static void DrawBattleItems() {
     const HudLayout& layout = Layout(Settings().current_layout);
     const int image = layout.item_cells[ItemCell(layout)];
     for (const ItemSlot& item : Hud().items) {
-        if (item.live == 0) continue;
+        if (!item.live) continue;
         DrawRotaGraph(ToPixel(item.x), ToPixel(item.y), 1.0, 0.0, image, 1, 0);
     }
 }

@@ -63,10 +63,10 @@ static void EnterTestBattleFromCheckIni(const CheckIni& values) {
     if (fighter != nullptr) {
         Player().state.x = kTestStartX;
         Player().state.y = kTestStartY;
-        Player().state.alive = 1;
+        Player().state.alive = true;
         Player().state.invulnerability = kTestStartInvulnerability;
     }
-    battle.test_battle = 1;
+    battle.test_battle = true;
     battle.phase = kPhaseStart;
 }
 
@@ -81,8 +81,8 @@ void StartupBattle() {
     battle.chosen_music = -1;
     for (int& cursor : battle.cursors) cursor = 0;
     battle.menu_cursor = 0;
-    battle.result_written = 0;
-    battle.test_battle = 0;
+    battle.result_written = false;
+    battle.test_battle = false;
     battle.fighter_count = FighterCount();
     battle.enemy_count = EnemyCount();
     battle.music_count = TuneCount();
@@ -108,8 +108,8 @@ static void StartMusic() {
 
 void StartBattle() {
     BattleStatus& battle = Battle();
-    if (Scene() == kSceneTestBattle && battle.test_battle != 1) {
-        battle.test_battle = 1;
+    if (Scene() == kSceneTestBattle && !battle.test_battle) {
+        battle.test_battle = true;
         // a file that cannot be written only means the next start begins on the title
         WriteCheckIni(kCheckIniPath,
                       CheckIni{battle.chosen_fighter, battle.chosen_enemy, battle.chosen_music});
@@ -130,7 +130,7 @@ void StartBattle() {
     ResetHudForBattle();
 
     ResetScoring();  // bullet kills keep their count
-    battle.result_written = 0;
+    battle.result_written = false;
 
     StartMusic();
     battle.phase = kPhasePlaying;
@@ -198,6 +198,6 @@ std::string BattleScoreText() { return ScoreText(Battle().score); }
 
 int LiveItemCount() {
     int count = 0;
-    for (const ItemSlot& item : Hud().items) count += item.live != 0;
+    for (const ItemSlot& item : Hud().items) count += item.live;
     return count;
 }

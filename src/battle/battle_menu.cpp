@@ -39,7 +39,7 @@ void GlideBattleMenuIn() {
 
 void LeaveBattle() {
     BattleStatus& battle = Battle();
-    if (battle.test_battle == 1) {
+    if (battle.test_battle) {
         SetQuitFlag();
     } else {
         battle.phase = kPhaseFighterSelect;
@@ -91,9 +91,9 @@ void UpdatePauseMenu() {
 // false when the ranking file could not be rewritten: the rest of the frame is skipped.
 static bool RecordResult() {
     BattleStatus& battle = Battle();
-    if (battle.result_written != 0) return true;
-    battle.result_written = 1;
-    if (battle.test_battle == 1) return true;
+    if (battle.result_written) return true;
+    battle.result_written = true;
+    if (battle.test_battle) return true;
     InsertRanking(battle.chosen_enemy, battle.score);
     return WriteRanking(battle.chosen_enemy);
 }

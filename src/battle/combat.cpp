@@ -51,7 +51,7 @@ static void BreakChainWhenRunOut() {
 // A hit on the enemy scores while it still stands; during a bomb it does not feed the chain.
 static void ScoreHit(RaiseKind kind) {
     if (Boss().state.hp <= 0) return;
-    if (Player().bomb.active == 0) Raise(kind);
+    if (!Player().bomb.active) Raise(kind);
     AddHitValueToScore();
 }
 
@@ -64,9 +64,9 @@ static bool ShotsAgainstParts(FighterDef* jiki) {
     const int damage = IntPart(jiki->pow * 10 * BurstDamageFactor());
     bool hit = false;
     for (PoolSlot& shot : shots.slots) {
-        if (shot.live != 1) continue;
+        if (!shot.live) continue;
         for (int p = 0; p < kMaxParts; p++) {
-            if (boss.parts[p].present != 1) continue;
+            if (!boss.parts[p].present) continue;
             const EnemyPart& part = enemy.parts[p];
             const PartBox box = BoxOf(boss.state, part);
             if (!(box.left <= shot.x + sr && box.right >= shot.x - sr && box.top <= shot.y + sr &&
@@ -106,7 +106,7 @@ static bool LaserAgainstParts(FighterDef* jiki) {
     int laser_damage = 0;
     bool hit = false;
     for (int p = 0; p < kMaxParts; p++) {
-        if (Boss().parts[p].present != 1) continue;
+        if (!Boss().parts[p].present) continue;
         const EnemyPart& part = enemy.parts[p];
         const double to_enemy =
             std::sqrt((fighter.x - Boss().state.x) * (fighter.x - Boss().state.x) +
@@ -119,7 +119,7 @@ static bool LaserAgainstParts(FighterDef* jiki) {
         if (box.left <= static_cast<double>(laser.x) + half &&
             box.right >= static_cast<double>(laser.x) - half && laser.y <= box.bottom &&
             beam_bottom >= box.top) {
-            laser.hit = 1;
+            laser.hit = true;
             laser.y = IntPart(box.bottom);
             const int lowest = IntPart(fighter.y - kTipAboveFighter);
             if (laser.y > lowest) laser.y = lowest;
@@ -178,12 +178,12 @@ void ResolveCombat() {
     FighterDef* jiki = ChosenFighter();
     const EnemyState& enemy = Boss().state;
     bool hit = false;  // a shot or the laser hit the enemy this frame
-    if (enemy.entering == 0 && jiki != nullptr) {
+    if (!enemy.entering && jiki != nullptr) {
         hit = ShotsAgainstParts(jiki);
-        if (Player().laser.active != 0 && LaserAgainstParts(jiki)) hit = true;
-        if (Player().bomb.active != 0) BombAgainstEnemy(*jiki);
+        if (Player().laser.active && LaserAgainstParts(jiki)) hit = true;
+        if (Player().bomb.active) BombAgainstEnemy(*jiki);
     }
-    if (enemy.hp > 0 && (enemy.entering != 0 || !hit)) BreakChainWhenRunOut();
+    if (enemy.hp > 0 && (enemy.entering || !hit)) BreakChainWhenRunOut();
     if (PlayerBattle().burst_time != 0 && enemy.hp > 0) DrainChainForBurst();
     for (int k = 0; k < kShotEffectPools; k++) AdvanceEffectPool(ShotEffectPoolId(k));
     ResolveBulletContacts();

@@ -111,7 +111,7 @@ static void BuildShotGrid(const ProjectilePool& shots) {
     for (int s = 0; s < kPoolSlots; s++) {
         const PoolSlot& shot = shots.slots[s];
         grid.cell_of[s] = -1;
-        if (shot.live != 1) continue;
+        if (!shot.live) continue;
         const int cell = GridRow(shot.y) * kGridColumns + GridColumn(shot.x);
         grid.cell_of[s] = cell;
         count[cell]++;
@@ -251,7 +251,7 @@ static void HurtByShotsGrid(const PoolContact& pool, PoolSlot* bullet) {
         for (int e = grid.cell_start[row_start + cells.first_column]; e < end; e++) {
             if (WithinReach(grid.x[e] - bx, grid.y[e] - by, pool.shot_reach)) {
                 HurtBullet(pool, bullet, pool.shot_strength, 0.1);
-                if (bullet->live != 1) return;
+                if (!bullet->live) return;
             }
         }
         if (next_row == own_row) next_row++;
@@ -268,12 +268,12 @@ static void HurtByShotsGrid(const PoolContact& pool, PoolSlot* bullet) {
 }
 
 void LaserAttacks(const PoolContact& pool, PoolSlot* bullet) {
-    if (Player().laser.active == 0) return;
+    if (!Player().laser.active) return;
     const PlayerState& fighter = Player().state;
-    if (bullet->live == 1 && InBeam(pool, bullet->x, bullet->y)) {
+    if (bullet->live && InBeam(pool, bullet->x, bullet->y)) {
         HurtBullet(pool, bullet, pool.beam_strength, 0.01);
     }
-    if (bullet->live == 1 &&
+    if (bullet->live &&
         WithinOrAt(fighter.x - bullet->x, fighter.y - bullet->y, pool.root_reach)) {
         HurtBullet(pool, bullet, pool.root_strength, 0.1);
     }
@@ -284,7 +284,7 @@ void LaserAttacks(const PoolContact& pool, PoolSlot* bullet) {
 static void DestroyFighter(PlayerState* fighter) {
     PlaySe(kSeBreak);
     SpawnEffect(&EffectPool(kDeadEffect), 0, fighter->x, fighter->y, 1.0);
-    fighter->alive = 0;
+    fighter->alive = false;
     fighter->boost = 0;
 }
 
@@ -299,7 +299,7 @@ void BulletAgainstFighter(const PoolContact& pool, PoolSlot* bullet) {
             battle.bombs--;
             fighter.invulnerability = kAutoBombInvulnerability;
             Player().bomb.timer = kAutoBombTime;
-            Player().bomb.active = 1;
+            Player().bomb.active = true;
         } else {
             DestroyFighter(&fighter);
         }
@@ -325,12 +325,12 @@ static int TouchableBullets(const PoolContact& pool, const ProjectilePool& bulle
     const double fighter_reach = std::max(pool.hit_reach, pool.wipe_reach);
     const double shot_reach = pool.shot_reach.limit;
     const bool shots = burst && shot_reach > 0.0;
-    const bool laser = burst && Player().laser.active != 0;
+    const bool laser = burst && Player().laser.active;
     int count = 0;
     for (int s = 0; s < kPoolSlots; s++) {
         const PoolSlot& bullet = bullets.slots[s];
         // runs of free slots are the rule in most frames, and a branch the predictor learns
-        if (bullet.live != 1) continue;
+        if (!bullet.live) continue;
         const double bx = bullet.x;
         const double by = bullet.y;
         // every test made in full and combined bit by bit: which bullets are near follows no
@@ -351,11 +351,11 @@ static int TouchableBullets(const PoolContact& pool, const ProjectilePool& bulle
 // ---- the step -----------------------------------------------------------------------------------
 
 static void ContactBullet(bool burst, const PoolContact& contact, PoolSlot* bullet) {
-    if (bullet->live == 1 && burst) {
+    if (bullet->live && burst) {
         HurtByShotsGrid(contact, bullet);
         LaserAttacks(contact, bullet);
     }
-    if (bullet->live == 1) BulletAgainstFighter(contact, bullet);
+    if (bullet->live) BulletAgainstFighter(contact, bullet);
 }
 
 static void ContactEveryBullet(FighterDef* jiki, bool burst) {
@@ -366,7 +366,7 @@ static void ContactEveryBullet(FighterDef* jiki, bool burst) {
         const int count = TouchableBullets(contact, pool, burst, touchable);
         for (int i = 0; i < count; i++) {
             // once the fighter is destroyed, the rest of the bullets pass this frame
-            if (Player().state.alive != 1) return;
+            if (!Player().state.alive) return;
             ContactBullet(burst, contact, &pool.slots[touchable[i]]);
         }
     }
@@ -374,7 +374,7 @@ static void ContactEveryBullet(FighterDef* jiki, bool burst) {
 
 void ResolveBulletContacts() {
     FighterDef* jiki = ChosenFighter();
-    if (jiki == nullptr || Player().state.alive != 1) return;
+    if (jiki == nullptr || !Player().state.alive) return;
     const bool burst = PlayerBattle().burst_time != 0;
     if (burst) BuildShotGrid(Player().shots);
     // nothing else writes the spark and item pools until the step ends

@@ -27,7 +27,7 @@ static void MoveFighterShots(FighterDef* jiki) {
     ProjectilePool& pool = Player().shots;
     for (int s = 0; s < kPoolSlots; s++) {
         const int stream = pool.slots[s].source;
-        if (pool.slots[s].live != 1) continue;
+        if (!pool.slots[s].live) continue;
         // option shots (source -1) fly straight; a source outside the streams is taken as one
         const int turn = (stream >= 0 && stream < kStreams) ? IntPart(jiki->turn[stream]) : 0;
         MoveShot(&pool, s, turn, jiki->shot_accel);
@@ -36,7 +36,7 @@ static void MoveFighterShots(FighterDef* jiki) {
 }
 
 static void GrowLaser(const LaserDef& definition, LaserInPlay* laser) {
-    laser->hit = 0;
+    laser->hit = false;
     laser->x = IntPart(Player().state.x);
     const long long growth =
         static_cast<long long>(definition.spd) * (PlayerBattle().burst_time != 0 ? 2 : 1);
@@ -51,7 +51,7 @@ static void RunBomb() {
     BombInPlay& bomb = Player().bomb;
     bomb.timer--;
     if (bomb.timer <= 0) {
-        bomb.active = 0;
+        bomb.active = false;
         PlayerBattleState& battle = PlayerBattle();
         battle.burst_time = 0;
         battle.burst_level = 0;
@@ -65,7 +65,7 @@ static void RunBomb() {
     for (int k = 0; k < kBulletKinds; k++) {
         ProjectilePool* pool = EnemyBulletPool(k);
         for (PoolSlot& slot : pool->slots) {
-            if (slot.live != 1) continue;
+            if (!slot.live) continue;
             SpawnEffect(&ShotEffectPool(k), 0, slot.x, slot.y, 1.0);
             if (drop_items) DropItem(slot.x, slot.y);
             const int life = slot.life;  // a cleared bullet keeps its life
@@ -87,7 +87,7 @@ static void MoveEnemyBullets() {
         double accel = 0.0;
         bool known = false;
         for (int s = 0; s < kPoolSlots; s++) {
-            if (pool->slots[s].live != 1) continue;
+            if (!pool->slots[s].live) continue;
             if (!known || pool->slots[s].source != source) {
                 source = pool->slots[s].source;
                 const PatternDef& entry = GetDanmaku(enemy, source);
@@ -107,8 +107,8 @@ void MoveShotsAndBullets() {
     FighterDef* jiki = ChosenFighter();
     if (jiki != nullptr) {
         MoveFighterShots(jiki);
-        if (Player().laser.active != 0) GrowLaser(jiki->laser_data, &Player().laser);
-        if (Player().bomb.active != 0) RunBomb();
+        if (Player().laser.active) GrowLaser(jiki->laser_data, &Player().laser);
+        if (Player().bomb.active) RunBomb();
     }
     MoveEnemyBullets();
 }

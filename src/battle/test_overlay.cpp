@@ -126,7 +126,7 @@ static void DrawPartRectangles() {
     const EnemyDef& enemy = BattleEnemy();
     const unsigned int yellow = GetColor(255, 230, 0);
     for (int p = 0; p < kMaxParts; p++) {
-        if (Boss().parts[p].present != 1) continue;
+        if (!Boss().parts[p].present) continue;
         const EnemyPart& part = enemy.parts[p];
         const double cx = Boss().state.x + part.set_x;
         const double cy = Boss().state.y + part.set_y;
@@ -143,7 +143,7 @@ static void DrawBulletRadii() {
         const ProjectilePool& pool = *EnemyBulletPool(k);
         const double reach = ShotTable().kinds[k].sr + kBulletReachMargin;
         for (const PoolSlot& bullet : pool.slots) {
-            if (bullet.live == 1) DrawCircleOutline(bullet.x, bullet.y, reach, red);
+            if (bullet.live) DrawCircleOutline(bullet.x, bullet.y, reach, red);
         }
     }
 }
@@ -151,7 +151,7 @@ static void DrawBulletRadii() {
 static void DrawFighterAreas(const FighterDef& jiki) {
     const PlayerState& fighter = Player().state;
     const LaserInPlay& laser = Player().laser;
-    if (jiki.laser == 1 && laser.active != 0) {
+    if (jiki.laser == 1 && laser.active) {
         // during a burst the beam takes the burst file's width
         const int r = PlayerBattle().burst_time != 0 ? ShotTable().burst_r : jiki.laser_data.r;
         const int half = r / 2;
@@ -161,7 +161,7 @@ static void DrawFighterAreas(const FighterDef& jiki) {
                     0);
         }
     }
-    if (fighter.alive != 1) return;
+    if (!fighter.alive) return;
     // the fighter is hit at its centre: a bullet hits when its circle covers this point
     const int x = static_cast<int>(std::floor(fighter.x));
     const int y = static_cast<int>(std::floor(fighter.y));

@@ -54,7 +54,7 @@ static void ForgetTakenSlots(const EffectSlots* pool) {
 void SpawnEffect(EffectSlots* pool, int kind, double x, double y, double scale) {
     const int id = spawn_run ? PoolIndex(pool) : -1;
     int s = id >= 0 ? taken_below[id] : 0;
-    while (s < kEffectSlots && pool->slots[s].active == 1) s++;
+    while (s < kEffectSlots && pool->slots[s].active) s++;
     if (id >= 0) taken_below[id] = s < kEffectSlots ? s + 1 : kEffectSlots;
     if (s == kEffectSlots) return;
     EffectSlot& slot = pool->slots[s];
@@ -62,7 +62,7 @@ void SpawnEffect(EffectSlots* pool, int kind, double x, double y, double scale) 
     slot.x = x;
     slot.y = y;
     slot.scale = scale;
-    slot.active = 1;
+    slot.active = true;
     slot.counter = 0;
 }
 
@@ -70,7 +70,7 @@ void AdvanceEffects(EffectSlots* pool, int lifetime) {
     ForgetTakenSlots(pool);
     const int frames = SafeStripPeriod(lifetime);
     for (EffectSlot& slot : pool->slots) {
-        if (slot.active != 1) continue;
+        if (!slot.active) continue;
         slot.counter++;
         if (slot.counter >= frames) slot = EffectSlot{};
     }
@@ -91,7 +91,7 @@ int LiveEffectCount() {
     int live = 0;
     for (const EffectSlots& pool : in_play->pools) {
         for (const EffectSlot& slot : pool.slots) {
-            if (slot.active == 1) live++;
+            if (slot.active) live++;
         }
     }
     return live;

@@ -32,7 +32,7 @@ struct EffectSlot {
     double y = 0.0;
     double scale = 0.0;
     int kind = -1;
-    int active = 0;
+    bool active = false;
     int counter = 0;  // frames lived
 };
 

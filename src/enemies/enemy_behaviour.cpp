@@ -27,7 +27,7 @@ void PrepareEnemyInPlay(int index) {
     boss.state.x = enemy.start_x;
     boss.state.y = enemy.start_y;
     boss.state.hp = enemy.hp_max;
-    boss.state.entering = 1;
+    boss.state.entering = true;
     for (int p = 0; p < kMaxParts; p++) boss.parts[p].present = enemy.parts[p].has_block ? 1 : 0;
     for (int l = 0; l < kMaxDanmaku; l++) {
         boss.entries[l].running = GetDanmaku(index, l).listed ? 1 : 0;
@@ -36,7 +36,7 @@ void PrepareEnemyInPlay(int index) {
 
 EnemyView BattleEnemyView() {
     const EnemyState& enemy = Boss().state;
-    return {enemy.x, enemy.y, enemy.entering != 0};
+    return {enemy.x, enemy.y, enemy.entering};
 }
 
 double EnemyHpPercent(const EnemyDef& enemy) {
@@ -46,7 +46,7 @@ double EnemyHpPercent(const EnemyDef& enemy) {
 }
 
 static bool IsBreaking(const EnemyPart& part, const PartInPlay& live, double hp_percent) {
-    return live.present == 1 && part.hp_break >= hp_percent;
+    return live.present && part.hp_break >= hp_percent;
 }
 
 static void UpdateSpeed(EnemyDef* enemy) {
@@ -54,7 +54,7 @@ static void UpdateSpeed(EnemyDef* enemy) {
     double heaviest = 0.0;
     for (int p = 0; p < kMaxParts; p++) {
         const EnemyPart& part = enemy->parts[p];
-        if (boss.parts[p].present == 1 && part.weight > heaviest) heaviest = part.weight;
+        if (boss.parts[p].present && part.weight > heaviest) heaviest = part.weight;
     }
     const double speed = enemy->spd - heaviest;
     boss.state.speed = speed > 0.0 ? speed : 0.0;
@@ -69,7 +69,7 @@ static void RemoveBrokenParts(EnemyDef* enemy) {
     for (int p = 0; p < kMaxParts; p++) {
         PartInPlay& live = boss.parts[p];
         if (enemy->parts[p].image != 0 && IsBreaking(enemy->parts[p], live, hp_percent)) {
-            live.present = 0;
+            live.present = false;
         }
     }
     UpdateSpeed(enemy);
@@ -108,7 +108,7 @@ static void RunBreakEffects(const EnemyDef& enemy) {
 static void ApplyBarrierRule(EnemyDef* enemy) {
     const FighterDef* slot = FighterSlot(Battle().chosen_fighter);
     if (slot == nullptr) return;
-    if (enemy->barrier == 1 && Player().bomb.active != 0) Boss().state.guard = kBombBarrierGuard;
+    if (enemy->barrier == 1 && Player().bomb.active) Boss().state.guard = kBombBarrierGuard;
     if (enemy->barrier == 2 && Player().state.invulnerability != 0) {
         Boss().state.guard = kInvulnerableBarrierGuard;
     }
@@ -152,16 +152,16 @@ void ResetEnemyForBattle() {
     state.base_x = enemy.start_x;
     state.base_y = enemy.start_y;
     state.hp = enemy.hp_max;
-    state.entering = 1;
+    state.entering = true;
     state.move_angle = 0;
     state.angle_mode = 0;
     state.guard = 0;
     state.sweep = 0;
-    state.hit = 0;
+    state.hit = false;
     EnemyInPlay& boss = Boss();
     for (int p = 0; p < kMaxParts; p++) {
         PartInPlay& part = boss.parts[p];
-        if (enemy.parts[p].image != 0) part.present = 1;
+        if (enemy.parts[p].image != 0) part.present = true;
         part.tint_r = 0;
         part.tint_g = 0;
         part.tint_b = 0;
@@ -175,7 +175,7 @@ void ResetEnemyForBattle() {
     battle.next_threshold = 0;
     battle.phase_pause = 0;
     battle.barrier_frame = 0;
-    battle.defeat_bonus = 0;
+    battle.defeat_bonus = false;
 }
 
 void UpdateEnemy() {
@@ -183,15 +183,15 @@ void UpdateEnemy() {
     const int enemy_index = battle.chosen_enemy;
     EnemyDef& enemy = GetEnemy(enemy_index);
     EnemyState& state = Boss().state;
-    if (Boss().parts[0].present != 1) {
+    if (!Boss().parts[0].present) {
         battle.phase = kPhaseEnemyDefeated;
-        if (battle.defeat_bonus == 0) {
-            battle.defeat_bonus = 1;
+        if (!battle.defeat_bonus) {
+            battle.defeat_bonus = true;
             AddDefeatBonus(enemy);
         }
         return;
     }
-    battle.defeat_bonus = 0;
+    battle.defeat_bonus = false;
     MoveEnemy(&enemy);
     ApplyBarrierRule(&enemy);
     if (state.guard != 0) {
@@ -204,7 +204,7 @@ void UpdateEnemy() {
     if (state.guard > 0) state.guard -= 1;
     const double hp_percent = EnemyHpPercent(enemy);
     CheckPhaseThresholds(enemy_index, hp_percent);
-    if (state.entering != 0) {
+    if (state.entering) {
         battle.next_threshold = 0;
         battle.phase_pause = 0;
         return;
@@ -220,7 +220,7 @@ void DamageEnemy(int amount) {
     EnemyDef& enemy = BattleEnemy();
     EnemyInPlay& boss = Boss();
     EnemyState& state = boss.state;
-    state.hit = 1;
+    state.hit = true;
     if (state.guard != 0) return;
     RemoveBrokenParts(&enemy);
     const long long left = static_cast<long long>(state.hp) - amount;
@@ -252,7 +252,7 @@ void TintEnemyParts() {
             part.tint_r = 315 - boss.state.guard / 2;
             part.tint_g = 128;
             part.tint_b = 128;
-        } else if (boss.state.hit == 1) {
+        } else if (boss.state.hit) {
             part.tint_r = 159;
             part.tint_g = 159;
             part.tint_b = 256;

@@ -32,12 +32,12 @@ struct EnemyState {
     double base_y;
     int hp;          // current hit points, 0..hp_max
     double speed;    // spd minus the heaviest present part's weight, at least 0
-    int entering;    // 1 while the enemy makes its entry
+    bool entering;   // while the enemy makes its entry
     int move_angle;  // phase of the movement pattern, degrees 0..359
     int angle_mode;  // 0 the angle advances; 1 it glides back to 0 while a part breaks
     int sweep;       // movement 4: 0 moving left, 1 moving right
     int guard;       // frames left in which the enemy takes no damage
-    int hit;         // 1 when a shot hit the enemy this frame
+    bool hit;        // when a shot hit the enemy this frame
 };
 
 struct EnemyDef {
@@ -56,15 +56,15 @@ struct EnemyDef {
 
 // A part in play.
 struct PartInPlay {
-    int present;  // 1 for a part with a block; cleared when the part breaks off
-    int tint_r;   // brightness the part is drawn with, set every playing frame
+    bool present;  // for a part with a block; cleared when the part breaks off
+    int tint_r;    // brightness the part is drawn with, set every playing frame
     int tint_g;
     int tint_b;
 };
 
 // A pattern entry in play.
 struct PatternEntryInPlay {
-    int running;        // 1 while the entry has volleys left in the current step
+    bool running;       // while the entry has volleys left in the current step
     int finished_wait;  // frames since the entry finished, up to 150
     int volley_count;   // volleys fired in the current step
 };

@@ -57,7 +57,7 @@ static void FighterPosition(double* x, double* y) {
 // `from` are known to be live.
 static int FreeSlotFrom(const ProjectilePool& pool, int from) {
     int slot = from;
-    while (slot < kPoolSlots && pool.slots[slot].live == 1) slot++;
+    while (slot < kPoolSlots && pool.slots[slot].live) slot++;
     return slot;
 }
 
@@ -93,7 +93,7 @@ static void FireFromPart(const PatternDef& entry, int s, const EnemyDef& enemy,
                          VolleyTarget* target) {
     if (entry.set_on < 0 || entry.set_on >= kMaxParts) return;
     const EnemyPart& part = enemy.parts[entry.set_on];
-    if (Boss().parts[entry.set_on].present != 1) return;
+    if (!Boss().parts[entry.set_on].present) return;
     const double x = Boss().state.x + part.set_x + part.shot_x;
     const double y = Boss().state.y + part.set_y + part.shot_y;
     double base = entry.direction;
@@ -129,7 +129,7 @@ static void FireFromSource(int enemy_index, int entry_index, const PatternDef& e
         for (int j = 0; j < entry.num2; j++) {
             bool any_source = false;
             for (const PoolSlot& bullet : source_pool->slots) {
-                if (bullet.live != 1 || bullet.source != source.index) continue;
+                if (!bullet.live || bullet.source != source.index) continue;
                 any_source = true;
                 double angle = 0.0;
                 if (entry.lock == 0) {
@@ -167,7 +167,7 @@ void FireVolley(int enemy_index, int entry_index, const EnemyDef& enemy) {
 static int LiveBullets(const ProjectilePool* pool) {
     if (pool == nullptr) return 0;
     int live = 0;
-    for (const PoolSlot& slot : pool->slots) live += slot.live == 1 ? 1 : 0;
+    for (const PoolSlot& slot : pool->slots) live += slot.live ? 1 : 0;
     return live;
 }
 
@@ -177,9 +177,9 @@ static void CheckChain(int enemy_index, int entry_index, const PatternDef& entry
     const int source_index = entry_index + entry.set_on;
     if (source_index < 0 || entry_index >= kMaxDanmaku) return;
     const PatternDef& source = GetDanmaku(enemy_index, source_index);
-    if (Boss().entries[source_index].running == 1) return;
+    if (Boss().entries[source_index].running) return;
     if (source.no != entry.no || LiveBullets(EnemyBulletPool(source.type)) == 0) {
-        Boss().entries[entry_index].running = 0;
+        Boss().entries[entry_index].running = false;
     }
 }
 
@@ -214,7 +214,7 @@ void FireDanmaku(int enemy_index, const EnemyDef& enemy, double hp_percent) {
             other++;
             continue;
         }
-        if (live.running != 1) {
+        if (!live.running) {
             if (live.finished_wait < kFinishedWait) live.finished_wait += 1;
             if (live.finished_wait >= kFinishedWait) done++;
             continue;
@@ -226,7 +226,7 @@ void FireDanmaku(int enemy_index, const EnemyDef& enemy, double hp_percent) {
         // held below the int limit: an entry that never finishes fires for as long as the battle
         if (live.volley_count < std::numeric_limits<int>::max()) live.volley_count += 1;
         // a `set` of 0 or below is never reached: the entry fires for as long as its step lasts
-        if (live.volley_count == entry.set) live.running = 0;
+        if (live.volley_count == entry.set) live.running = false;
     }
     if (kMaxDanmaku - other == done) ChangeStep(enemy_index);
 }

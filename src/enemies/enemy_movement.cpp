@@ -22,7 +22,7 @@ static void StepEntry(EnemyDef* enemy) {
     state.base_x = state.x;
     state.y = target;
     state.base_y = target;
-    state.entering = 0;
+    state.entering = false;
 }
 
 // Pattern 4: out to the left edge of the sweep, then, within the same frame, back to the right.
@@ -92,8 +92,8 @@ static void StepMoveAngle(EnemyState* state) {
 
 void MoveEnemy(EnemyDef* enemy) {
     EnemyState& state = Boss().state;
-    state.hit = 0;
-    if (state.entering == 1) {
+    state.hit = false;
+    if (state.entering) {
         StepEntry(enemy);
         return;
     }

@@ -86,14 +86,14 @@ void PressBurst() {
     const bool running = battle.burst_time != 0;
     const bool bomb_buys = Settings().active.bomb != 0;
     if (!full && battle.bombs <= 0 && !(battle.bombs == 0 && running)) return;
-    Player().bomb.active = 0;
+    Player().bomb.active = false;
     Player().bomb.timer = 0;
-    battle.start_flag = 1;
+    battle.start_flag = true;
     if (!running) {
-        if (!bomb_buys && !full) battle.start_flag = 0;
+        if (!bomb_buys && !full) battle.start_flag = false;
         if (!full && bomb_buys) battle.bombs--;
         PlaySe(kSeBurstUp);
-        if (battle.start_flag != 0) {
+        if (battle.start_flag) {
             LevelUp();
             BurstEffects();
         }

@@ -37,7 +37,7 @@ constexpr int kTestBudgets[5] = {16, 32, 64, 128, 356};
 FighterDef* ChosenFighter() { return FighterSlot(Battle().chosen_fighter); }
 
 void PutFighterInPlay(PlayerState* state) {
-    state->alive = 1;
+    state->alive = true;
     state->x = kSpawnX;
     state->y = kSpawnY;
     state->bank = kBankLevel;
@@ -46,7 +46,7 @@ void PutFighterInPlay(PlayerState* state) {
 }
 
 void LaserOff(LaserInPlay* laser) {
-    laser->active = 0;
+    laser->active = false;
     laser->x = 0;
     laser->y = 0;
     laser->frame_counter = 0;
@@ -77,15 +77,15 @@ void ResetFighterForBattle() {
         PutFighterInPlay(&Player().state);
         ClearPool(&Player().shots);
         LaserOff(&Player().laser);
-        Player().laser.hit = 0;
+        Player().laser.hit = false;
         OptionsInPlay& options = Player().options;
         for (int k = 0; k < kOptions; k++) {
             options.offset_x[k] = 0;
             options.offset_y[k] = 0;
             options.aim[k] = kAngleUp;
         }
-        options.deployed = 0;
-        Player().bomb.active = 0;
+        options.deployed = false;
+        Player().bomb.active = false;
         Player().bomb.timer = 0;
     }
     battle.gauge = kStartGauge;
@@ -261,12 +261,12 @@ static void UpdateFocusMode(FighterDef* jiki, int m, const EnemyView& enemy) {
         if (cadence) FireStreams(jiki, m, jiki->shot_speed * 2 * m);
     } else if (jiki->laser == 1) {
         LaserInPlay& laser = Player().laser;
-        if (laser.active == 0) {
+        if (!laser.active) {
             laser.x = IntPart(Player().state.x);
             laser.y = IntPart(Player().state.y - kLaserStartAbove);
-            laser.hit = 0;
+            laser.hit = false;
             laser.frame_counter = 0;
-            laser.active = 1;
+            laser.active = true;
         }
     }
 }
@@ -305,10 +305,10 @@ static void UpdateAlive(FighterDef* jiki, const EnemyView& enemy) {
     state.boost = battle.burst_level >= 1 ? 1 : 0;
     GaugeToBomb();
     BombInPlay& bomb = Player().bomb;
-    if (Button(kButtonBomber) == 1 && bomb.active == 0 && battle.bombs > 0) {
+    if (Button(kButtonBomber) == 1 && !bomb.active && battle.bombs > 0) {
         battle.bombs--;
         bomb.timer = kBombTime;
-        bomb.active = 1;
+        bomb.active = true;
         state.invulnerability = kBombInvulnerability;
     }
     if (Button(kButtonBurst) == 1) PressBurst();
@@ -340,10 +340,10 @@ void UpdateFighter(const EnemyView& enemy) {
     FighterDef* jiki = ChosenFighter();
     if (jiki == nullptr) return;
     AdvanceEffectPool(kDeadEffect);
-    if (Player().state.alive == 0) {
+    if (!Player().state.alive) {
         UpdateDestroyed(jiki);
-    } else if (Player().state.alive == 1) {
+    } else if (Player().state.alive) {
         UpdateAlive(jiki, enemy);
     }
-    if (Battle().test_battle == 1) UpdateTestKeys();
+    if (Battle().test_battle) UpdateTestKeys();
 }

@@ -26,10 +26,10 @@ struct LaserDef {
 };
 
 struct LaserInPlay {
-    int active;
+    bool active;
     int x;
     int y;  // the tip
-    int hit;
+    bool hit;
     int frame_counter;
 };
 
@@ -55,7 +55,7 @@ struct OptionsInPlay {
     int offset_y[kOptions];
     double aim[kOptions];
     int sweep_direction[kOptions];
-    int deployed;
+    bool deployed;
     int side_sign;  // never set; the replays' hash still counts it
 };
 
@@ -66,14 +66,14 @@ struct BombDef {
 };
 
 struct BombInPlay {
-    int active;
+    bool active;
     int timer;
 };
 
 // The fighter in play; only the chosen fighter's is used.
 struct PlayerState {
-    int alive;  // 1 in play, 0 destroyed
-    int bank;   // 0..20, 10 level; picks the body cell (bank / 5)
+    bool alive;  // in play, not destroyed
+    int bank;    // 0..20, 10 level; picks the body cell (bank / 5)
     double x;
     double y;
     int invulnerability;

@@ -56,17 +56,17 @@ void DrawFighterLayer() {
     if (jiki == nullptr) return;
     const PlayerState& state = Player().state;
     DrawBurstRing(state, PlayerBattle().burst_time);
-    if (state.alive == 1) {
+    if (state.alive) {
         DrawGraph(IntPart(state.x - kBodyHalf), IntPart(state.y - kBodyHalf), BodyCell(*jiki), 1);
     }
     const OptionsInPlay& options = Player().options;
-    if (jiki->option == 1 && options.deployed != 0) {
+    if (jiki->option == 1 && options.deployed) {
         for (int k = 0; k < kOptions; k++) {
             DrawCentred(state.x + options.offset_x[k], state.y + options.offset_y[k], 1.0,
                         TravelRotation(options.aim[k]), jiki->option_data.image);
         }
     }
-    if (state.alive == 1) {
+    if (state.alive) {
         DrawCentred(state.x, state.y, 1.0, kQuarterTurn, CurrentCell(kCenterAnimation));
     }
     if (state.invulnerability != 0) {
@@ -75,7 +75,7 @@ void DrawFighterLayer() {
         SetDrawBlendMode(BlendMode::kOpaque, 0);
     }
     for (const EffectSlot& slot : EffectPool(kDeadEffect).slots) {
-        if (slot.active == 1) DrawEffectSlot(EffectLook(kDeadEffect), slot, slot.scale);
+        if (slot.active) DrawEffectSlot(EffectLook(kDeadEffect), slot, slot.scale);
     }
 }
 
@@ -113,13 +113,13 @@ static void DrawLaser(const FighterDef& jiki) {
     }
     const int phase = ((look.counter % 4) + 4) % 4 / 2;  // 0 or 1, also for a negative counter
     DrawRotaGraph(laser.x, IntPart(y), 1.0, 0.0, look.root[phase], 1, 0);
-    const int tip = phase + (laser.hit != 0 ? 2 : 0);
+    const int tip = phase + (laser.hit ? 2 : 0);
     DrawRotaGraph(laser.x, laser.y, 1.0, 0.0, look.tip[tip], 1, 0);
 }
 
 static void DrawPool(const ProjectilePool& pool, int image) {
     for (const PoolSlot& slot : pool.slots) {
-        if (slot.live == 1) DrawCentred(slot.x, slot.y, 1.0, TravelRotation(slot.angle), image);
+        if (slot.live) DrawCentred(slot.x, slot.y, 1.0, TravelRotation(slot.angle), image);
     }
 }
 
@@ -129,7 +129,7 @@ void DrawShotLayer() {
         const int image =
             PlayerBattle().burst_time != 0 ? ShotTable().burst_image : jiki->shot_image;
         DrawPool(Player().shots, image);
-        if (Player().laser.active != 0) DrawLaser(*jiki);
+        if (Player().laser.active) DrawLaser(*jiki);
     }
     for (int k = 0; k < kBulletKinds; k++) {
         DrawPool(*EnemyBulletPool(k), ShotTable().kinds[k].image);
@@ -137,10 +137,10 @@ void DrawShotLayer() {
     for (int i = 0; i < kEffectSlots; i++) {
         for (int p = 0; p < kShotEffectPools; p++) {
             const EffectSlot& spark = ShotEffectPool(p).slots[i];
-            if (spark.active == 1) DrawEffectSlot(EffectLook(ShotEffectPoolId(p)), spark, 1.0);
+            if (spark.active) DrawEffectSlot(EffectLook(ShotEffectPoolId(p)), spark, 1.0);
         }
     }
-    if (jiki != nullptr && Player().bomb.active != 0) {
+    if (jiki != nullptr && Player().bomb.active) {
         const BombDef& bomb = jiki->bomb_data;
         const int timer = Player().bomb.timer;
         const int level =

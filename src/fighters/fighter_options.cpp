@@ -31,7 +31,7 @@ static int RetractAxis(int offset, int set) {
 }
 
 void DeployOptions(const OptionsDef& options, OptionsInPlay* live) {
-    live->deployed = 1;
+    live->deployed = true;
     for (int k = 0; k < kOptions; k++) {
         const int* set = SetOffset(options, k);
         live->offset_x[k] = DeployAxis(live->offset_x[k], set[0]);
@@ -42,7 +42,7 @@ void DeployOptions(const OptionsDef& options, OptionsInPlay* live) {
 void RetractOptions(const OptionsDef& options, OptionsInPlay* live) {
     if (live->offset_x[0] == 0 && live->offset_y[0] == 0 && live->offset_x[1] == 0 &&
         live->offset_y[1] == 0) {
-        live->deployed = 0;
+        live->deployed = false;
     }
     for (int k = 0; k < kOptions; k++) {
         const int* set = SetOffset(options, k);

@@ -139,7 +139,7 @@ void UpdateHudValues() {
     CountFullGaugeFrames(shown);
     ScrollBurstOverlay(CurrentHudLayout(), shown);
     const BattleStatus& battle = Battle();
-    if (battle.test_battle != 0) return;
+    if (battle.test_battle) return;
     FillHudDigits(battle.score, GetRanking(battle.chosen_enemy).row[0], battle.bonus_level,
                   &shown.digits);
 }

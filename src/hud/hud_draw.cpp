@@ -145,7 +145,7 @@ void DrawBattleHud() {
     DrawBombSlots(hud, fighter);
     DrawBurstOverlay(hud);
 
-    if (battle.test_battle != 1) {
+    if (!battle.test_battle) {
         SetDrawBlendMode(BlendMode::kAlpha, Hud().gauge_fade);
         DrawScoreDigits(hud, battle.score, hud.score_x, hud.score_y, hud.score_side);
         const RankData& ranking = GetRanking(battle.chosen_enemy);

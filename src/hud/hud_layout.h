@@ -41,7 +41,7 @@ struct ItemSlot {
     double x;
     double y;
     double speed;
-    int live;
+    bool live;
 };
 
 struct HudLayout {
@@ -100,7 +100,7 @@ constexpr int kBonusFigureEntries = 6;
 // The digits the HUD shows, refreshed by the item step outside test battles.
 struct HudDigits {
     int score[kScoreDigitCount];  // digit 4i + j: digit j (0 = units) of score group i
-    int new_record;               // 1 when the score beats the enemy's top ranking row
+    bool new_record;              // when the score beats the enemy's top ranking row
     int bonus[kBonusFigureEntries];  // entry 0 the sign, then the bonus level's digits
     int bonus_entries;               // entries in use, 2..6
 };

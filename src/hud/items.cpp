@@ -33,7 +33,7 @@ void EndItemDropRun() { drop_run = false; }
 void DropItem(double x, double y) {
     ItemSlot* items = Hud().items;
     int s = drop_run ? taken_below : 0;
-    while (s < kItemSlots && items[s].live != 0) s++;
+    while (s < kItemSlots && items[s].live) s++;
     if (drop_run) taken_below = s < kItemSlots ? s + 1 : kItemSlots;
     if (s == kItemSlots) return;
     items[s] = ItemSlot{x, y, kItemDropSpeed, 1};
@@ -58,9 +58,9 @@ static bool OutsideArea(const ItemSlot& item) {
 }
 
 static void MoveItems(const PlayerState* fighter) {
-    const bool alive = fighter != nullptr && fighter->alive != 0;
+    const bool alive = fighter != nullptr && fighter->alive;
     for (ItemSlot& item : Hud().items) {
-        if (item.live != 0) {
+        if (item.live) {
             item.speed += kItemAccel;
             if (item.speed > kItemMaxSpeed) item.speed = kItemMaxSpeed;
             double direction = kFallDirection;
@@ -87,12 +87,12 @@ static void TakeItem(ItemSlot& item) {
 }
 
 static void CollectItems(const HudLayout& layout, const PlayerState* fighter) {
-    if (fighter == nullptr || fighter->alive == 0) return;
+    if (fighter == nullptr || !fighter->alive) return;
     const int reach = IntPart(layout.item_radius + kItemReach);
     for (ItemSlot& item : Hud().items) {
         // free slots wait at (0, 0), out of the fighter's reach; a fighter placed there by hand
         // must still not collect them
-        if (item.live == 0) continue;
+        if (!item.live) continue;
         if (Distance(fighter->x, fighter->y, item.x, item.y) <= reach) TakeItem(item);
     }
 }

@@ -35,7 +35,7 @@ const LaserPreviewSlot& LaserPreview(int index) {
 
 void ClearLaserPreview() {
     for (LaserPreviewSlot& slot : laser_slots) {
-        slot.active = 0;
+        slot.active = false;
         slot.y = 0;
     }
 }
@@ -52,7 +52,7 @@ static void MoveShots(const MakerState& m) {
     const double accel = m.accel_choice;
     for (int i = 0; i < kPoolSlots; i++) {
         const PoolSlot& slot = pool.slots[i];
-        if (slot.live == 0) continue;
+        if (!slot.live) continue;
         const int stream = slot.source;
         const int turn = (stream >= 0 && stream < kMakerShots) ? m.shot_turn[stream] : 0;
         MoveShot(&pool, i, turn, accel);
@@ -67,15 +67,15 @@ static void StepLaser(const MakerState& m) {
     }
     if (m.frame % kLaserCycle == 1) {
         ClearLaserPreview();
-    } else if (slot.active == 1) {
+    } else if (slot.active) {
         slot.y -= slot.speed;
         slot.x = kPreviewX;
         if (slot.y < kLaserTop) slot.y = kLaserTop;
         if (slot.y > kLaserBottom) slot.y = kLaserBottom;
     }
     // without a laser no slot may stay active, so only a fighter with one starts the next
-    if (m.stage == kStageLaser && slot.active == 0) {
-        slot.active = 1;
+    if (m.stage == kStageLaser && !slot.active) {
+        slot.active = true;
         slot.x = kPreviewX;
         slot.y = kPreviewY;
     }
@@ -242,7 +242,7 @@ void DrawMakerPreview() {
                   s.body[HeldIndex(m.body_row, kSampleBodyRows)][colour][2], 1);
     const int shot_image = m.shot_type == 1 ? s.beam[colour] : s.solid[colour];
     for (const PoolSlot& slot : pool.slots) {
-        if (slot.live == 0) continue;
+        if (!slot.live) continue;
         DrawRotaGraph(static_cast<int>(slot.x), static_cast<int>(slot.y), 1.0,
                       Radians(slot.angle - 90.0), shot_image, 1);
     }
@@ -250,7 +250,7 @@ void DrawMakerPreview() {
         const int width = HeldIndex(m.laser_width_choice, kChoiceCount);
         const int frame = (m.frame % 4) / 2;
         for (const LaserPreviewSlot& slot : laser_slots) {
-            if (slot.active == 0) continue;
+            if (!slot.active) continue;
             for (int i = 0; i < kPreviewY - slot.y; i++) {
                 DrawRotaGraph(slot.x, 384 - i, 1.0, 0.0, s.laser[width][colour], 1);
             }

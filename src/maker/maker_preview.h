@@ -9,7 +9,7 @@ constexpr int kPreviewX = 320;
 constexpr int kPreviewY = 400;
 
 struct LaserPreviewSlot {
-    int active;
+    bool active;
     int x;
     int y;  // the laser's head
     int speed;

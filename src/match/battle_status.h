@@ -37,8 +37,8 @@ struct BattleStatus {
     int laser_hits;
     int bullet_kills;
     int shot_hits_toward_gauge;  // 0..15; every 16th shot hit fills the gauge a step
-    int result_written;  // 1 once this battle's result has been handled
-    int test_battle;     // 1 once check.ini was found or first written; never cleared
+    bool result_written;  // once this battle's result has been handled
+    bool test_battle;     // once check.ini was found or first written; never cleared
     // the enemy's step state
     int step;              // the `no` of the pattern list that is current
     int step_frame;        // frames since the step began (only frames when firing is possible)
@@ -47,7 +47,7 @@ struct BattleStatus {
     int barrier_frame;
     int barrier_period;
     int barrier_images[kBarrierImages];
-    int defeat_bonus;      // makes the defeat bonus happen once
+    bool defeat_bonus;    // makes the defeat bonus happen once
 };
 
 // The values of the battle in play. They belong to the battle world (world/battle_world.h),
@@ -65,7 +65,7 @@ struct PlayerBattleState {
     int bursts_started;  // 0..5
     int burst_time;      // frames left, 0 no burst
     int burst_laser_counter;
-    int start_flag;
+    bool start_flag;
     // the looping center, aura and timer animations drawn with the fighter
     int center_counter;
     int center_period;

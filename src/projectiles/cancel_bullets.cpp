@@ -10,12 +10,12 @@ void CancelBullets() {
     for (int k = 0; k < kBulletKinds; k++) {
         ProjectilePool* pool = EnemyBulletPool(k);
         for (PoolSlot& slot : pool->slots) {
-            if (slot.live != 1) continue;
+            if (!slot.live) continue;
             SpawnEffect(&ShotEffectPool(k), 0, slot.x, slot.y, 1.0);
             slot.source = 0;
             slot.x = 0.0;
             slot.y = 0.0;
-            slot.live = 0;
+            slot.live = false;
             slot.angle = 0.0;
             slot.speed = 0.0;
             slot.counter = 0;

@@ -4,13 +4,13 @@
 void SpawnShot(ProjectilePool* pool, int source, int x, int y, double angle, double speed) {
     if (pool == nullptr) return;
     for (PoolSlot& slot : pool->slots) {
-        if (slot.live == 1) continue;
+        if (slot.live) continue;
         slot.source = source;
         slot.x = x;
         slot.y = y;
         slot.angle = angle;
         slot.speed = speed;
-        slot.live = 1;
+        slot.live = true;
         slot.life = kSpawnLife;
         slot.counter = 0;
         return;

@@ -17,7 +17,7 @@ struct PoolSlot {
     // what fired it: for the fighter's shots the stream 0..15 (-1 an option); for the enemy's
     // bullets the pattern entry (its index in the enemy's pattern list)
     int source;
-    int live;  // 1 while the slot is in use
+    bool live;  // while the slot is in use
     double x;
     double y;
     double angle;  // degrees, kAngleUp = up
@@ -78,7 +78,7 @@ inline void MoveShot(ProjectilePool* pool, int slot_index, int turn, double acce
         slot.source = 0;
         slot.x = 0.0;
         slot.y = 0.0;
-        slot.live = 0;
+        slot.live = false;
         slot.angle = 0.0;
     }
 }

@@ -70,6 +70,14 @@ TEST(BattleFullRun, BombItemsGameOverRankingAndScoreViewer) {
     const json before = game.At(kBomb - 1);
     ASSERT_EQ(before["battle"]["phase"], 4) << "the battle is playing";
     ASSERT_GT(before["counts"]["bullets"].get<int>(), 0);
+    // the dump writes flags as 1 and 0, never as true and false
+    for (const json& flag : {before["player"]["alive"], before["enemy"]["entry"],
+                             before["enemy"]["parts_present"][0], before["battle"]["test_battle"]}) {
+        EXPECT_TRUE(flag.is_number_integer()) << flag;
+    }
+    EXPECT_EQ(before["player"]["alive"], 1);
+    EXPECT_EQ(before["enemy"]["entry"], 0);
+    EXPECT_EQ(before["enemy"]["parts_present"][0], 1);
     const json after = game.At(kBomb + 2);
     EXPECT_EQ(after["counts"]["bullets"], 0);
     EXPECT_GT(after["counts"]["items"].get<int>(), 0);
