@@ -7,6 +7,8 @@ constexpr double kPi = 3.1415926535;
 
 // Angles are degrees on the screen: 90 is straight up and larger angles turn to the right.
 constexpr double kAngleUp = 90.0;
+// The same for the angles kept in whole degrees (the fighter files', the maker's choices).
+constexpr int kAngleUpDegrees = 90;
 
 constexpr double Radians(double degrees) { return degrees * kPi / 180.0; }
 

@@ -5,6 +5,7 @@
 
 #include "core/clamp.h"
 #include "core/input.h"
+#include "core/play_field.h"
 #include "core/scene.h"
 #include "design/design_data.h"
 #include "design/design_loader.h"
@@ -67,7 +68,7 @@ static void RestartPreview(MakerState& m, PreviewRestart restart) {
             ClearLaserPreview();
             break;
         case kRestartOptionSweep:
-            for (double& angle : m.option_angle) angle = 90.0;
+            for (double& angle : m.option_angle) angle = kAngleUp;
             break;
     }
     m.frame = 0;

@@ -181,11 +181,11 @@ void DrawShotSweepStep(const MakerState& m, const MakingSection& k, int level) {
 }
 
 void DrawShotSweepMax(const MakerState& m, const MakingSection& k, int level) {
-    DrawSweep(k, kShotMap, kSweepMaxMarker, level, m.sweep_max - 90, 0, false);
+    DrawSweep(k, kShotMap, kSweepMaxMarker, level, m.sweep_max - kAngleUpDegrees, 0, false);
 }
 
 void DrawShotSweepMin(const MakerState& m, const MakingSection& k, int level) {
-    DrawSweep(k, kShotMap, kStraightUpMarker, level, m.sweep_min - 90, 0, false);
+    DrawSweep(k, kShotMap, kStraightUpMarker, level, m.sweep_min - kAngleUpDegrees, 0, false);
 }
 
 // The shots that sweep are the first and the last `sweep_count`; the others are faint.
@@ -252,11 +252,11 @@ void DrawOptionSweepStep(const MakerState& m, const MakingSection& k, int level)
 }
 
 void DrawOptionSweepMax(const MakerState& m, const MakingSection& k, int level) {
-    DrawSweep(k, kOptionMap, kSweepMaxMarker, level, m.option_sweep_max - 90, 0, false);
+    DrawSweep(k, kOptionMap, kSweepMaxMarker, level, m.option_sweep_max - kAngleUpDegrees, 0, false);
 }
 
 void DrawOptionSweepMin(const MakerState& m, const MakingSection& k, int level) {
-    DrawSweep(k, kOptionMap, kStraightUpMarker, level, m.option_sweep_min - 90, 0, false);
+    DrawSweep(k, kOptionMap, kStraightUpMarker, level, m.option_sweep_min - kAngleUpDegrees, 0, false);
 }
 
 void DrawLockOnSwitch(const MakerState&, const MakingSection& k, int level) {

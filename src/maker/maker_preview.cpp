@@ -95,8 +95,9 @@ static void SweepShots(MakerState& m) {
     if (m.frame % kLaserCycle == 1) m.sweep_direction = -m.sweep_direction;
     const int n = m.sweep_count;
     const int s = m.sweep_step;
-    const int lo = m.sweep_min - 90;
-    const int hi = m.sweep_max - 90;
+    // the working angles count from straight up
+    const int lo = m.sweep_min - kAngleUpDegrees;
+    const int hi = m.sweep_max - kAngleUpDegrees;
     for (int i = 0; i < kMakerShots; i++) {
         int& angle = m.working_angle[i];
         const int own = m.shot_angle[i];
@@ -131,7 +132,7 @@ static void StepShotStage(MakerState& m) {
     const double speed = ChoiceValue(kShotSpeedValues, m.shot_speed_choice);
     for (int i = 0; i < kMakerShots; i++) {
         SpawnShot(&pool, i, kPreviewX + m.shot_x[i], kPreviewY + m.shot_y[i],
-                  m.working_angle[i] + 90.0, speed);
+                  m.working_angle[i] + kAngleUp, speed);
     }
 }
 
@@ -154,9 +155,9 @@ static void SweepOption(MakerState& m, int h) {
     int& direction = m.option_sweep_direction[h];
     angle += direction == 1 ? g * m.option_sweep_step : -g * m.option_sweep_step;
     if (h == 0) {
-        if (angle >= 90.0) {
+        if (angle >= kAngleUp) {
             direction = -direction;
-            angle = 90.0;
+            angle = kAngleUp;
         } else if (angle <= m.option_sweep_min) {
             direction = -direction;
             angle = m.option_sweep_min;
@@ -165,9 +166,9 @@ static void SweepOption(MakerState& m, int h) {
         if (angle >= m.option_sweep_max) {
             direction = -direction;
             angle = m.option_sweep_max;
-        } else if (angle <= 90.0) {
+        } else if (angle <= kAngleUp) {
             direction = -direction;
-            angle = 90.0;
+            angle = kAngleUp;
         }
     }
 }
@@ -179,20 +180,20 @@ static void MoveOption(MakerState& m, int h, int mode) {
         if (!AtPosition(m, h)) {
             StepOffset(&m.option_offset_x[h], step_x, m.option_x[h]);
             StepOffset(&m.option_offset_y[h], step_y, m.option_y[h]);
-            m.option_angle[h] = 90.0;
+            m.option_angle[h] = kAngleUp;
         } else if (mode == 0) {
-            m.option_angle[h] = 90.0;
+            m.option_angle[h] = kAngleUp;
         } else if (m.lock_choice == 1) {
             SweepOption(m, h);
         } else {
-            m.option_angle[h] = 90.0 - std::atan(m.option_offset_x[h] /
+            m.option_angle[h] = kAngleUp - std::atan(m.option_offset_x[h] /
                                                  (m.option_offset_y[h] + kLockTargetHeight)) *
                                            180.0 / kPi;
         }
     } else if (m.option_offset_x[h] != 0.0 || m.option_offset_y[h] != 0.0) {
         StepOffset(&m.option_offset_x[h], -step_x, 0.0);
         StepOffset(&m.option_offset_y[h], -step_y, 0.0);
-        m.option_angle[h] = 90.0;
+        m.option_angle[h] = kAngleUp;
     }
 }
 
@@ -244,7 +245,7 @@ void DrawMakerPreview() {
     for (const PoolSlot& slot : pool.slots) {
         if (!slot.live) continue;
         DrawRotaGraph(static_cast<int>(slot.x), static_cast<int>(slot.y), 1.0,
-                      Radians(slot.angle - 90.0), shot_image, 1);
+                      Radians(slot.angle - kAngleUp), shot_image, 1);
     }
     if (m.laser_choice == 0) {
         const int width = HeldIndex(m.laser_width_choice, kChoiceCount);
@@ -263,7 +264,7 @@ void DrawMakerPreview() {
         for (int h = 0; h < kMakerOptionCount; h++) {
             DrawRotaGraph(static_cast<int>(kPreviewX + m.option_offset_x[h]),
                           static_cast<int>(kPreviewY + m.option_offset_y[h]), 1.0,
-                          Radians(m.option_angle[h] - 90.0), image, 1);
+                          Radians(m.option_angle[h] - kAngleUp), image, 1);
         }
     }
 }

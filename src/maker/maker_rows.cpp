@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "core/play_field.h"
 #include "design/design_data.h"
 #include "maker/maker_looks.h"
 
@@ -46,9 +47,9 @@ static const MakerRow kShotRows[] = {
      DrawShotTurns, "発射中の変化角度を選択します"},
     {kRowValue, &MakerState::sweep_step, 0, 10, kClamp, 1, kRestartSweep, kEditNone, 0, true,
      DrawShotSweepStep, "移動時における発射角度変化の値です"},
-    {kRowValue, &MakerState::sweep_max, 90, 180, kClamp, 5, kRestartSweep, kEditNone, 0, true,
+    {kRowValue, &MakerState::sweep_max, kAngleUpDegrees, 180, kClamp, 5, kRestartSweep, kEditNone, 0, true,
      DrawShotSweepMax, "発射角度変化の最大値です"},
-    {kRowValue, &MakerState::sweep_min, 0, 90, kClamp, 5, kRestartSweep, kEditNone, 0, true,
+    {kRowValue, &MakerState::sweep_min, 0, kAngleUpDegrees, kClamp, 5, kRestartSweep, kEditNone, 0, true,
      DrawShotSweepMin, "発射角度変化の最小値です"},
     {kRowValue, &MakerState::sweep_count, 0, 8, kCycle, 1, kRestartSweep, kEditNone, 0, true,
      DrawShotSweepCount, "発射角度変化させる数です"},
@@ -84,9 +85,9 @@ static const MakerRow kOptionRows[] = {
      false, DrawOptionShotAngles, "オプションの発射角度を選択します"},
     {kRowValue, &MakerState::option_sweep_step, 0, 10, kClamp, 1, kRestartOptionSweep, kEditNone, 0,
      true, DrawOptionSweepStep, "移動時における発射角度変化の値です"},
-    {kRowValue, &MakerState::option_sweep_max, 90, 180, kClamp, 5, kRestartOptionSweep, kEditNone,
+    {kRowValue, &MakerState::option_sweep_max, kAngleUpDegrees, 180, kClamp, 5, kRestartOptionSweep, kEditNone,
      0, true, DrawOptionSweepMax, "発射角度変化の最大値です"},
-    {kRowValue, &MakerState::option_sweep_min, 0, 90, kClamp, 5, kRestartOptionSweep, kEditNone, 0,
+    {kRowValue, &MakerState::option_sweep_min, 0, kAngleUpDegrees, kClamp, 5, kRestartOptionSweep, kEditNone, 0,
      true, DrawOptionSweepMin, "発射角度変化の最小値です"},
     {kRowValue, &MakerState::lock_choice, 0, 1, kCycle, 1, kRestartFrame, kEditNone, 0, true,
      DrawLockOnSwitch, "ロックオンするかどうかの確認です"},

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "core/play_field.h"
+
 static MakerState maker;
 
 MakerState& Maker() { return maker; }
@@ -16,17 +18,17 @@ void ResetMakerState() {
     maker.stock = 3;
     maker.rate_choice = 1;
     maker.shot_speed_choice = 1;
-    maker.sweep_max = 90;
-    maker.sweep_min = 90;
+    maker.sweep_max = kAngleUpDegrees;
+    maker.sweep_min = kAngleUpDegrees;
     maker.sweep_direction = 1;
     maker.laser_width_choice = 1;
     maker.laser_speed_choice = 1;
     maker.option_rate_choice = 1;
     maker.option_shot_speed_choice = 1;
-    maker.option_sweep_max = 90;
-    maker.option_sweep_min = 90;
+    maker.option_sweep_max = kAngleUpDegrees;
+    maker.option_sweep_min = kAngleUpDegrees;
     for (int h = 0; h < kMakerOptionCount; h++) {
-        maker.option_angle[h] = 90.0;
+        maker.option_angle[h] = kAngleUp;
         maker.option_sweep_direction[h] = 1;
     }
     maker.option_motion = 1;
