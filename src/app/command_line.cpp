@@ -8,7 +8,8 @@
 std::string UsageText() {
     return "usage: telum [--game-dir DIR] [--headless [--no-draw]] [--frames N] [--seed N]\n"
            "             [--input FILE] [--record FILE] [--screenshot N:FILE]...\n"
-           "             [--dump-state FILE] [--dump-at N:FILE]... [--help] [--version]\n"
+           "             [--dump-state FILE] [--dump-at N:FILE]... [--frame-log FILE]\n"
+           "             [--help] [--version]\n"
            "       telum --check-data [--game-dir DIR]\n"
            "\n"
            "  --game-dir DIR        the game folder (default: the current folder when it holds\n"
@@ -24,6 +25,8 @@ std::string UsageText() {
            "                        (N = loading: the picture shown while the data loads)\n"
            "  --dump-state FILE     write the state dump when the program ends\n"
            "  --dump-at N:FILE      write the state dump after pass N\n"
+           "  --frame-log FILE      write one line per pass: pass update_us draw_us present_us\n"
+           "                        wait_us (microseconds of the real clock)\n"
            "  --check-data          load the game folder's content and list, per file and line,\n"
            "                        what the game would take silently; exit 1 when anything\n"
            "                        was found\n"
@@ -132,6 +135,8 @@ bool ParseCommandLine(int argc, char** argv, RunOptions* options, std::string* e
             if (!take_value(&options->input_script)) return false;
         } else if (arg == "--record") {
             if (!take_value(&options->record_script)) return false;
+        } else if (arg == "--frame-log") {
+            if (!take_value(&options->frame_log)) return false;
         } else if (arg == "--dump-state") {
             if (!take_value(&options->dump_state)) return false;
         } else if (arg == "--screenshot" || arg == "--dump-at") {

@@ -20,6 +20,7 @@ struct RunOptions {
     std::vector<std::pair<long long, std::string>> screenshots;  // pass, PNG path
     std::string dump_state;                                 // dump at the end
     std::vector<std::pair<long long, std::string>> dumps_at;     // pass, JSON path
+    std::string frame_log;                                  // per-pass times written here
     bool check_data = false;  // list what the data loaders swallow
     bool help = false;
     bool version = false;

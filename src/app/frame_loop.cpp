@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "app/frame_log.h"
 #include "app/headless_runner.h"
 #include "app/scene_table.h"
 #include "app/screenshots.h"
@@ -82,23 +83,40 @@ static void RunMainLoop() {
     bool first_pass = true;
     int frame_stamp = 0;
     while (!RunnerFramesDone(FrameCounter())) {
+        PassTimes times;
+        long long mark = RealMicros();
+        // the time from `mark` to now goes to `*spent`, and now is the next mark
+        const auto lap = [&mark](long long* spent) {
+            const long long now = RealMicros();
+            *spent += now - mark;
+            mark = now;
+        };
         if (ProcessMessage() != 0) break;
         const int pass = FrameCounter();
         RunnerBeginPass(pass);
+        lap(&times.update_us);
         if (ClearDrawScreen() != 0) break;
+        lap(&times.draw_us);
         UpdateKeyboard();
         if (QuitFlag() == 1) break;
-        RunSceneRoutines();
+        lap(&times.update_us);
+        RunSceneRoutines(&times);
+        mark = RealMicros();
         DrawFrameRate();
+        lap(&times.draw_us);
         ScreenFlip();
+        lap(&times.present_us);
         SaveScreenshotOnKey();  // F12, in every scene
         RunnerAfterPresent(pass);
         AdvanceFrameCounter();
         RunnerAfterPass(pass);
+        lap(&times.update_us);
         if (!first_pass) {
             const int wait = FrameBudget() - (GetNowCount() - frame_stamp);
             if (wait > 0) Sleep(wait);
         }
+        lap(&times.wait_us);
+        LogPass(pass, times);
         first_pass = false;
         frame_stamp = GetNowCount();
     }

@@ -7,6 +7,7 @@
 
 #include "app/check_data.h"
 #include "app/command_line.h"
+#include "app/frame_log.h"
 #include "app/frame_loop.h"
 #include "app/headless_runner.h"
 #include "app/input_script.h"
@@ -54,6 +55,7 @@ int TelumMain(int argc, char** argv) {
     MakeAbsolute(&options.input_script);
     MakeAbsolute(&options.record_script);
     MakeAbsolute(&options.dump_state);
+    MakeAbsolute(&options.frame_log);
     for (auto& shot : options.screenshots) MakeAbsolute(&shot.second);
     for (auto& dump : options.dumps_at) MakeAbsolute(&dump.second);
 
@@ -94,7 +96,11 @@ int TelumMain(int argc, char** argv) {
     if (!StartRunner(options, options.input_script.empty() ? nullptr : &script, seed, &error)) {
         return BadCommandLine(error);
     }
+    if (!options.frame_log.empty() && !OpenFrameLog(options.frame_log, &error)) {
+        return BadCommandLine(error);
+    }
     const int status = RunGame();
+    CloseFrameLog();
     FinishRunner();
     return RunnerExitStatus(status);
 }

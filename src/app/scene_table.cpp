@@ -1,6 +1,8 @@
 // The scene switch: one update/draw pair per screen, indexed by Scene.
 #include "app/scene_table.h"
 
+#include "app/frame_log.h"
+
 #include "battle/battle_draw.h"
 #include "battle/battle_flow.h"
 #include "battle/test_overlay.h"
@@ -15,26 +17,38 @@
 static void QuitScene() { SetQuitFlag(); }
 
 struct SceneRoutines {
-    void (*first)();   // the title draws first; every other screen updates first
-    void (*second)();
+    void (*update)();
+    void (*draw)();
+    bool draw_first;  // the title draws first; every other screen updates first
 };
 
 static const SceneRoutines kSceneTable[] = {
-    {DrawTitle, UpdateTitle},        // 0 title: draw, then update
-    {UpdateBattle, DrawBattle},      // 1 battle: update, then draw
-    {UpdateScoreViewer, DrawScoreViewer},  // 2 score viewer
-    {UpdateMaker, DrawMaker},        // 3 fighter maker: update, then draw
-    {UpdateBattle, DrawTestBattle},  // 4 test battle (overlays while playing)
-    {UpdateHelp, DrawHelp},          // 5 help
-    {UpdateOption, DrawOption},      // 6 option
-    {QuitScene, nullptr},            // 7 quit: nothing is drawn
+    {UpdateTitle, DrawTitle, true},                // 0 title: draw, then update
+    {UpdateBattle, DrawBattle, false},             // 1 battle
+    {UpdateScoreViewer, DrawScoreViewer, false},   // 2 score viewer
+    {UpdateMaker, DrawMaker, false},               // 3 fighter maker
+    {UpdateBattle, DrawTestBattle, false},         // 4 test battle (overlays while playing)
+    {UpdateHelp, DrawHelp, false},                 // 5 help
+    {UpdateOption, DrawOption, false},             // 6 option
+    {QuitScene, nullptr, false},                   // 7 quit: nothing is drawn
 };
 
-void RunSceneRoutines() {
+// Runs one routine and adds the real time it took to `spent`.
+static void Timed(void (*routine)(), long long* spent) {
+    if (routine == nullptr) return;
+    const long long start = RealMicros();
+    routine();
+    *spent += RealMicros() - start;
+}
+
+void RunSceneRoutines(PassTimes* times) {
     const int count = static_cast<int>(sizeof kSceneTable / sizeof kSceneTable[0]);
     const int scene = Scene();
     if (scene < 0 || scene >= count) return;
     const SceneRoutines& routines = kSceneTable[scene];
-    if (routines.first != nullptr) routines.first();
-    if (routines.second != nullptr) routines.second();
+    PassTimes unused;
+    if (times == nullptr) times = &unused;
+    if (routines.draw_first) Timed(routines.draw, &times->draw_us);
+    Timed(routines.update, &times->update_us);
+    if (!routines.draw_first) Timed(routines.draw, &times->draw_us);
 }

@@ -1,5 +1,8 @@
 // The table of screen routines the main loop calls: one update/draw pair per scene.
 #pragma once
 
-// Runs the routines of the current scene for one frame; any other value runs nothing.
-void RunSceneRoutines();
+#include "app/frame_log.h"
+
+// Runs the routines of the current scene for one frame (any other value runs nothing) and adds
+// the time of its update and of its drawing to `times` when given.
+void RunSceneRoutines(PassTimes* times = nullptr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <nlohmann/json.hpp>
 
 #include "test_util.h"
@@ -229,6 +230,42 @@ TEST(HeadlessRun, ZeroFramesEndsAtOnce) {
     const test::RunResult run = game.Run({"--frames", "0", "--dump-state", game / "s.json"});
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(game.Json("s.json")["frame"], 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HeadlessRun, FrameLogHasOneLineOfFiveCountsPerPass) {
+    GameFolder game("basic");
+    const test::RunResult run = game.RunWithPictures({"--frames", "90", "--frame-log",
+                                                      game / "frames.txt"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::istringstream lines(test::ReadFile(game / "frames.txt"));
+    std::string line;
+    long long expected_pass = 0;
+    long long drawn = 0;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        long long pass = -1;
+        long long update_us = -1;
+        long long draw_us = -1;
+        long long present_us = -1;
+        long long wait_us = -1;
+        std::string rest;
+        ASSERT_TRUE(fields >> pass >> update_us >> draw_us >> present_us >> wait_us) << line;
+        EXPECT_FALSE(fields >> rest) << "five counts only: " << line;
+        EXPECT_EQ(pass, expected_pass++);
+        for (long long us : {update_us, draw_us, present_us, wait_us}) EXPECT_GE(us, 0) << line;
+        drawn += draw_us;
+    }
+    EXPECT_EQ(expected_pass, 90) << "one line per pass";
+    EXPECT_GT(drawn, 0) << "the drawing is timed";
+
+    const test::RunResult bad =
+        game.Run({"--frames", "1", "--frame-log", game / "no/such/folder/frames.txt"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.output.find("frame log"), std::string::npos) << bad.output;
 }
 
 }  // namespace
