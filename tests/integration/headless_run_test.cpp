@@ -6,6 +6,8 @@
 #include <sstream>
 #include <nlohmann/json.hpp>
 
+#include "core/texts.h"
+#include "platform/platform.h"
 #include "test_util.h"
 
 namespace fs = std::filesystem;
@@ -266,6 +268,24 @@ TEST(HeadlessRun, FrameLogHasOneLineOfFiveCountsPerPass) {
         game.Run({"--frames", "1", "--frame-log", game / "no/such/folder/frames.txt"});
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.output.find("frame log"), std::string::npos) << bad.output;
+}
+
+}  // namespace
+
+namespace {
+
+// The window's caption carries the version; --version must name the same one.
+TEST(HeadlessRun, VersionIsTheCaptionsVersion) {
+    const test::RunResult run = test::RunTelum({"--version"});
+    ASSERT_EQ(run.status, 0);
+    ASSERT_EQ(run.output.rfind("telum ", 0), 0u) << run.output;
+    ASSERT_EQ(run.output.back(), '\n');
+    const std::string version = run.output.substr(6, run.output.size() - 7);
+    ConvertBuiltinTexts();
+    const std::string caption = platform::SjisToUtf8(BuiltinText(kTextCaption));
+    const std::string ending = " ver." + version;
+    ASSERT_GE(caption.size(), ending.size());
+    EXPECT_EQ(caption.substr(caption.size() - ending.size()), ending) << caption;
 }
 
 }  // namespace
