@@ -66,8 +66,11 @@ static std::string ShellQuote(const std::string& arg) {
     return quoted + "'";
 }
 
-RunResult RunTelum(const std::vector<std::string>& args) {
-    std::string command = ShellQuote(TELUM_EXE);
+RunResult RunTelum(const std::vector<std::string>& args,
+                   const std::vector<std::string>& environment) {
+    std::string command = "env";
+    for (const std::string& setting : environment) command += " " + ShellQuote(setting);
+    command += " " + ShellQuote(TELUM_EXE);
     for (const std::string& arg : args) command += " " + ShellQuote(arg);
     command += " 2>&1";
     RunResult result;

@@ -41,8 +41,10 @@ struct RunResult {
     std::string output;  // standard output and error together
 };
 
-// Runs the telum executable with `args` (each quoted for the shell) and waits for it.
-RunResult RunTelum(const std::vector<std::string>& args);
+// Runs the telum executable with `args` (each quoted for the shell) and waits for it; the
+// `environment` settings (NAME=value) are added to the inherited ones.
+RunResult RunTelum(const std::vector<std::string>& args,
+                   const std::vector<std::string>& environment = {});
 
 // A minimal game folder: the three required lists and every other list file, all empty.
 void WriteMinimalGame(const TempDir& dir);

@@ -289,3 +289,25 @@ TEST(HeadlessRun, VersionIsTheCaptionsVersion) {
 }
 
 }  // namespace
+
+namespace {
+
+// A live start on a machine without a sound device says so in one line, without the audio
+// libraries' own page of errors.
+TEST(LiveRun, NoSoundDeviceIsOneQuietLine) {
+    GameFolder game("basic");
+    const test::RunResult run = test::RunTelum(
+        {"--game-dir", game.path(), "--frames", "2"},
+        {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=alsa", "AUDIODEV=hw:99,0"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    std::istringstream lines(run.output);
+    std::string line;
+    int silent_lines = 0;
+    while (std::getline(lines, line)) {
+        EXPECT_NE(line.rfind("ALSA lib", 0), 0u) << line;
+        if (line.find("running silent") != std::string::npos) silent_lines++;
+    }
+    EXPECT_EQ(silent_lines, 1) << run.output;
+}
+
+}  // namespace
