@@ -111,7 +111,10 @@ static void RunMainLoop() {
         AdvanceFrameCounter();
         RunnerAfterPass(pass);
         lap(&times.update_us);
-        if (!first_pass) {
+        if (!platform::IsHeadless()) {
+            platform::PaceFrame(FrameBudget());
+        } else if (!first_pass) {
+            // the virtual clock: every dump and replay counts on this wait as it stands
             const int wait = FrameBudget() - (GetNowCount() - frame_stamp);
             if (wait > 0) Sleep(wait);
         }

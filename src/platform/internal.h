@@ -40,6 +40,8 @@ SDL_Rect PictureRectInWindow();
 // event was used up and the caller should not look at it.
 bool HandleCommonEvent(const SDL_Event& event);
 bool QuitRequested();
+// True while the present waits for a display running at about 60 Hz (see PaceFrame).
+bool PresentWaitsForDisplay();
 
 // ---- memory.cpp -------------------------------------------------------------------------------
 

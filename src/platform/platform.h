@@ -170,4 +170,12 @@ std::string HostPathFromSjis(const char* path);
 std::string SjisToUtf8(const std::string& sjis);
 std::string Utf8ToSjis(const std::string& utf8);
 
+// Live runs, once a pass after the present: waits until the next pass may start. Passes start
+// on absolute deadlines a 60th of a second apart (`budget_ms` apart when that is longer), so the
+// game's speed never drifts; where the present already waits for a display running at about
+// 60 Hz, that wait paces the default budget instead. A pass that ran late lets the next start at
+// once: no pass is skipped, the schedule starts again from there. Headless runs keep their
+// virtual clock and do not call this.
+void PaceFrame(int budget_ms);
+
 }  // namespace platform

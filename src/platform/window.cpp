@@ -30,6 +30,15 @@ SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
 SDL_Texture* back_buffer = nullptr;
 
+// Presenting in step with the display: asked for when the display runs at about 60 Hz, then
+// watched over the first presents; a present that does not wait (a virtual display, a driver that
+// ignores the request) hands the pacing back to the clock.
+constexpr int kVsyncTrialPresents = 10;
+constexpr Uint64 kVsyncShortestMeanUs = 15'500;
+bool vsync_on = false;
+int vsync_presents = 0;
+Uint64 vsync_trial_start = 0;
+
 void LogSdlError(const char* what) {
     std::fprintf(stderr, "telum: %s: %s\n", what, SDL_GetError());
 }
@@ -49,6 +58,87 @@ bool IsAltEnter(const SDL_Event& event) {
     if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return false;
     const SDL_Keycode key = event.key.keysym.sym;
     return (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0;
+}
+
+Uint64 NowUs() { return SDL_GetPerformanceCounter() * 1'000'000 / SDL_GetPerformanceFrequency(); }
+
+// The name OpenGL gives its rasterizer: "llvmpipe", "softpipe" and the like draw on the CPU.
+std::string GlRendererName() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (get_string == nullptr) return "";
+    const unsigned char* name = get_string(kGlRenderer);
+    return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool DrawsOnTheCpu(const SDL_RendererInfo& info) {
+    if ((info.flags & SDL_RENDERER_ACCELERATED) == 0) return true;
+    const std::string name = info.name != nullptr ? info.name : "";
+    if (name.rfind("opengl", 0) != 0) return false;
+    const std::string gl = GlRendererName();
+    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+        if (gl.find(cpu) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// A GPU renderer when there is a GPU; on a machine that has only a CPU rasterizer behind OpenGL,
+// SDL's own software renderer, which draws the game's small pictures faster than one emulating a
+// GPU. SDL_RENDER_DRIVER still wins when the player sets it.
+SDL_Renderer* CreateRenderer() {
+    const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (!headless) {
+        SDL_Renderer* gpu =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        SDL_RendererInfo info{};
+        if (gpu != nullptr && SDL_GetRendererInfo(gpu, &info) == 0 &&
+            (chosen || !DrawsOnTheCpu(info))) {
+            return gpu;
+        }
+        if (gpu != nullptr) SDL_DestroyRenderer(gpu);
+    }
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+}
+
+// Presents in step with the display when it runs at about 60 Hz.
+void AskForVsync() {
+    vsync_on = false;
+    if (headless) return;
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return;
+    if (mode.refresh_rate < 59 || mode.refresh_rate > 61) return;
+    vsync_on = SDL_RenderSetVSync(renderer, 1) == 0;
+    vsync_presents = 0;
+}
+
+// Over the first presents: a mean interval shorter than a display period means the present did
+// not wait, and the clock paces from then on.
+void WatchVsync() {
+    if (!vsync_on || vsync_presents > kVsyncTrialPresents) return;
+    if (vsync_presents == 0) vsync_trial_start = NowUs();
+    if (vsync_presents == kVsyncTrialPresents) {
+        const Uint64 mean = (NowUs() - vsync_trial_start) / kVsyncTrialPresents;
+        if (mean < kVsyncShortestMeanUs) {
+            SDL_RenderSetVSync(renderer, 0);
+            vsync_on = false;
+            std::fprintf(stderr, "telum: the display does not pace the presents; pacing to a 60 Hz "
+                                 "clock\n");
+        }
+    }
+    vsync_presents++;
+}
+
+void LogRenderer() {
+    if (headless) return;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return;
+    const std::string name = info.name != nullptr ? info.name : "?";
+    const std::string gl = name.rfind("opengl", 0) == 0 ? " (" + GlRendererName() + ")" : "";
+    std::fprintf(stderr, "telum: drawing with the %s renderer%s; %s\n", name.c_str(), gl.c_str(),
+                 vsync_on ? "presenting in step with the 60 Hz display"
+                          : "pacing to a 60 Hz clock");
 }
 
 void DestroyVideo() {
@@ -74,14 +164,7 @@ bool CreateVideo() {
 
     // Headless runs use the software renderer so that every draw call really runs and a
     // screenshot shows exactly what the game drew, on any machine.
-    if (!headless) {
-        renderer =
-            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    }
-    if (renderer == nullptr) {
-        renderer =
-            SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    }
+    renderer = CreateRenderer();
     if (renderer == nullptr) {
         LogSdlError("cannot create a renderer");
         return false;
@@ -97,6 +180,8 @@ bool CreateVideo() {
     SDL_SetRenderTarget(renderer, back_buffer);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
+    AskForVsync();
+    LogRenderer();
     return true;
 }
 
@@ -122,6 +207,7 @@ bool IsRunning() { return running; }
 SDL_Renderer* Renderer() { return renderer; }
 SDL_Texture* BackBuffer() { return back_buffer; }
 bool QuitRequested() { return quit_requested; }
+bool PresentWaitsForDisplay() { return vsync_on; }
 
 SDL_Rect FitPicture(int out_w, int out_h) {
     const int scale = std::min(out_w / kScreenWidth, out_h / kScreenHeight);
@@ -238,6 +324,7 @@ int ScreenFlip() {
     const SDL_Rect picture = platform::internal::PictureRectInWindow();
     SDL_RenderCopy(renderer, back_buffer, nullptr, &picture);
     SDL_RenderPresent(renderer);
+    WatchVsync();
     // Drawing goes on into the back buffer, which keeps this frame until the game clears it.
     SDL_SetRenderTarget(renderer, back_buffer);
     return 0;
