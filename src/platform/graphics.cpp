@@ -20,8 +20,9 @@ using platform::internal::ReadAt;
 using platform::internal::Renderer;
 
 // One loaded file. Both textures hold the same pixels: `keyed` with transparency (the file's
-// alpha, or black keyed out when it has none), `opaque` with every pixel's alpha at 255. Most
-// pictures are never drawn opaque, so `opaque` is made from `keyed` the first time one is.
+// alpha, or black keyed out when it has none), `opaque` with every pixel's alpha at 255. Only a
+// picture drawn opaque and blended needs `opaque`, so it is made from `keyed` the first time one
+// is.
 struct Picture {
     SDL_Texture* keyed = nullptr;
     SDL_Texture* opaque = nullptr;
@@ -255,6 +256,13 @@ void MakeOpaqueOnce(Picture* picture) {
 // Picks the texture for the transparency flag and gives it the current blend and brightness.
 SDL_Texture* PrepareTexture(const Image& image, int trans) {
     Picture& picture = pictures[static_cast<size_t>(image.picture)];
+    if (trans == 0 && !draw_state.blend) {
+        // Drawn opaque at full strength, a picture's pixels are copied as they are, and the keyed
+        // texture holds them all (a keyed pixel is the file's black): no opaque copy is needed.
+        platform::internal::ApplyDrawStateToTexture(picture.keyed);
+        SDL_SetTextureBlendMode(picture.keyed, SDL_BLENDMODE_NONE);
+        return picture.keyed;
+    }
     if (trans == 0) MakeOpaqueOnce(&picture);
     // should that fail, the picture is still drawn, with its transparency
     SDL_Texture* texture = trans != 0 || picture.opaque == nullptr ? picture.keyed : picture.opaque;
