@@ -2,7 +2,10 @@
 // pump and shut-down.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_syswm.h>
 #include <SDL_ttf.h>
+#include <X11/Xlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -43,15 +46,90 @@ void LogSdlError(const char* what) {
     std::fprintf(stderr, "telum: %s: %s\n", what, SDL_GetError());
 }
 
+// Full screen is asked of the window manager. Under an X server without one, nobody answers: the
+// window keeps its size while SDL believes it has the screen's, and a quarter of the picture shows.
+// So a while after asking, the window's real size is read from the X server; when it did not
+// follow, full screen is made by hand instead: a borderless window over the whole display.
+constexpr int kFullScreenCheckFrames = 20;
+int full_screen_check = 0;  // frames until the check; 0 when none is due
+bool full_screen_by_hand = false;
+SDL_Rect windowed_place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
+                        kScreenHeight};
+
+// The window's size as the X server has it; false on any other window system.
+bool RealWindowSize(int* w, int* h) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
+        return false;
+    }
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) == 0) {
+        return false;
+    }
+    *w = attributes.width;
+    *h = attributes.height;
+    return true;
+#else
+    (void)w;
+    (void)h;
+    return false;
+#endif
+}
+
+// Where the window was before full screen (SDL's own idea of it is the screen's by then).
+void RememberWindowedPlace() {
+    SDL_GetWindowPosition(window, &windowed_place.x, &windowed_place.y);
+    SDL_GetWindowSize(window, &windowed_place.w, &windowed_place.h);
+}
+
+void FullScreenByHand(bool full_screen) {
+    if (full_screen) {
+        SDL_Rect display{};
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &display) != 0) {
+            return;
+        }
+        SDL_SetWindowBordered(window, SDL_FALSE);
+        SDL_SetWindowPosition(window, display.x, display.y);
+        SDL_SetWindowSize(window, display.w, display.h);
+    } else {
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowSize(window, windowed_place.w, windowed_place.h);
+        SDL_SetWindowPosition(window, windowed_place.x, windowed_place.y);
+    }
+    full_screen_by_hand = full_screen;
+}
+
 void ApplyFullScreen(bool full_screen) {
     if (window == nullptr) return;
-    SDL_SetWindowFullscreen(window, full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (full_screen_by_hand) {
+        if (!full_screen) FullScreenByHand(false);
+    } else {
+        if (full_screen) RememberWindowedPlace();
+        SDL_SetWindowFullscreen(window, full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        full_screen_check = full_screen ? kFullScreenCheckFrames : 0;
+    }
     // The pointer means nothing to the game; in full screen it only hides bullets.
     SDL_ShowCursor(full_screen ? SDL_DISABLE : SDL_ENABLE);
 }
 
+// Once a frame: the check a while after full screen was asked for.
+void CheckFullScreen() {
+    if (full_screen_check == 0 || --full_screen_check > 0) return;
+    int asked_w = 0;
+    int asked_h = 0;
+    int real_w = 0;
+    int real_h = 0;
+    SDL_GetWindowSize(window, &asked_w, &asked_h);
+    if (!RealWindowSize(&real_w, &real_h) || (real_w == asked_w && real_h == asked_h)) return;
+    SDL_SetWindowFullscreen(window, 0);
+    FullScreenByHand(true);
+}
+
 bool IsFullScreen() {
-    return window != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    return window != nullptr &&
+           (full_screen_by_hand || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0);
 }
 
 bool IsAltEnter(const SDL_Event& event) {
@@ -83,12 +161,22 @@ bool DrawsOnTheCpu(const SDL_RendererInfo& info) {
     return false;
 }
 
+// Whether the machine has a GPU the kernel knows of (a DRM render node). Without one, OpenGL could
+// only be a CPU rasterizer, and merely trying it loads some 60 MB of compiler and driver.
+bool HasRenderNode() {
+    for (int node = 128; node < 136; node++) {
+        const std::string path = "/dev/dri/renderD" + std::to_string(node);
+        if (access(path.c_str(), F_OK) == 0) return true;
+    }
+    return false;
+}
+
 // A GPU renderer when there is a GPU; on a machine that has only a CPU rasterizer behind OpenGL,
 // SDL's own software renderer, which draws the game's small pictures faster than one emulating a
 // GPU. SDL_RENDER_DRIVER still wins when the player sets it.
 SDL_Renderer* CreateRenderer() {
     const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
-    if (!headless) {
+    if (!headless && (chosen || HasRenderNode())) {
         SDL_Renderer* gpu =
             SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
         SDL_RendererInfo info{};
@@ -97,6 +185,11 @@ SDL_Renderer* CreateRenderer() {
             return gpu;
         }
         if (gpu != nullptr) SDL_DestroyRenderer(gpu);
+    }
+    // The software renderer's picture goes to the window through the window system's own shared
+    // memory, not through an OpenGL texture (which, on a CPU rasterizer, costs time and 100 MB).
+    if (SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION) == nullptr) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
 }
@@ -318,6 +411,7 @@ int ClearDrawScreen() {
 int ScreenFlip() {
     if (renderer == nullptr) return -1;
     if (no_draw) return 0;
+    CheckFullScreen();
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
