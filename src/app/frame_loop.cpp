@@ -103,6 +103,7 @@ static void RunMainLoop() {
         RunSceneRoutines(&times);
         mark = RealMicros();
         DrawFrameRate();
+        if (FrameLogOpen()) platform::FinishDrawing();
         lap(&times.draw_us);
         ScreenFlip();
         lap(&times.present_us);

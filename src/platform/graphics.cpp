@@ -4,10 +4,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <numbers>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/internal.h"
@@ -37,6 +40,9 @@ struct Image {
     int picture = -1;
     SDL_Rect cell{};
     SDL_Rect visible{};
+    // the part of `visible` holding every pixel that is not fully transparent: drawn with its
+    // transparency, the rest adds nothing
+    SDL_Rect inked{};
 };
 
 std::vector<Picture> pictures;
@@ -208,8 +214,10 @@ SDL_Surface* LoadKnownFormat(const std::string& host_path) {
     return loaded;
 }
 
-// Loads a file into a new picture; its index, or -1.
-int LoadPicture(const char* path, int* width, int* height) {
+// Loads a file into a new picture; its index, or -1. `*kept` is the picture's pixels, which the
+// caller frees once it has cut its cells (null on failure).
+int LoadPicture(const char* path, int* width, int* height, SDL_Surface** kept) {
+    *kept = nullptr;
     // An empty name is an unused slot in the game's lists, not a missing file.
     if (Renderer() == nullptr || path == nullptr || *path == '\0') return -1;
     const std::string host_path = platform::internal::HostPath(path);
@@ -230,18 +238,43 @@ int LoadPicture(const char* path, int* width, int* height) {
     picture.h = pixels->h;
     *width = pixels->w;
     *height = pixels->h;
-    SDL_FreeSurface(pixels);
-    if (picture.keyed == nullptr) return -1;
+    if (picture.keyed == nullptr) {
+        SDL_FreeSurface(pixels);
+        return -1;
+    }
+    *kept = pixels;
     pictures.push_back(picture);
     return static_cast<int>(pictures.size()) - 1;
 }
 
-int AddImage(int picture, const SDL_Rect& cell, int picture_w, int picture_h) {
+// The smallest part of `area` (inside the picture) holding every pixel whose alpha is not 0.
+SDL_Rect InkedArea(const SDL_Surface* pixels, const SDL_Rect& area) {
+    int left = area.x + area.w;
+    int right = area.x - 1;
+    int top = area.y + area.h;
+    int bottom = area.y - 1;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) +
+                                                          static_cast<ptrdiff_t>(y) * pixels->pitch);
+        for (int x = area.x; x < area.x + area.w; ++x) {
+            if ((row[x] & 0xFF000000u) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < left) return SDL_Rect{};
+    return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
+}
+
+int AddImage(int picture, const SDL_Rect& cell, const SDL_Surface* pixels) {
     Image image;
     image.picture = picture;
     image.cell = cell;
-    const SDL_Rect whole{0, 0, picture_w, picture_h};
+    const SDL_Rect whole{0, 0, pixels->w, pixels->h};
     if (SDL_IntersectRect(&cell, &whole, &image.visible) == SDL_FALSE) image.visible = SDL_Rect{};
+    image.inked = InkedArea(pixels, image.visible);
     images.push_back(image);
     return first_handle + static_cast<int>(images.size()) - 1;
 }
@@ -270,6 +303,177 @@ SDL_Texture* PrepareTexture(const Image& image, int trans) {
     return texture;
 }
 
+// Where a copy of an image turned about (x, y) goes, and the centre of the turn inside it.
+struct RotaPlacement {
+    SDL_FRect dst;
+    SDL_FPoint centre;
+};
+
+RotaPlacement PlaceRota(const Image& image, int x, int y, double scale, int turn) {
+    const double cell_left = x - image.cell.w * scale / 2.0;
+    const double cell_top = y - image.cell.h * scale / 2.0;
+    int offset_x = image.visible.x - image.cell.x;
+    const int offset_y = image.visible.y - image.cell.y;
+    // Mirroring moves the visible area to the other side of the cell as well.
+    if (turn != 0) offset_x = image.cell.w - (offset_x + image.visible.w);
+    RotaPlacement placed;
+    placed.dst = SDL_FRect{static_cast<float>(cell_left + offset_x * scale),
+                           static_cast<float>(cell_top + offset_y * scale),
+                           static_cast<float>(image.visible.w * scale),
+                           static_cast<float>(image.visible.h * scale)};
+    // The turn is about the cell's centre, which is (x, y), however much of the cell is visible.
+    placed.centre = SDL_FPoint{static_cast<float>(x - placed.dst.x),
+                               static_cast<float>(y - placed.dst.y)};
+    return placed;
+}
+
+// ---- rotated copies, kept ----
+// The software renderer turns a picture by building the whole turned rectangle pixel by pixel,
+// every time, however little of it is inked: a ring of 360 turned copies of a small mark in a 96
+// pixel cell took a whole frame. So a copy drawn twice at the same angle is kept: the pixels the
+// renderer itself made for it, cut to their inked part. Drawing it is an unturned copy of those
+// pixels, which blends exactly as the turned one did (the cut-off pixels are fully transparent).
+// Bullets that fly straight keep their angle and profit too.
+
+struct TurnKey {
+    int handle;
+    std::uint64_t degrees;  // the angle's bits
+    bool mirrored;
+    bool operator==(const TurnKey&) const = default;
+};
+
+struct TurnKeyHash {
+    std::size_t operator()(const TurnKey& key) const {
+        return std::hash<std::uint64_t>()(key.degrees * 31 + static_cast<std::uint64_t>(key.handle)) ^
+               (key.mirrored ? 0x9E3779B97F4A7C15ull : 0);
+    }
+};
+
+struct TurnedCopy {
+    int uses = 0;
+    bool made = false;
+    SDL_Texture* pixels = nullptr;  // null when nothing of the copy is inked
+    SDL_Rect at{};                  // relative to the centre of the turn
+};
+
+constexpr std::size_t kMostTurnedCopies = 4096;
+// Making copies costs a few tenths of a millisecond each; a frame makes what fits in this much and
+// leaves the rest to the next ones (drawn the usual way meanwhile), so a fresh ring never stalls.
+constexpr Uint64 kTurnMakingPerFrameUs = 1500;
+Uint64 turn_making_spent_us = 0;
+constexpr int kTurnScratch = 256;    // a cell up to 180 pixels fits turned any way
+constexpr int kLargestTurnedCell = 180;
+std::unordered_map<TurnKey, TurnedCopy, TurnKeyHash> turned_copies;
+SDL_Texture* turn_scratch = nullptr;
+std::vector<Uint32> turn_pixels;
+
+void ForgetTurnedCopies() {
+    for (auto& entry : turned_copies) {
+        if (entry.second.pixels != nullptr) SDL_DestroyTexture(entry.second.pixels);
+    }
+    turned_copies.clear();
+    if (turn_scratch != nullptr) SDL_DestroyTexture(turn_scratch);
+    turn_scratch = nullptr;
+}
+
+bool KeepsTurnedCopies() {
+    static int software = -1;  // the renderer never changes while pictures exist
+    if (software < 0) {
+        SDL_RendererInfo info{};
+        software = SDL_GetRendererInfo(Renderer(), &info) == 0 &&
+                           (info.flags & SDL_RENDERER_SOFTWARE) != 0
+                       ? 1
+                       : 0;
+    }
+    return software == 1;
+}
+
+// Has the renderer turn the image into the scratch target, reads its pixels back and keeps the
+// inked part. False when a step failed (the caller then draws the usual way).
+bool MakeTurnedCopy(const Image& image, SDL_Texture* keyed, double degrees, int turn,
+                    TurnedCopy* copy) {
+    SDL_Renderer* renderer = Renderer();
+    if (turn_scratch == nullptr) {
+        turn_scratch = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_TARGET, kTurnScratch, kTurnScratch);
+        if (turn_scratch == nullptr) return false;
+    }
+    constexpr int kCentre = kTurnScratch / 2;
+    // the part of the scratch any turn of this image can reach
+    const int reach = static_cast<int>(std::ceil(std::hypot(image.cell.w, image.cell.h) / 2)) + 2;
+    const SDL_Rect reached{kCentre - reach, kCentre - reach, 2 * reach, 2 * reach};
+    SDL_Texture* drawing_into = SDL_GetRenderTarget(renderer);
+    bool read = SDL_SetRenderTarget(renderer, turn_scratch) == 0;
+    if (read) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer, &reached);
+        // the turned pixels as they are; brightness and blending are the later copy's
+        SDL_SetTextureBlendMode(keyed, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(keyed, 255, 255, 255);
+        SDL_SetTextureAlphaMod(keyed, 255);
+        const RotaPlacement placed = PlaceRota(image, kCentre, kCentre, 1.0, turn);
+        turn_pixels.resize(static_cast<std::size_t>(kTurnScratch) * kTurnScratch);
+        read = SDL_RenderCopyExF(renderer, keyed, &image.visible, &placed.dst, degrees,
+                                 &placed.centre,
+                                 turn != 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) == 0 &&
+               SDL_RenderReadPixels(renderer, &reached, SDL_PIXELFORMAT_ARGB8888,
+                                    turn_pixels.data() + reached.y * kTurnScratch + reached.x,
+                                    kTurnScratch * 4) == 0;
+    }
+    SDL_SetRenderTarget(renderer, drawing_into);
+    if (!read) return false;
+    SDL_Surface* scratch = SDL_CreateRGBSurfaceWithFormatFrom(
+        turn_pixels.data(), kTurnScratch, kTurnScratch, 32, kTurnScratch * 4,
+        SDL_PIXELFORMAT_ARGB8888);
+    if (scratch == nullptr) return false;
+    const SDL_Rect inked = InkedArea(scratch, reached);
+    copy->made = true;
+    copy->at = SDL_Rect{inked.x - kCentre, inked.y - kCentre, inked.w, inked.h};
+    if (inked.w > 0) {
+        copy->pixels = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STATIC, inked.w, inked.h);
+        const Uint32* first = turn_pixels.data() + inked.y * kTurnScratch + inked.x;
+        if (copy->pixels == nullptr ||
+            SDL_UpdateTexture(copy->pixels, nullptr, first, kTurnScratch * 4) != 0) {
+            if (copy->pixels != nullptr) SDL_DestroyTexture(copy->pixels);
+            copy->pixels = nullptr;
+            copy->made = false;
+        }
+    }
+    SDL_FreeSurface(scratch);
+    return copy->made;
+}
+
+// The kept copy for this draw, made on its second use; null when the usual way must draw.
+const TurnedCopy* TurnedCopyFor(int handle, const Image& image, double degrees, int turn) {
+    if (image.visible.w > kLargestTurnedCell || image.visible.h > kLargestTurnedCell) {
+        return nullptr;
+    }
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &degrees, sizeof bits);
+    const TurnKey key{handle, bits, turn != 0};
+    auto found = turned_copies.find(key);
+    if (found == turned_copies.end()) {
+        if (turned_copies.size() >= kMostTurnedCopies) ForgetTurnedCopies();
+        turned_copies.emplace(key, TurnedCopy{1});
+        return nullptr;
+    }
+    TurnedCopy& copy = found->second;
+    if (!copy.made) {
+        if (copy.uses >= 2) return nullptr;  // a copy that could not be made is not tried again
+        if (turn_making_spent_us >= kTurnMakingPerFrameUs) return nullptr;
+        copy.uses++;
+        const Uint64 start = SDL_GetPerformanceCounter();
+        const Picture& picture = pictures[static_cast<std::size_t>(image.picture)];
+        const bool made = MakeTurnedCopy(image, picture.keyed, degrees, turn, &copy);
+        turn_making_spent_us +=
+            (SDL_GetPerformanceCounter() - start) * 1'000'000 / SDL_GetPerformanceFrequency();
+        if (!made) return nullptr;
+    }
+    return &copy;
+}
+
 // Also true in runs that skip the drawing: the call has checked its handle, and that is all.
 bool DrawsNothing() {
     return (draw_state.blend && draw_state.alpha == 0) || platform::IsDrawingSkipped();
@@ -296,7 +500,10 @@ void ApplyDrawStateToTexture(SDL_Texture* texture) {
     SDL_SetTextureAlphaMod(texture, draw_state.blend ? draw_state.alpha : 255);
 }
 
+void StartFrameOfDrawing() { turn_making_spent_us = 0; }
+
 void ReleaseImages() {
+    ForgetTurnedCopies();
     for (const Picture& picture : pictures) {
         SDL_DestroyTexture(picture.keyed);
         if (picture.opaque != nullptr) SDL_DestroyTexture(picture.opaque);
@@ -321,12 +528,15 @@ int InitGraph() {
 int LoadGraph(const char* path) {
     int width = 0;
     int height = 0;
-    const int picture = LoadPicture(path, &width, &height);
+    SDL_Surface* pixels = nullptr;
+    const int picture = LoadPicture(path, &width, &height, &pixels);
     if (path != nullptr && *path != '\0') {
         platform::ReportLoad({path, false, picture >= 0, width, height, 0, 0, 0, 0});
     }
     if (picture < 0) return -1;
-    return AddImage(picture, SDL_Rect{0, 0, width, height}, width, height);
+    const int handle = AddImage(picture, SDL_Rect{0, 0, width, height}, pixels);
+    SDL_FreeSurface(pixels);
+    return handle;
 }
 
 int LoadDivGraph(const char* path, int all_num, int x_num, int y_num, int x_size, int y_size,
@@ -340,7 +550,8 @@ int LoadDivGraph(const char* path, int all_num, int x_num, int y_num, int x_size
     }
     int width = 0;
     int height = 0;
-    const int picture = LoadPicture(path, &width, &height);
+    SDL_Surface* pixels = nullptr;
+    const int picture = LoadPicture(path, &width, &height, &pixels);
     if (named) {
         platform::ReportLoad(
             {path, false, picture >= 0, width, height, x_num, y_num, x_size, y_size});
@@ -356,8 +567,9 @@ int LoadDivGraph(const char* path, int all_num, int x_num, int y_num, int x_size
         const int64_t top = std::min<int64_t>(int64_t{i / x_num} * cell_h, kLargestCell);
         const SDL_Rect cell{static_cast<int>(left), static_cast<int>(top), static_cast<int>(cell_w),
                             static_cast<int>(cell_h)};
-        handles[i] = AddImage(picture, cell, width, height);
+        handles[i] = AddImage(picture, cell, pixels);
     }
+    SDL_FreeSurface(pixels);
     return 0;
 }
 
@@ -365,10 +577,12 @@ int DrawGraph(int x, int y, int handle, int trans) {
     const Image* image = FindImage(handle);
     if (image == nullptr || Renderer() == nullptr) return -1;
     if (DrawsNothing()) return 0;
+    // drawn with its transparency, only the inked part adds anything
+    const SDL_Rect& area = trans != 0 ? image->inked : image->visible;
+    if (area.w <= 0) return 0;
     SDL_Texture* texture = PrepareTexture(*image, trans);
-    const SDL_Rect dst{x + image->visible.x - image->cell.x, y + image->visible.y - image->cell.y,
-                       image->visible.w, image->visible.h};
-    SDL_RenderCopy(Renderer(), texture, &image->visible, &dst);
+    const SDL_Rect dst{x + area.x - image->cell.x, y + area.y - image->cell.y, area.w, area.h};
+    SDL_RenderCopy(Renderer(), texture, &area, &dst);
     return 0;
 }
 
@@ -376,21 +590,22 @@ int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int tran
     const Image* image = FindImage(handle);
     if (image == nullptr || Renderer() == nullptr) return -1;
     if (DrawsNothing()) return 0;
-    SDL_Texture* texture = PrepareTexture(*image, trans);
-    const double cell_left = x - image->cell.w * scale / 2.0;
-    const double cell_top = y - image->cell.h * scale / 2.0;
-    int offset_x = image->visible.x - image->cell.x;
-    const int offset_y = image->visible.y - image->cell.y;
-    // Mirroring moves the visible area to the other side of the cell as well.
-    if (turn != 0) offset_x = image->cell.w - (offset_x + image->visible.w);
-    const SDL_FRect dst{static_cast<float>(cell_left + offset_x * scale),
-                        static_cast<float>(cell_top + offset_y * scale),
-                        static_cast<float>(image->visible.w * scale),
-                        static_cast<float>(image->visible.h * scale)};
-    // The turn is about the cell's centre, which is (x, y), however much of the cell is visible.
-    const SDL_FPoint centre{static_cast<float>(x - dst.x), static_cast<float>(y - dst.y)};
+    // Drawn with its transparency at its own size, only the inked part adds anything, and a
+    // rotated copy costs what that part costs (a small mark in a large cell, say). A scaled one
+    // keeps its whole area, so that the scaling picks the same pixels.
     const double degrees = angle * 180.0 / std::numbers::pi;
-    SDL_RenderCopyExF(Renderer(), texture, &image->visible, &dst, degrees, &centre,
+    if (trans != 0 && scale == 1.0 && KeepsTurnedCopies()) {
+        if (const TurnedCopy* copy = TurnedCopyFor(handle, *image, degrees, turn)) {
+            if (copy->pixels == nullptr) return 0;
+            platform::internal::ApplyDrawStateToTexture(copy->pixels);
+            const SDL_Rect dst{x + copy->at.x, y + copy->at.y, copy->at.w, copy->at.h};
+            SDL_RenderCopy(Renderer(), copy->pixels, nullptr, &dst);
+            return 0;
+        }
+    }
+    SDL_Texture* texture = PrepareTexture(*image, trans);
+    const RotaPlacement placed = PlaceRota(*image, x, y, scale, turn);
+    SDL_RenderCopyExF(Renderer(), texture, &image->visible, &placed.dst, degrees, &placed.centre,
                       turn != 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     return 0;
 }

@@ -62,6 +62,8 @@ void SetCurrentDrawState(const DrawState& state);
 // Gives a texture whose pixels carry their own alpha the current brightness and blend level.
 void ApplyDrawStateToTexture(SDL_Texture* texture);
 void ReleaseImages();
+// A new frame's drawing begins (the budget for making kept turned copies starts again).
+void StartFrameOfDrawing();
 
 // ---- text.cpp ---------------------------------------------------------------------------------
 

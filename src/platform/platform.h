@@ -178,4 +178,8 @@ std::string Utf8ToSjis(const std::string& utf8);
 // virtual clock and do not call this.
 void PaceFrame(int budget_ms);
 
+// Carries out the drawing asked for so far. The renderer may queue draw calls and run them all at
+// the present; the frame log calls this first so that drawing and presenting are timed apart.
+void FinishDrawing();
+
 }  // namespace platform

@@ -419,9 +419,14 @@ int ScreenFlip() {
     SDL_RenderCopy(renderer, back_buffer, nullptr, &picture);
     SDL_RenderPresent(renderer);
     WatchVsync();
+    platform::internal::StartFrameOfDrawing();
     // Drawing goes on into the back buffer, which keeps this frame until the game clears it.
     SDL_SetRenderTarget(renderer, back_buffer);
     return 0;
+}
+
+void platform::FinishDrawing() {
+    if (renderer != nullptr && !no_draw) SDL_RenderFlush(renderer);
 }
 
 int ProcessMessage() {
