@@ -18,6 +18,7 @@
 #include "enemies/enemy_behaviour.h"
 #include "enemies/enemy_loader.h"
 #include "fighters/fighter_control.h"
+#include "fighters/fighter_draw.h"
 #include "fighters/jiki_loader.h"
 #include "hud/disp_loader.h"
 #include "hud/gauges.h"
@@ -91,6 +92,9 @@ void StartupBattle() {
     battle.step_frame = 0;
     ResetScoring();
 
+    // made while the title shows, long before the first burst
+    PrepareBurstRing();
+
     CheckIni values{};
     if (ReadCheckIni(kCheckIniPath, &values)) EnterTestBattleFromCheckIni(values);
 }
@@ -133,6 +137,7 @@ void StartBattle() {
     battle.result_written = false;
 
     StartMusic();
+    PrepareBurstRing();
     battle.phase = kPhasePlaying;
 }
 

@@ -28,6 +28,8 @@ static int CurrentCell(PlusAnimationId id) {
     return PlusAnimation(id).frames[AnimationCell(id)];
 }
 
+constexpr int kRingCopies = 360;  // one per degree
+
 // One copy of the timer cell per degree while T / 600 x 360 > k: a full circle for a fresh burst,
 // closing as the time runs out.
 static void DrawBurstRing(const PlayerState& state, int burst_time) {
@@ -35,8 +37,16 @@ static void DrawBurstRing(const PlayerState& state, int burst_time) {
     const int cell = CurrentCell(kTimerAnimation);
     const double extent = static_cast<double>(burst_time) / kBurstFullTime * 360;
     // a burst time above 600 (not reachable by the rules) still draws one circle at most
-    for (int k = 0; extent > k && k < 360; k++) {
+    for (int k = 0; extent > k && k < kRingCopies; k++) {
         DrawCentred(state.x, state.y, 1.0, Radians(k), cell);
+    }
+}
+
+void PrepareBurstRing() {
+    static double angles[kRingCopies];
+    for (int k = 0; k < kRingCopies; k++) angles[k] = Radians(k);
+    for (const int cell : PlusAnimation(kTimerAnimation).frames) {
+        platform::PrepareTurnedCopies(cell, angles, kRingCopies);
     }
 }
 

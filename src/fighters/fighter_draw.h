@@ -3,4 +3,7 @@
 #pragma once
 
 void DrawFighterLayer();
+// Asks for the burst ring's turned copies to be made ahead, a little every frame, so that the
+// first burst of a battle draws as fast as the later ones (the picture is the same either way).
+void PrepareBurstRing();
 void DrawShotLayer();

@@ -356,7 +356,7 @@ struct TurnedCopy {
     SDL_Rect at{};                  // relative to the centre of the turn
 };
 
-constexpr std::size_t kMostTurnedCopies = 4096;
+constexpr std::size_t kMostTurnedCopies = 8192;
 // Making copies costs a few tenths of a millisecond each; a frame makes what fits in this much and
 // leaves the rest to the next ones (drawn the usual way meanwhile), so a fresh ring never stalls.
 constexpr Uint64 kTurnMakingPerFrameUs = 1500;
@@ -367,11 +367,38 @@ std::unordered_map<TurnKey, TurnedCopy, TurnKeyHash> turned_copies;
 SDL_Texture* turn_scratch = nullptr;
 std::vector<Uint32> turn_pixels;
 
-void ForgetTurnedCopies() {
+// Copies asked for ahead (PrepareTurnedCopies), made a frame's budget at a time.
+struct AskedTurn {
+    int handle;
+    double degrees;
+};
+std::vector<AskedTurn> asked_turns;
+
+// Copies forgotten while the game runs, destroyed a few hundred a frame: thousands at once took
+// tens of milliseconds.
+constexpr std::size_t kRetiredPerFrame = 256;
+std::vector<SDL_Texture*> retired_copies;
+
+// A full store starts again empty (the copies in use are soon made again).
+void RetireTurnedCopies() {
     for (auto& entry : turned_copies) {
-        if (entry.second.pixels != nullptr) SDL_DestroyTexture(entry.second.pixels);
+        if (entry.second.pixels != nullptr) retired_copies.push_back(entry.second.pixels);
     }
     turned_copies.clear();
+}
+
+void DestroyRetiredCopies(std::size_t most) {
+    while (most-- > 0 && !retired_copies.empty()) {
+        SDL_DestroyTexture(retired_copies.back());
+        retired_copies.pop_back();
+    }
+}
+
+// Every copy and the scratch, at once (the pictures go, or the renderer does).
+void ForgetTurnedCopies() {
+    asked_turns.clear();
+    RetireTurnedCopies();
+    DestroyRetiredCopies(retired_copies.size());
     if (turn_scratch != nullptr) SDL_DestroyTexture(turn_scratch);
     turn_scratch = nullptr;
 }
@@ -455,7 +482,7 @@ const TurnedCopy* TurnedCopyFor(int handle, const Image& image, double degrees, 
     const TurnKey key{handle, bits, turn != 0};
     auto found = turned_copies.find(key);
     if (found == turned_copies.end()) {
-        if (turned_copies.size() >= kMostTurnedCopies) ForgetTurnedCopies();
+        if (turned_copies.size() >= kMostTurnedCopies) RetireTurnedCopies();
         turned_copies.emplace(key, TurnedCopy{1});
         return nullptr;
     }
@@ -472,6 +499,18 @@ const TurnedCopy* TurnedCopyFor(int handle, const Image& image, double degrees, 
         if (!made) return nullptr;
     }
     return &copy;
+}
+
+void MakeAskedTurnedCopies() {
+    while (!asked_turns.empty() && turn_making_spent_us < kTurnMakingPerFrameUs) {
+        const AskedTurn asked = asked_turns.back();
+        asked_turns.pop_back();
+        const Image* image = FindImage(asked.handle);
+        if (image == nullptr) continue;
+        // seen twice: made now, when the budget allows
+        TurnedCopyFor(asked.handle, *image, asked.degrees, 0);
+        TurnedCopyFor(asked.handle, *image, asked.degrees, 0);
+    }
 }
 
 // Also true in runs that skip the drawing: the call has checked its handle, and that is all.
@@ -500,7 +539,11 @@ void ApplyDrawStateToTexture(SDL_Texture* texture) {
     SDL_SetTextureAlphaMod(texture, draw_state.blend ? draw_state.alpha : 255);
 }
 
-void StartFrameOfDrawing() { turn_making_spent_us = 0; }
+void StartFrameOfDrawing() {
+    turn_making_spent_us = 0;
+    DestroyRetiredCopies(kRetiredPerFrame);
+    MakeAskedTurnedCopies();
+}
 
 void ReleaseImages() {
     ForgetTurnedCopies();
@@ -608,6 +651,16 @@ int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int tran
     SDL_RenderCopyExF(Renderer(), texture, &image->visible, &placed.dst, degrees, &placed.centre,
                       turn != 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     return 0;
+}
+
+void platform::PrepareTurnedCopies(int handle, const double* radians, int count) {
+    if (Renderer() == nullptr || radians == nullptr || platform::IsDrawingSkipped() ||
+        !KeepsTurnedCopies()) {
+        return;
+    }
+    for (int i = count - 1; i >= 0; --i) {
+        asked_turns.push_back({handle, radians[i] * 180.0 / std::numbers::pi});
+    }
 }
 
 int DrawBox(int x1, int y1, int x2, int y2, unsigned int color, int fill) {

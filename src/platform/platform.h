@@ -182,4 +182,10 @@ void PaceFrame(int budget_ms);
 // the present; the frame log calls this first so that drawing and presenting are timed apart.
 void FinishDrawing();
 
+// Asks for image `handle` turned by each of `radians` to be ready before it is first drawn so:
+// the software renderer then makes those turned copies a little every frame (a few milliseconds'
+// worth) instead of all in the frame that first draws them. The pixels drawn are the same either
+// way; other renderers ignore it.
+void PrepareTurnedCopies(int handle, const double* radians, int count);
+
 }  // namespace platform
