@@ -110,13 +110,19 @@ void DrawEntry(const Entry& entry, SDL_Texture* last_frame) {
     const SDL_Rect box = BoxRect(entry);
     DrawBox(box.x, box.y, box.x + box.w, box.y + box.h, kBoxColor, 1);
     DrawBox(box.x, box.y, box.x + box.w, box.y + box.h, kFrameColor, 0);
-    const int text_x = box.x + kPadding + 1;
-    const int text_y = box.y + kPadding;
     const int line_height = platform::internal::TextLineHeight();
+    // A text longer than the box scrolls left inside it, so its end and the caret stay in view.
+    const SDL_Rect inside{box.x + 1, box.y + 1, std::max(box.w - 2, 1), std::max(box.h - 2, 1)};
+    const int typed_width = platform::internal::Utf8TextWidth(entry.typed);
+    const int composing_width = platform::internal::Utf8TextWidth(entry.composing);
+    const int room = inside.w - 2 * kPadding;
+    const int scrolled = std::max(typed_width + composing_width + 1 - room, 0);
+    const int text_x = box.x + kPadding + 1 - scrolled;
+    const int text_y = box.y + kPadding;
+    SDL_RenderSetClipRect(platform::internal::Renderer(), &inside);
     platform::internal::DrawUtf8Text(text_x, text_y, kTextColor, entry.typed);
-    int caret_x = text_x + platform::internal::Utf8TextWidth(entry.typed);
+    int caret_x = text_x + typed_width;
     if (!entry.composing.empty()) {
-        const int composing_width = platform::internal::Utf8TextWidth(entry.composing);
         platform::internal::DrawUtf8Text(caret_x, text_y, kComposingColor, entry.composing);
         DrawBox(caret_x, text_y + line_height - 1, caret_x + composing_width, text_y + line_height,
                 kComposingColor, 1);
@@ -125,6 +131,7 @@ void DrawEntry(const Entry& entry, SDL_Texture* last_frame) {
     if ((SDL_GetTicks64() / kBlinkMs) % 2 == 0) {
         DrawBox(caret_x, text_y, caret_x + 1, text_y + line_height, kTextColor, 1);
     }
+    SDL_RenderSetClipRect(platform::internal::Renderer(), nullptr);
     ScreenFlip();
 }
 
