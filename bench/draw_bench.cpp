@@ -1,6 +1,7 @@
 // Drawing N rotated bullets: through the platform's DrawRotaGraph, and with bare SDL_RenderCopyExF
 // on the same renderer from a texture made the way the platform makes its own. Each iteration
-// ends by flushing the renderer, so the pictures are really drawn, not only queued.
+// ends by flushing the renderer, so the pictures are really drawn, not only queued, and starts a
+// new frame for the platform (which keeps the turned copies it drew twice).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -14,6 +15,8 @@
 #include "bench_game.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
+#include "core/play_field.h"
+#include "effects/effect_pool.h"
 #include "projectiles/shot_graphics.h"
 
 namespace {
@@ -28,6 +31,18 @@ struct Placed {
 };
 
 // N bullets at fixed places and angles, the same for both ways of drawing.
+// Has the platform make the turned copies of these draws ahead, as the game does for the burst
+// ring, so that a repetition measures the steady state and not the frames that fill the store.
+void MakeTurnedCopiesAhead(const std::vector<int>& handles, const std::vector<double>& radians) {
+    for (size_t i = 0; i < handles.size(); i++) {
+        platform::PrepareTurnedCopies(handles[i], &radians[i], 1);
+    }
+    // each new frame makes a frame's budget of them
+    for (size_t frame = 0; frame < 20 + handles.size() / 4; frame++) {
+        platform::internal::StartFrameOfDrawing();
+    }
+}
+
 std::vector<Placed> Placements(int count) {
     std::vector<Placed> placed;
     unsigned int sequence = 777;
@@ -57,6 +72,7 @@ void BM_DrawBullets_Platform(benchmark::State& state) {
     for (auto _ : state) {
         for (const Placed& p : placed) DrawRotaGraph(p.x, p.y, 1.0, p.radians, handle, 1, 0);
         SDL_RenderFlush(renderer);
+        platform::internal::StartFrameOfDrawing();  // what the present does after each frame
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -90,13 +106,64 @@ void BM_DrawBullets_RawSDL(benchmark::State& state) {
                               p.radians * 180.0 / std::numbers::pi, &centre, SDL_FLIP_NONE);
         }
         SDL_RenderFlush(renderer);
+        platform::internal::StartFrameOfDrawing();  // what the present does after each frame
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     SDL_DestroyTexture(texture);
 }
 
+// The fifteen default bullet kinds mixed, each bullet at its own random angle, through the
+// platform (after the first repetition the renderer's turned copies are kept, as in a battle where
+// bullets fly straight).
+void BM_DrawBullets_DefaultKinds(benchmark::State& state) {
+    bench::LoadDefaultContent();
+    const std::vector<Placed> placed = Placements(static_cast<int>(state.range(0)));
+    std::vector<int> handles;
+    std::vector<double> radians;
+    for (size_t i = 0; i < placed.size(); i++) {
+        handles.push_back(ShotTable().kinds[i % kBulletKinds].image);
+        radians.push_back(placed[i].radians);
+    }
+    MakeTurnedCopiesAhead(handles, radians);
+    SDL_Renderer* renderer = platform::internal::Renderer();
+    SetDrawBlendMode(BlendMode::kOpaque, 0);
+    for (auto _ : state) {
+        for (size_t i = 0; i < placed.size(); i++) {
+            const Placed& p = placed[i];
+            const int handle = ShotTable().kinds[i % kBulletKinds].image;
+            DrawRotaGraph(p.x, p.y, 1.0, p.radians, handle, 1, 0);
+        }
+        SDL_RenderFlush(renderer);
+        platform::internal::StartFrameOfDrawing();  // what the present does after each frame
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The burst ring of a fresh 600-frame burst: 360 turned copies of the timer's first cell, drawn
+// as the fighter's layer draws them (the copies are kept after the first frame that draws them).
+void BM_DrawBurstRing(benchmark::State& state) {
+    bench::LoadDefaultContent();
+    const int cell = PlusAnimation(kTimerAnimation).frames[0];
+    if (cell <= 0) {
+        state.SkipWithError("the timer picture did not load");
+        return;
+    }
+    std::vector<double> angles;
+    for (int k = 0; k < 360; k++) angles.push_back(Radians(k));
+    MakeTurnedCopiesAhead(std::vector<int>(angles.size(), cell), angles);
+    SDL_Renderer* renderer = platform::internal::Renderer();
+    SetDrawBlendMode(BlendMode::kOpaque, 0);
+    for (auto _ : state) {
+        for (int k = 0; k < 360; k++) DrawRotaGraph(320, 400, 1.0, Radians(k), cell, 1, 0);
+        SDL_RenderFlush(renderer);
+        platform::internal::StartFrameOfDrawing();  // what the present does after each frame
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_DrawBullets_DefaultKinds)->Arg(4000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_DrawBurstRing)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_DrawBullets_Platform)
     ->Arg(1000)
     ->Arg(4000)
