@@ -54,7 +54,8 @@ static double Distance(double ax, double ay, double bx, double by) {
 }
 
 static bool OutsideArea(const ItemSlot& item) {
-    return item.x <= kPoolLeft || item.x >= kPoolRight || item.y <= kPoolTop || item.y >= kPoolBottom;
+    return item.x <= kPoolLeft || item.x >= kPoolRight || item.y <= kPoolTop ||
+           item.y >= kPoolBottom;
 }
 
 static void MoveItems(const PlayerState* fighter) {

@@ -252,11 +252,13 @@ void DrawOptionSweepStep(const MakerState& m, const MakingSection& k, int level)
 }
 
 void DrawOptionSweepMax(const MakerState& m, const MakingSection& k, int level) {
-    DrawSweep(k, kOptionMap, kSweepMaxMarker, level, m.option_sweep_max - kAngleUpDegrees, 0, false);
+    DrawSweep(k, kOptionMap, kSweepMaxMarker, level, m.option_sweep_max - kAngleUpDegrees, 0,
+              false);
 }
 
 void DrawOptionSweepMin(const MakerState& m, const MakingSection& k, int level) {
-    DrawSweep(k, kOptionMap, kStraightUpMarker, level, m.option_sweep_min - kAngleUpDegrees, 0, false);
+    DrawSweep(k, kOptionMap, kStraightUpMarker, level, m.option_sweep_min - kAngleUpDegrees, 0,
+              false);
 }
 
 void DrawLockOnSwitch(const MakerState&, const MakingSection& k, int level) {

@@ -254,8 +254,8 @@ SDL_Rect InkedArea(const SDL_Surface* pixels, const SDL_Rect& area) {
     int top = area.y + area.h;
     int bottom = area.y - 1;
     for (int y = area.y; y < area.y + area.h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) +
-                                                          static_cast<ptrdiff_t>(y) * pixels->pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(pixels->pixels) + static_cast<ptrdiff_t>(y) * pixels->pitch);
         for (int x = area.x; x < area.x + area.w; ++x) {
             if ((row[x] & 0xFF000000u) == 0) continue;
             left = std::min(left, x);
@@ -322,8 +322,8 @@ RotaPlacement PlaceRota(const Image& image, int x, int y, double scale, int turn
                            static_cast<float>(image.visible.w * scale),
                            static_cast<float>(image.visible.h * scale)};
     // The turn is about the cell's centre, which is (x, y), however much of the cell is visible.
-    placed.centre = SDL_FPoint{static_cast<float>(x - placed.dst.x),
-                               static_cast<float>(y - placed.dst.y)};
+    placed.centre =
+        SDL_FPoint{static_cast<float>(x - placed.dst.x), static_cast<float>(y - placed.dst.y)};
     return placed;
 }
 
@@ -344,7 +344,8 @@ struct TurnKey {
 
 struct TurnKeyHash {
     std::size_t operator()(const TurnKey& key) const {
-        return std::hash<std::uint64_t>()(key.degrees * 31 + static_cast<std::uint64_t>(key.handle)) ^
+        return std::hash<std::uint64_t>()(key.degrees * 31 +
+                                          static_cast<std::uint64_t>(key.handle)) ^
                (key.mirrored ? 0x9E3779B97F4A7C15ull : 0);
     }
 };
@@ -361,7 +362,7 @@ constexpr std::size_t kMostTurnedCopies = 8192;
 // leaves the rest to the next ones (drawn the usual way meanwhile), so a fresh ring never stalls.
 constexpr Uint64 kTurnMakingPerFrameUs = 1500;
 Uint64 turn_making_spent_us = 0;
-constexpr int kTurnScratch = 256;    // a cell up to 180 pixels fits turned any way
+constexpr int kTurnScratch = 256;  // a cell up to 180 pixels fits turned any way
 constexpr int kLargestTurnedCell = 180;
 std::unordered_map<TurnKey, TurnedCopy, TurnKeyHash> turned_copies;
 SDL_Texture* turn_scratch = nullptr;
@@ -407,10 +408,10 @@ bool KeepsTurnedCopies() {
     static int software = -1;  // the renderer never changes while pictures exist
     if (software < 0) {
         SDL_RendererInfo info{};
-        software = SDL_GetRendererInfo(Renderer(), &info) == 0 &&
-                           (info.flags & SDL_RENDERER_SOFTWARE) != 0
-                       ? 1
-                       : 0;
+        software =
+            SDL_GetRendererInfo(Renderer(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0
+                ? 1
+                : 0;
     }
     return software == 1;
 }
@@ -441,18 +442,18 @@ bool MakeTurnedCopy(const Image& image, SDL_Texture* keyed, double degrees, int 
         SDL_SetTextureAlphaMod(keyed, 255);
         const RotaPlacement placed = PlaceRota(image, kCentre, kCentre, 1.0, turn);
         turn_pixels.resize(static_cast<std::size_t>(kTurnScratch) * kTurnScratch);
-        read = SDL_RenderCopyExF(renderer, keyed, &image.visible, &placed.dst, degrees,
-                                 &placed.centre,
-                                 turn != 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) == 0 &&
-               SDL_RenderReadPixels(renderer, &reached, SDL_PIXELFORMAT_ARGB8888,
-                                    turn_pixels.data() + reached.y * kTurnScratch + reached.x,
-                                    kTurnScratch * 4) == 0;
+        read =
+            SDL_RenderCopyExF(renderer, keyed, &image.visible, &placed.dst, degrees, &placed.centre,
+                              turn != 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) == 0 &&
+            SDL_RenderReadPixels(renderer, &reached, SDL_PIXELFORMAT_ARGB8888,
+                                 turn_pixels.data() + reached.y * kTurnScratch + reached.x,
+                                 kTurnScratch * 4) == 0;
     }
     SDL_SetRenderTarget(renderer, drawing_into);
     if (!read) return false;
-    SDL_Surface* scratch = SDL_CreateRGBSurfaceWithFormatFrom(
-        turn_pixels.data(), kTurnScratch, kTurnScratch, 32, kTurnScratch * 4,
-        SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* scratch =
+        SDL_CreateRGBSurfaceWithFormatFrom(turn_pixels.data(), kTurnScratch, kTurnScratch, 32,
+                                           kTurnScratch * 4, SDL_PIXELFORMAT_ARGB8888);
     if (scratch == nullptr) return false;
     const SDL_Rect inked = InkedArea(scratch, reached);
     copy->made = true;

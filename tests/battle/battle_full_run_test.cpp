@@ -71,8 +71,9 @@ TEST(BattleFullRun, BombItemsGameOverRankingAndScoreViewer) {
     ASSERT_EQ(before["battle"]["phase"], 4) << "the battle is playing";
     ASSERT_GT(before["counts"]["bullets"].get<int>(), 0);
     // the dump writes flags as 1 and 0, never as true and false
-    for (const json& flag : {before["player"]["alive"], before["enemy"]["entry"],
-                             before["enemy"]["parts_present"][0], before["battle"]["test_battle"]}) {
+    for (const json& flag :
+         {before["player"]["alive"], before["enemy"]["entry"], before["enemy"]["parts_present"][0],
+          before["battle"]["test_battle"]}) {
         EXPECT_TRUE(flag.is_number_integer()) << flag;
     }
     EXPECT_EQ(before["player"]["alive"], 1);

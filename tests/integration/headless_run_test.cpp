@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "core/texts.h"
 #include "platform/platform.h"
@@ -17,7 +17,7 @@ namespace {
 
 // A copy of a fixture game folder, since the game writes into it.
 class GameFolder {
-public:
+  public:
     explicit GameFolder(const char* fixture) {
         fs::copy(fs::path(TELUM_FIXTURES) / fixture, dir_.path(), fs::copy_options::recursive);
     }
@@ -40,7 +40,7 @@ public:
         return json::parse(test::ReadFile(dir_ / relative));
     }
 
-private:
+  private:
     test::TempDir dir_;
 };
 
@@ -137,8 +137,8 @@ TEST(HeadlessRun, ScriptedJoypadUsesTheAssignedButtons) {
                     "window=1\nstock=2\nbomb=1\ndesign=0\nico=0\nbgm=80\nse=80\nposition=1\n"
                     "shot=2\nbomber=3\nauto=4\nburst=1\npause=9\n");
     test::WriteFile(game / "in.txt", "0 down PAD2\n0 down PADUP\n3 pad connect\n");
-    const test::RunResult run = game.Run({"--frames", "6", "--input", game / "in.txt",
-                                          "--dump-state", game / "s.json"});
+    const test::RunResult run =
+        game.Run({"--frames", "6", "--input", game / "in.txt", "--dump-state", game / "s.json"});
     ASSERT_EQ(run.status, 0) << run.output;
     const json dump = game.Json("s.json");
     EXPECT_EQ(dump["buttons"]["shot"], 3);  // only once the pad is connected, passes 3..5
@@ -176,8 +176,9 @@ TEST(HeadlessRun, BadScriptOrCommandLineIsStatusTwoWithAMessage) {
 
 TEST(HeadlessRun, RecordingReplaysTheSameRun) {
     GameFolder game("basic");
-    test::WriteFile(game / "in.txt",
-                    "seed 5\n2 down LEFT\n4 press RIGHT\n6 pad connect\n7 down PADDOWN\n9 up LEFT\n");
+    test::WriteFile(
+        game / "in.txt",
+        "seed 5\n2 down LEFT\n4 press RIGHT\n6 pad connect\n7 down PADDOWN\n9 up LEFT\n");
     test::RunResult run = game.Run({"--frames", "12", "--input", game / "in.txt", "--record",
                                     game / "rec.txt", "--dump-state", game / "first.json"});
     ASSERT_EQ(run.status, 0) << run.output;
@@ -185,8 +186,8 @@ TEST(HeadlessRun, RecordingReplaysTheSameRun) {
     EXPECT_NE(recording.find("seed 5\n"), std::string::npos) << recording;
     EXPECT_NE(recording.find("7 down PADDOWN\n"), std::string::npos) << recording;
 
-    run = game.Run({"--frames", "12", "--input", game / "rec.txt", "--dump-state",
-                    game / "second.json"});
+    run = game.Run(
+        {"--frames", "12", "--input", game / "rec.txt", "--dump-state", game / "second.json"});
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(game.Json("first.json"), game.Json("second.json"));
     EXPECT_EQ(game.Json("second.json")["buttons"]["down"], 5);  // held in passes 7..11
@@ -212,10 +213,9 @@ int BrightPixels(const std::string& png, int x1, int y1, int x2, int y2) {
 
 TEST(HeadlessRun, ScreenshotsShowLoadingTextThenTheFrameRateFromTheSixtiethFrame) {
     GameFolder game("basic");
-    const test::RunResult run =
-        game.RunWithPictures({"--frames", "61", "--screenshot", "loading:" + game / "loading.png",
-                  "--screenshot", "58:" + game / "p58.png", "--screenshot",
-                  "59:" + game / "p59.png"});
+    const test::RunResult run = game.RunWithPictures(
+        {"--frames", "61", "--screenshot", "loading:" + game / "loading.png", "--screenshot",
+         "58:" + game / "p58.png", "--screenshot", "59:" + game / "p59.png"});
     ASSERT_EQ(run.status, 0) << run.output;
     // "Now Loading..." at (500, 440), nothing anywhere else
     EXPECT_GT(BrightPixels(game / "loading.png", 500, 440, 640, 460), 40);
@@ -240,8 +240,8 @@ namespace {
 
 TEST(HeadlessRun, FrameLogHasOneLineOfFiveCountsPerPass) {
     GameFolder game("basic");
-    const test::RunResult run = game.RunWithPictures({"--frames", "90", "--frame-log",
-                                                      game / "frames.txt"});
+    const test::RunResult run =
+        game.RunWithPictures({"--frames", "90", "--frame-log", game / "frames.txt"});
     ASSERT_EQ(run.status, 0) << run.output;
     std::istringstream lines(test::ReadFile(game / "frames.txt"));
     std::string line;
@@ -296,9 +296,9 @@ namespace {
 // libraries' own page of errors.
 TEST(LiveRun, NoSoundDeviceIsOneQuietLine) {
     GameFolder game("basic");
-    const test::RunResult run = test::RunTelum(
-        {"--game-dir", game.path(), "--frames", "2"},
-        {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=alsa", "AUDIODEV=hw:99,0"});
+    const test::RunResult run =
+        test::RunTelum({"--game-dir", game.path(), "--frames", "2"},
+                       {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=alsa", "AUDIODEV=hw:99,0"});
     EXPECT_EQ(run.status, 0) << run.output;
     std::istringstream lines(run.output);
     std::string line;
