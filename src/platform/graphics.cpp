@@ -634,9 +634,8 @@ int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int tran
     const Image* image = FindImage(handle);
     if (image == nullptr || Renderer() == nullptr) return -1;
     if (DrawsNothing()) return 0;
-    // Drawn with its transparency at its own size, only the inked part adds anything, and a
-    // rotated copy costs what that part costs (a small mark in a large cell, say). A scaled one
-    // keeps its whole area, so that the scaling picks the same pixels.
+    // Drawn with its transparency at its own size, a picture turned the same way before comes
+    // from the kept turned copy (see "rotated copies, kept" above); anything else is turned now.
     const double degrees = angle * 180.0 / std::numbers::pi;
     if (trans != 0 && scale == 1.0 && KeepsTurnedCopies()) {
         if (const TurnedCopy* copy = TurnedCopyFor(handle, *image, degrees, turn)) {
