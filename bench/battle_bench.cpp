@@ -44,6 +44,17 @@ void BM_BattleUpdate_FullPoolsBurst(benchmark::State& state) {
     RunFromFullPools(state, [] { UpdateBattle(); });
 }
 
+// The same two frames with no cosine/sine note to answer: every projectile has just turned.
+void BM_BattleUpdate_FullPools_Cold(benchmark::State& state) {
+    bench::MakeFullPools(false, bench::ShotLayout::kFan, bench::DirectionNotes::kCold);
+    RunFromFullPools(state, [] { UpdateBattle(); });
+}
+
+void BM_BattleUpdate_FullPoolsBurst_Cold(benchmark::State& state) {
+    bench::MakeFullPools(true, bench::ShotLayout::kFan, bench::DirectionNotes::kCold);
+    RunFromFullPools(state, [] { UpdateBattle(); });
+}
+
 void BM_BurstCollision_Literal(benchmark::State& state) {
     bench::MakeFullPools(true);
     RunFromFullPools(state, [] { ResolveBulletContactsLiterally(); });
@@ -111,6 +122,8 @@ void BM_FullPoolsFrameStep(benchmark::State& state) {
 
 BENCHMARK(BM_BattleUpdate_FullPools)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_BattleUpdate_FullPoolsBurst)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_BattleUpdate_FullPools_Cold)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_BattleUpdate_FullPoolsBurst_Cold)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_BurstCollision_Literal)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(3);
 BENCHMARK(BM_BurstCollision_Fast)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_BattleUpdate_FullPoolsBurst_ShotsEverywhere)

@@ -1,11 +1,18 @@
 // The default content in this process and the full-pool battle the update benchmarks start from.
 #include "bench_game.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -38,6 +45,8 @@
 #include "projectiles/shot_pool.h"
 
 namespace fs = std::filesystem;
+
+extern char** environ;
 
 // ---- allocation count ---------------------------------------------------------------------------
 
@@ -113,6 +122,39 @@ void LoadDefaultContent() {
         std::exit(1);
     }
     ApplyDisplaySettings(DesignCount(), LayoutCount());
+}
+
+// ---- runs of the executable -------------------------------------------------------------------
+
+Finished RunTelum(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    std::string exe = TELUM_EXE;
+    argv.push_back(exe.data());
+    std::vector<std::string> owned = args;
+    for (std::string& a : owned) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    Finished finished;
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, exe.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        rusage usage{};
+        if (wait4(child, &status, 0, &usage) == child) {
+            finished.seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            finished.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            finished.peak_mb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+            finished.cpu_seconds =
+                static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+        }
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return finished;
 }
 
 // ---- the full pools -----------------------------------------------------------------------------
@@ -216,6 +258,20 @@ static void FillItemsAndEffects() {
     }
 }
 
+// Sets every note of a pool as `notes` asks, the way the step itself would write it.
+static void SetNotes(ProjectilePool* pool, DirectionNotes notes) {
+    for (int s = 0; s < kPoolSlots; s++) {
+        const double angle = pool->slots[s].angle;
+        if (notes == DirectionNotes::kCold) {
+            pool->directions[s] = SlotDirection{};
+            continue;
+        }
+        const double r = angle * kPi / 180.0;
+        pool->directions[s] = SlotDirection{
+            std::bit_cast<std::uint64_t>(angle) ^ kDirectionKeyPattern, std::cos(r), std::sin(r)};
+    }
+}
+
 static void Take(FullPoolSnapshot* s) {
     const BattleStatus& battle = Battle();
     s->world = World();
@@ -243,7 +299,7 @@ void RestoreFullPools() {
     HoldShot();
 }
 
-void MakeFullPools(bool burst, ShotLayout shots) {
+void MakeFullPools(bool burst, ShotLayout shots, DirectionNotes notes) {
     LoadDefaultContent();
     sequence = 12345;
     BattleStatus& battle = Battle();
@@ -276,6 +332,8 @@ void MakeFullPools(bool burst, ShotLayout shots) {
     FillShots(jiki, shots);
     FillBullets(battle.chosen_enemy);
     FillItemsAndEffects();
+    SetNotes(&Player().shots, notes);
+    for (int k = 0; k < kBulletKinds; k++) SetNotes(EnemyBulletPool(k), notes);
     if (!snapshot) snapshot = std::make_unique<FullPoolSnapshot>();
     Take(snapshot.get());
     RestoreFullPools();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -23,12 +24,30 @@ enum class ShotLayout {
     kEverywhere,  // spread evenly over the whole area: every bullet has shots around it
 };
 
+// What the pools' cosine/sine notes hold when an iteration starts.
+enum class DirectionNotes {
+    kKept,  // each slot's note answers for its angle: projectiles flying straight, a battle's usual
+    kCold,  // no note answers: every projectile has just turned, each step computes its own
+};
+
 // A battle against the default enemy 0 with fighter 0, played until the enemy has entered, then
 // 15 x 4096 bullets, 4096 shots, 4096 items and all five effect pools filled; the fighter alive,
 // invulnerable and holding Shot. With `burst`, a fresh burst at level 3 runs. The state is kept,
-// and RestoreFullPools() puts it back.
-void MakeFullPools(bool burst, ShotLayout shots = ShotLayout::kFan);
+// and RestoreFullPools() puts it back, notes and all, so no repetition depends on what ran before.
+void MakeFullPools(bool burst, ShotLayout shots = ShotLayout::kFan,
+                   DirectionNotes notes = DirectionNotes::kKept);
 void RestoreFullPools();
+
+// How a run of the telum executable ended.
+struct Finished {
+    bool ok = false;           // exited with 0
+    double seconds = 0.0;      // wall clock
+    double cpu_seconds = 0.0;  // the child's user and system time: what a quiet machine would take
+    double peak_mb = 0.0;      // the child's peak resident memory
+};
+
+// Runs telum with `args`, its output thrown away, and waits for it.
+Finished RunTelum(const std::vector<std::string>& args);
 
 // Allocations through operator new since the process started.
 long long AllocationCount();

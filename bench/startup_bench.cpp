@@ -1,12 +1,7 @@
 // Whole runs of the telum executable: start-up with the default content to the first presented
 // frame, and a long headless battle without drawing.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -14,57 +9,16 @@
 
 #include "bench_game.h"
 
-extern char** environ;
-
 namespace {
-
-struct Finished {
-    bool ok = false;
-    double seconds = 0.0;      // wall clock
-    double cpu_seconds = 0.0;  // the child's user and system time: what a quiet machine would take
-    double peak_mb = 0.0;      // the child's peak resident memory
-};
-
-// Runs telum with `args`, its output thrown away, and waits for it.
-Finished RunTelum(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    std::string exe = TELUM_EXE;
-    argv.push_back(exe.data());
-    std::vector<std::string> owned = args;
-    for (std::string& a : owned) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    Finished finished;
-    const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    if (posix_spawn(&child, exe.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        rusage usage{};
-        if (wait4(child, &status, 0, &usage) == child) {
-            finished.seconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            finished.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-            finished.peak_mb = static_cast<double>(usage.ru_maxrss) / 1024.0;
-            finished.cpu_seconds =
-                static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-        }
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    return finished;
-}
 
 void BM_Startup_DefaultContent(benchmark::State& state) {
     const std::string game = bench::CopyDefaultGame("startup");
     const std::vector<std::string> args = {"--headless", "--frames", "1", "--game-dir", game};
-    RunTelum(args);  // the first start writes system.ini; time the usual start
+    bench::RunTelum(args);  // the first start writes system.ini; time the usual start
     double peak_mb = 0.0;
     double cpu_seconds = 0.0;
     for (auto _ : state) {
-        const Finished run = RunTelum(args);
+        const bench::Finished run = bench::RunTelum(args);
         if (!run.ok) {
             state.SkipWithError("telum did not start");
             return;
@@ -94,13 +48,13 @@ void BM_HeadlessBattle_NoDraw(benchmark::State& state) {
                                         std::to_string(n), "--game-dir",        game,
                                         "--input",         game + "/battle.txt"};
     };
-    RunTelum(args(1));
+    bench::RunTelum(args(1));
     double total_frames = 0.0;
     double total_seconds = 0.0;
     double total_cpu_seconds = 0.0;
     for (auto _ : state) {
-        const Finished one = RunTelum(args(1));
-        const Finished all = RunTelum(args(frames));
+        const bench::Finished one = bench::RunTelum(args(1));
+        const bench::Finished all = bench::RunTelum(args(frames));
         if (!one.ok || !all.ok) {
             state.SkipWithError("the headless battle did not run");
             return;
