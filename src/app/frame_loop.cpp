@@ -7,6 +7,7 @@
 #include "app/headless_runner.h"
 #include "app/scene_table.h"
 #include "app/screenshots.h"
+#include "app/window_settings.h"
 #include "battle/battle_flow.h"
 #include "battle/bgm_loader.h"
 #include "core/input.h"
@@ -108,6 +109,7 @@ static void RunMainLoop() {
         ScreenFlip();
         lap(&times.present_us);
         SaveScreenshotOnKey();  // F12, in every scene
+        SwitchScalingOnKey();   // F9, likewise
         RunnerAfterPresent(pass);
         AdvanceFrameCounter();
         RunnerAfterPass(pass);
@@ -130,6 +132,7 @@ int RunGame() {
     ConvertBuiltinTexts();
     SetMainWindowText(BuiltinText(kTextCaption));
     if (RunSettingsStep() == -1) return 1;
+    LoadWindowSettings();
     // the settings step started the platform; this only confirms it
     if (DxLib_Init() == -1 || SetDrawScreen(DrawTarget::kBackBuffer) != 0) return -1;
 

@@ -31,11 +31,16 @@ bool IsRunning();
 SDL_Renderer* Renderer();
 // The 640x480 render target the game draws to; it is the renderer's target between calls.
 SDL_Texture* BackBuffer();
-// Where the 640x480 picture lands in a window of that size: the largest whole-number scale that
-// fits, centred (black around it); a window smaller than the screen gets it shrunk to fit.
-SDL_Rect FitPicture(int window_w, int window_h);
+// Where the 640x480 picture lands in a window of that size, centred (black around it): at the
+// largest whole-number scale that fits, or filling the window at 4:3 with kFill; a window smaller
+// than the screen gets it shrunk to fit either way.
+SDL_Rect FitPicture(int window_w, int window_h,
+                    PictureScaling scaling = PictureScaling::kWholeNumber);
 // The same for the window as it is now, in window pixels.
 SDL_Rect PictureRectInWindow();
+// The window's size as the X server has it, which a full screen nobody granted leaves as it was;
+// false on any other window system or without a window.
+bool WindowSizeOnScreen(int* w, int* h);
 // Handles what every event loop must (closing, Alt+Enter, joystick hot-plug). True when the
 // event was used up and the caller should not look at it.
 bool HandleCommonEvent(const SDL_Event& event);

@@ -182,6 +182,15 @@ void PaceFrame(int budget_ms);
 // the present; the frame log calls this first so that drawing and presenting are timed apart.
 void FinishDrawing();
 
+// How the 640x480 picture fills a window larger than it.
+enum class PictureScaling {
+    kWholeNumber,  // the largest whole-number scale that fits: every game pixel the same size
+    kFill,         // as large as the window allows, keeping 4:3: pixels of uneven size
+};
+// Takes effect at the next present; windows smaller than the picture shrink it in either mode.
+void SetPictureScaling(PictureScaling scaling);
+PictureScaling CurrentPictureScaling();
+
 // Asks for image `handle` turned by each of `radians` to be ready before it is first drawn so:
 // the software renderer then makes those turned copies a little every frame (a few milliseconds'
 // worth) instead of all in the frame that first draws them. The pixels drawn are the same either

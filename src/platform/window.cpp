@@ -27,6 +27,7 @@ bool no_draw = false;
 bool running = false;
 bool start_windowed = true;
 bool quit_requested = false;
+platform::PictureScaling picture_scaling = platform::PictureScaling::kWholeNumber;
 std::string caption_utf8 = kDefaultCaption;
 
 SDL_Window* window = nullptr;
@@ -56,9 +57,11 @@ bool full_screen_by_hand = false;
 SDL_Rect windowed_place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
                         kScreenHeight};
 
-// The window's size as the X server has it; false on any other window system.
-bool RealWindowSize(int* w, int* h) {
+}  // namespace
+
+bool platform::internal::WindowSizeOnScreen(int* w, int* h) {
 #if defined(SDL_VIDEO_DRIVER_X11)
+    if (window == nullptr) return false;
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
@@ -77,6 +80,8 @@ bool RealWindowSize(int* w, int* h) {
     return false;
 #endif
 }
+
+namespace {
 
 // Where the window was before full screen (SDL's own idea of it is the screen's by then).
 void RememberWindowedPlace() {
@@ -122,7 +127,8 @@ void CheckFullScreen() {
     int real_w = 0;
     int real_h = 0;
     SDL_GetWindowSize(window, &asked_w, &asked_h);
-    if (!RealWindowSize(&real_w, &real_h) || (real_w == asked_w && real_h == asked_h)) return;
+    if (!platform::internal::WindowSizeOnScreen(&real_w, &real_h)) return;
+    if (real_w == asked_w && real_h == asked_h) return;
     SDL_SetWindowFullscreen(window, 0);
     FullScreenByHand(true);
 }
@@ -290,6 +296,9 @@ void Configure(const Options& options) {
 }
 
 bool IsHeadless() { return headless; }
+
+void SetPictureScaling(PictureScaling scaling) { picture_scaling = scaling; }
+PictureScaling CurrentPictureScaling() { return picture_scaling; }
 bool IsDrawingSkipped() { return no_draw; }
 
 }  // namespace platform
@@ -302,16 +311,16 @@ SDL_Texture* BackBuffer() { return back_buffer; }
 bool QuitRequested() { return quit_requested; }
 bool PresentWaitsForDisplay() { return vsync_on; }
 
-SDL_Rect FitPicture(int out_w, int out_h) {
+SDL_Rect FitPicture(int out_w, int out_h, PictureScaling scaling) {
     const int scale = std::min(out_w / kScreenWidth, out_h / kScreenHeight);
     int w = 0;
     int h = 0;
-    if (scale >= 1) {
+    if (scale >= 1 && scaling == PictureScaling::kWholeNumber) {
         // Whole multiples only, so every game pixel becomes the same number of window pixels.
         w = kScreenWidth * scale;
         h = kScreenHeight * scale;
     } else if (out_w * kScreenHeight < out_h * kScreenWidth) {
-        // Smaller than the screen: shrink to fit, keeping 4:3.
+        // Filling, or smaller than the screen: as large as fits, keeping 4:3.
         w = out_w;
         h = out_w * kScreenHeight / kScreenWidth;
     } else {
@@ -326,8 +335,14 @@ SDL_Rect FitPicture(int out_w, int out_h) {
 SDL_Rect PictureRectInWindow() {
     int out_w = kScreenWidth;
     int out_h = kScreenHeight;
-    if (renderer != nullptr) SDL_GetRendererOutputSize(renderer, &out_w, &out_h);
-    return FitPicture(out_w, out_h);
+    if (renderer != nullptr) {
+        // With a target set, SDL gives the target's size: the window's is measured without one.
+        SDL_Texture* target = SDL_GetRenderTarget(renderer);
+        if (target != nullptr) SDL_SetRenderTarget(renderer, nullptr);
+        SDL_GetRendererOutputSize(renderer, &out_w, &out_h);
+        if (target != nullptr) SDL_SetRenderTarget(renderer, target);
+    }
+    return FitPicture(out_w, out_h, picture_scaling);
 }
 
 bool HandleCommonEvent(const SDL_Event& event) {

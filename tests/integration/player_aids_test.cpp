@@ -1,5 +1,5 @@
-// Aids for players and content makers: F12 screenshots into the game folder and the test
-// battle's hit areas (H).
+// Aids for players and content makers: F12 screenshots into the game folder, F9 and the scaling
+// remembered in window.ini, and the test battle's hit areas (H).
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/screenshots.h"
+#include "app/window_settings.h"
 #include "integration/default_game.h"
 #include "test_util.h"
 
@@ -84,6 +85,38 @@ int CountColour(const std::string& png, Uint8 r, Uint8 g, Uint8 b) {
     }
     SDL_FreeSurface(image);
     return count;
+}
+
+TEST(WindowSettings, ReadsTheScalingLineAndTakesWholeNumbersForAnythingElse) {
+    using platform::PictureScaling;
+    const struct {
+        const char* text;
+        PictureScaling expected;
+    } cases[] = {
+        {"scaling=fill\n", PictureScaling::kFill},
+        {"scaling=fill\r\n", PictureScaling::kFill},  // saved by a Windows editor
+        {"# mine\nscaling=fill", PictureScaling::kFill},
+        {"scaling=whole\n", PictureScaling::kWholeNumber},
+        {"", PictureScaling::kWholeNumber},
+        {"scaling=stretch\n", PictureScaling::kWholeNumber},
+        {"\xff\xfe garbage", PictureScaling::kWholeNumber},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseWindowSettings(c.text), c.expected) << c.text;
+        EXPECT_EQ(ParseWindowSettings(FormatWindowSettings(c.expected)), c.expected);
+    }
+}
+
+TEST(WindowSettings, F9SwitchesTheScalingAndTheNextStartKeepsIt) {
+    test::TempDir game;
+    test::CopyDefaultGame(game.path());
+    test::RunResult run = RunHeadless(game, "10 press F9\n", {"--frames", "20"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(test::ReadFile(game / "window.ini"), "scaling=fill\n");
+    // switching again goes back from the remembered mode, not from the default
+    run = RunHeadless(game, "10 press F9\n", {"--frames", "20"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(test::ReadFile(game / "window.ini"), "scaling=whole\n");
 }
 
 TEST(HitAreas, HTogglesThemInTheTestBattle) {
