@@ -546,6 +546,14 @@ void StartFrameOfDrawing() {
     MakeAskedTurnedCopies();
 }
 
+std::size_t KeptTurnedCopies() {
+    std::size_t made = 0;
+    for (const auto& entry : turned_copies) {
+        if (entry.second.made) made++;
+    }
+    return made;
+}
+
 void ReleaseImages() {
     ForgetTurnedCopies();
     for (const Picture& picture : pictures) {

@@ -69,6 +69,8 @@ void ApplyDrawStateToTexture(SDL_Texture* texture);
 void ReleaseImages();
 // A new frame's drawing begins (the budget for making kept turned copies starts again).
 void StartFrameOfDrawing();
+// How many turned copies are kept and drawn in place of turning the picture again.
+std::size_t KeptTurnedCopies();
 
 // ---- text.cpp ---------------------------------------------------------------------------------
 

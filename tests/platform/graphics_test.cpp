@@ -227,6 +227,85 @@ TEST_F(PlatformDrawing, OnePictureDrawsOpaqueAndKeyedInOneFrame) {
     });
 }
 
+// A turned picture is drawn from a kept copy once it has been drawn twice at the same angle; the
+// pixels must be the ones the renderer made turning it afresh, whatever the blending, brightness
+// and mirroring, over a background that the blending shows.
+struct KeptTurnCase {
+    const char* name;
+    bool blend;
+    int level;
+    int red, green, blue;
+    double angle;
+    int turn;
+};
+
+void PrintTo(const KeptTurnCase& c, std::ostream* out) { *out << c.name; }
+
+class PlatformKeptTurns : public HeadlessTest, public ::testing::WithParamInterface<KeptTurnCase> {
+};
+
+// A 20x12 picture with hard and soft edges: inked pixels of every alpha, and see-through corners.
+std::string SoftEdgedImage() {
+    std::vector<std::uint32_t> pixels(20 * 12);
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            const std::uint32_t alpha = (x < 2 && y < 2) ? 0 : static_cast<std::uint32_t>(x * 13);
+            pixels[static_cast<size_t>(y * 20 + x)] =
+                (alpha << 24) | static_cast<std::uint32_t>(x * 12) << 16 |
+                static_cast<std::uint32_t>(y * 20) << 8 | 0x80;
+        }
+    }
+    return WriteImage("soft_edged.png", 20, 12, pixels, true);
+}
+
+std::vector<Rgb> DrawFrameWithTurn(int image, const KeptTurnCase& c) {
+    ClearDrawScreen();
+    SetDrawBlendMode(BlendMode::kOpaque, 255);
+    SetDrawBright(255, 255, 255);
+    DrawBox(60, 60, 100, 140, kBlueColor, 1);
+    DrawBox(100, 60, 140, 140, kWhiteColor, 1);
+    SetDrawBlendMode(c.blend ? BlendMode::kAlpha : BlendMode::kOpaque, c.level);
+    SetDrawBright(c.red, c.green, c.blue);
+    DrawRotaGraph(100, 100, 1.0, c.angle, image, 1, c.turn);
+    SetDrawBlendMode(BlendMode::kOpaque, 255);
+    SetDrawBright(255, 255, 255);
+    Picture picture;
+    std::vector<Rgb> area;
+    for (int y = 70; y < 130; ++y) {
+        for (int x = 70; x < 130; ++x) area.push_back(picture.At(x, y));
+    }
+    ScreenFlip();
+    return area;
+}
+
+TEST_P(PlatformKeptTurns, DrawTheSamePixelsAsTurningAfresh) {
+    const KeptTurnCase& c = GetParam();
+    const int image = LoadGraph(SoftEdgedImage().c_str());
+    ASSERT_GT(image, 0);
+    const std::size_t kept_before = platform::internal::KeptTurnedCopies();
+    const std::vector<Rgb> afresh = DrawFrameWithTurn(image, c);
+    DrawFrameWithTurn(image, c);  // the second use makes the copy
+    const std::vector<Rgb> kept = DrawFrameWithTurn(image, c);
+    ASSERT_EQ(platform::internal::KeptTurnedCopies(), kept_before + 1) << "no copy was kept";
+    int differing = 0;
+    for (size_t i = 0; i < afresh.size(); ++i) {
+        if (afresh[i].r != kept[i].r || afresh[i].g != kept[i].g || afresh[i].b != kept[i].b) {
+            ++differing;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Looks, PlatformKeptTurns,
+    ::testing::Values(KeptTurnCase{"Opaque", false, 255, 255, 255, 255, 0.3, 0},
+                      KeptTurnCase{"OpaqueMirrored", false, 255, 255, 255, 255, 2.0, 1},
+                      KeptTurnCase{"HalfBlended", true, 128, 255, 255, 255, 0.3, 0},
+                      KeptTurnCase{"FaintAndDimmed", true, 37, 128, 200, 64, 4.1, 0},
+                      KeptTurnCase{"DimmedMirrored", false, 255, 90, 90, 255, 5.5, 1},
+                      KeptTurnCase{"BlendedDimmedMirrored", true, 200, 255, 40, 160, 1.2, 1}),
+    [](const ::testing::TestParamInfo<KeptTurnCase>& info) { return std::string(info.param.name); });
+
 struct TurnCase {
     const char* name;
     double scale;
