@@ -19,6 +19,15 @@ namespace test {
 // one for itself calls NewWorld().
 static const bool world_ready = (NewWorld(), true);
 
+// No test uses the machine's display or sound device unless it opens one on purpose (the tests on
+// a real X server choose their own): set here, before any test starts SDL, so that it holds
+// however the tests are run.
+static const bool devices_quiet = [] {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    return true;
+}();
+
 TempDir::TempDir() {
     static std::atomic<int> counter{0};
     path_ = fs::temp_directory_path() /

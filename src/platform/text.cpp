@@ -187,14 +187,16 @@ void DrawRendered(int x, int y, const RenderedText* rendered) {
 
 }  // namespace
 
-// fontconfig loses a few bytes for good while it parses its configuration files. Sanitizer runs
-// are told so here, in the file that is always linked when fontconfig is, so that a real leak of
-// ours still stands out.
+// fontconfig loses a few bytes for good while it parses its configuration files, and libdbus
+// keeps the connection SDL's X11 video opens (screen saver, input methods) until the process
+// ends. Sanitizer runs are told so here, in the file that is always linked when fontconfig is, so
+// that a real leak of ours still stands out.
+#define TELUM_LSAN_SUPPRESSIONS "leak:libfontconfig.so\nleak:libdbus-1.so\n"
 #if defined(__SANITIZE_ADDRESS__)
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() { return TELUM_LSAN_SUPPRESSIONS; }
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() { return TELUM_LSAN_SUPPRESSIONS; }
 #endif
 #endif
 
