@@ -53,34 +53,44 @@ double Percentile(const std::vector<double>& sorted, double share) {
     return sorted[std::min(last, static_cast<size_t>(share * static_cast<double>(last) + 0.5))];
 }
 
+// A replay's passes do the same work every time it plays, so each pass is timed in kRuns plays
+// and its fastest time kept: what the content costs, without the machine's own hiccups (another
+// process, a page fault), which `worst_ms` still shows.
+constexpr int kRuns = 3;
+
 void DrawnFrame(benchmark::State& state, const fs::path& replay) {
     const std::string frames = std::to_string(LastPass(replay) + 1);
-    std::vector<double> all;
     for (auto _ : state) {
-        // a fresh folder each time: a replay's run writes the ranking it is checked against
-        const std::string game = bench::CopyDefaultGame("drawn");
-        const std::string log = game + "/frames.txt";
-        const bench::Finished run =
-            bench::RunTelum({"--headless", "--game-dir", game, "--input", replay.string(),
-                             "--frames", frames, "--frame-log", log});
-        std::vector<double> passes = DrawnFrames(log);
-        if (!run.ok || passes.empty()) {
-            state.SkipWithError("the replay did not play as recorded");
-            return;
+        std::vector<double> best;
+        double worst = 0.0;
+        for (int run = 0; run < kRuns; run++) {
+            // a fresh folder each time: a replay's run writes the ranking it is checked against
+            const std::string game = bench::CopyDefaultGame("drawn");
+            const std::string log = game + "/frames.txt";
+            const bench::Finished finished =
+                bench::RunTelum({"--headless", "--game-dir", game, "--input", replay.string(),
+                                 "--frames", frames, "--frame-log", log});
+            const std::vector<double> passes = DrawnFrames(log);
+            if (!finished.ok || passes.empty() || (!best.empty() && passes.size() != best.size())) {
+                state.SkipWithError("the replay did not play as recorded");
+                return;
+            }
+            if (best.empty()) best = passes;
+            for (size_t i = 0; i < passes.size(); i++) {
+                best[i] = std::min(best[i], passes[i]);
+                worst = std::max(worst, passes[i]);
+            }
         }
         double sum = 0.0;
-        for (double ms : passes) sum += ms;
-        const double mean = sum / static_cast<double>(passes.size());
-        state.SetIterationTime(mean / 1000.0);
-        all.insert(all.end(), passes.begin(), passes.end());
+        for (double ms : best) sum += ms;
+        state.SetIterationTime(sum / static_cast<double>(best.size()) / 1000.0);
+        std::sort(best.begin(), best.end());
+        state.counters["p50_ms"] = Percentile(best, 0.50);
+        state.counters["p99_ms"] = Percentile(best, 0.99);
+        state.counters["max_ms"] = best.back();
+        state.counters["worst_ms"] = worst;
+        state.counters["passes"] = static_cast<double>(best.size());
     }
-    if (all.empty()) return;
-    std::sort(all.begin(), all.end());
-    state.counters["p50_ms"] = Percentile(all, 0.50);
-    state.counters["p99_ms"] = Percentile(all, 0.99);
-    state.counters["max_ms"] = all.back();
-    state.counters["passes"] =
-        benchmark::Counter(static_cast<double>(all.size()), benchmark::Counter::kAvgIterations);
 }
 
 // One benchmark per recorded replay, in the order of their names.
@@ -99,8 +109,7 @@ const bool registered = [] {
                                      })
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(1)
-            ->Repetitions(3);
+            ->Iterations(1);
     }
     return true;
 }();
