@@ -28,6 +28,22 @@ static const bool devices_quiet = [] {
     return true;
 }();
 
+namespace {
+WriteStep failing_step = WriteStep::kWrite;
+std::string failing_path_part;
+bool FailMatchingWrites(WriteStep step, const char* path) {
+    return step != failing_step || std::string(path).find(failing_path_part) == std::string::npos;
+}
+}  // namespace
+
+FailingWrites::FailingWrites(WriteStep step, std::string path_part) {
+    failing_step = step;
+    failing_path_part = std::move(path_part);
+    SetWriteStepHook(FailMatchingWrites);
+}
+
+FailingWrites::~FailingWrites() { SetWriteStepHook(nullptr); }
+
 TempDir::TempDir() {
     static std::atomic<int> counter{0};
     path_ = fs::temp_directory_path() /

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/file_io.h"
+
 namespace test {
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
@@ -27,6 +29,14 @@ std::string ReadFile(const std::string& path);
 bool FileExists(const std::string& path);
 
 // Runs `command` in the current folder while inside `dir` (restored afterwards).
+// While it lives, every write of a path containing `path_part` fails at `step` as on a full disk
+// (kWrite, kSync) or a read-only one (the other steps).
+class FailingWrites {
+public:
+    FailingWrites(WriteStep step, std::string path_part);
+    ~FailingWrites();
+};
+
 class ScopedChdir {
 public:
     explicit ScopedChdir(const std::filesystem::path& dir);

@@ -1,7 +1,9 @@
 // Start-up, the main loop and shutdown.
 #include "app/frame_loop.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "app/frame_log.h"
 #include "app/headless_runner.h"
@@ -11,6 +13,7 @@
 #include "battle/battle_flow.h"
 #include "battle/bgm_loader.h"
 #include "core/input.h"
+#include "core/notice.h"
 #include "core/scene.h"
 #include "core/settings.h"
 #include "core/texts.h"
@@ -52,6 +55,35 @@ static void DrawFrameRate() {
         DrawFormatString(0, 0, white, "%s", rate_text);
         DrawFormatString(0, 20, white, "%s", time_text);
     }
+}
+
+// A notice goes over whatever the scene drew: a dark band at the foot of the picture with a
+// light edge, readable on any design. The draw state is left as the scene left it.
+static void DrawNotice() {
+    const std::string& text = CurrentNotice();
+    if (text.empty()) return;
+    constexpr int kScreenWidth = 640;
+    constexpr int kPadding = 12;
+    constexpr int kTop = 436;
+    constexpr int kHeight = 30;
+    const int text_width = GetDrawStringWidth(text.c_str(), static_cast<int>(text.size()));
+    const int width = std::min(kScreenWidth - 16, text_width + 2 * kPadding);
+    const int left = (kScreenWidth - width) / 2;
+    BlendMode mode = BlendMode::kOpaque;
+    int level = 255;
+    int red = 255;
+    int green = 255;
+    int blue = 255;
+    GetDrawBlendMode(&mode, &level);
+    GetDrawBright(&red, &green, &blue);
+    SetDrawBright(255, 255, 255);
+    SetDrawBlendMode(BlendMode::kAlpha, 210);
+    DrawBox(left, kTop, left + width, kTop + kHeight, GetColor(0, 0, 0), 1);
+    SetDrawBlendMode(BlendMode::kOpaque, 255);
+    DrawBox(left, kTop, left + width, kTop + kHeight, GetColor(255, 200, 80), 0);
+    DrawFormatString(left + kPadding, kTop + 7, GetColor(255, 255, 255), "%s", text.c_str());
+    SetDrawBlendMode(mode, level);
+    SetDrawBright(red, green, blue);
 }
 
 bool LoadGameData() {
@@ -101,8 +133,10 @@ static void RunMainLoop() {
         UpdateKeyboard();
         if (QuitFlag() == 1) break;
         lap(&times.update_us);
+        AdvanceNotice();
         RunSceneRoutines(&times);
         mark = RealMicros();
+        DrawNotice();
         DrawFrameRate();
         if (FrameLogOpen()) platform::FinishDrawing();
         lap(&times.draw_us);

@@ -10,6 +10,7 @@
 #include "battle/test_overlay.h"
 #include "core/file_io.h"
 #include "core/input.h"
+#include "core/notice.h"
 #include "core/scene.h"
 #include "core/settings.h"
 #include "design/design_loader.h"
@@ -48,6 +49,7 @@ std::string StateDumpJson() {
     dump["quit"] = QuitFlag();
     dump["frame_budget"] = FrameBudget();
     dump["frame_time_average"] = FrameTimeAverage();
+    dump["notice"] = CurrentNotice();
 
     Json buttons = Json::object();
     for (int i = 0; i < kButtonCount; i++) {

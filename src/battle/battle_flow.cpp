@@ -10,7 +10,9 @@
 #include "battle/check_ini.h"
 #include "battle/combat.h"
 #include "battle/shot_motion.h"
+#include "core/file_io.h"
 #include "core/input.h"
+#include "core/notice.h"
 #include "core/scene.h"
 #include "core/settings.h"
 #include "design/design_loader.h"
@@ -112,11 +114,16 @@ static void StartMusic() {
 
 void StartBattle() {
     BattleStatus& battle = Battle();
+    // a notice of the last battle (a score not recorded) ends with it
+    ClearNotice();
     if (Scene() == kSceneTestBattle && !battle.test_battle) {
         battle.test_battle = true;
         // a file that cannot be written only means the next start begins on the title
-        WriteCheckIni(kCheckIniPath,
-                      CheckIni{battle.chosen_fighter, battle.chosen_enemy, battle.chosen_music});
+        if (!WriteCheckIni(kCheckIniPath, CheckIni{battle.chosen_fighter, battle.chosen_enemy,
+                                                    battle.chosen_music})) {
+            ReportFailedSave("This test battle will not be remembered", kCheckIniPath,
+                             LastWriteFailure(), kShortNoticeFrames);
+        }
     }
     battle.cursors[kBlockFighter] = 0;
     battle.cursors[kBlockEnemy] = 0;

@@ -2,7 +2,9 @@
 #include "battle/battle_menu.h"
 
 #include "battle/bgm_loader.h"
+#include "core/file_io.h"
 #include "core/input.h"
+#include "core/notice.h"
 #include "core/scene.h"
 #include "design/design_loader.h"
 #include "match/battle_status.h"
@@ -88,14 +90,20 @@ void UpdatePauseMenu() {
     }
 }
 
-// false when the ranking file could not be rewritten: the rest of the frame is skipped.
+// false when the ranking file could not be rewritten: the rest of the frame is skipped. The
+// table in memory keeps the score, and the result screen says that it was not recorded.
 static bool RecordResult() {
     BattleStatus& battle = Battle();
     if (battle.result_written) return true;
     battle.result_written = true;
     if (battle.test_battle) return true;
     InsertRanking(battle.chosen_enemy, battle.score);
-    return WriteRanking(battle.chosen_enemy);
+    if (WriteRanking(battle.chosen_enemy)) return true;
+    const char* file = GetRanking(battle.chosen_enemy).file_name;
+    ReportFailedSave("The score could not be recorded", file,
+                     file[0] != '\0' ? LastWriteFailure() : "the enemy names no ranking file",
+                     kNoticeUntilSceneChanges);
+    return false;
 }
 
 void UpdateResultMenu() {

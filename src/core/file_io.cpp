@@ -64,24 +64,41 @@ static void SyncFolderOf(const std::string& target, const char* path) {
     close(fd);
 }
 
+static std::string last_write_failure;
+
+const std::string& LastWriteFailure() { return last_write_failure; }
+
+// Keeps the system's words for the first step that failed; false.
+static bool NoteFailure(int error) {
+    last_write_failure = std::strerror(error != 0 ? error : EIO);
+    return false;
+}
+
 bool WriteFileAtomic(const char* path, const std::string& bytes) {
     const std::string target = HostPath(path);
     std::string temp = target + ".tmp-XXXXXX";
-    if (!StepAllowed(WriteStep::kCreateTemp, path)) return false;
+    if (!StepAllowed(WriteStep::kCreateTemp, path)) return NoteFailure(errno);
     const int fd = mkstemp(temp.data());
-    if (fd < 0) return false;
+    if (fd < 0) return NoteFailure(errno);
     // mkstemp makes the file private; player files are ordinary files
     fchmod(fd, 0644);
-    bool ok = WriteAll(fd, bytes, path) && StepAllowed(WriteStep::kSync, path) && fsync(fd) == 0;
-    ok = StepAllowed(WriteStep::kClose, path) && ok;
-    ok = (close(fd) == 0) && ok;
-    if (ok && StepAllowed(WriteStep::kRename, path) &&
-        std::rename(temp.c_str(), target.c_str()) == 0) {
+    int failure = 0;
+    auto step = [&failure](bool done) {
+        if (!done && failure == 0) failure = errno != 0 ? errno : EIO;
+        return done;
+    };
+    errno = 0;
+    bool ok = step(WriteAll(fd, bytes, path)) && step(StepAllowed(WriteStep::kSync, path)) &&
+              step(fsync(fd) == 0);
+    ok = step(StepAllowed(WriteStep::kClose, path)) && ok;
+    ok = step(close(fd) == 0) && ok;
+    if (ok && step(StepAllowed(WriteStep::kRename, path)) &&
+        step(std::rename(temp.c_str(), target.c_str()) == 0)) {
         SyncFolderOf(target, path);
         return true;
     }
     unlink(temp.c_str());
-    return false;
+    return NoteFailure(failure);
 }
 
 bool EnterFolder(const std::string& folder) { return chdir(folder.c_str()) == 0; }

@@ -14,6 +14,8 @@ bool ReadWholeFile(const char* path, std::string* bytes);
 // then renamed over the old file, so a crash or a full disk leaves the old content or the new one,
 // never a mix. false (and the old file untouched) when any step fails.
 bool WriteFileAtomic(const char* path, const std::string& bytes);
+// Why the last WriteFileAtomic that failed did, in the system's words ("No space left on device").
+const std::string& LastWriteFailure();
 
 // Makes `folder` the current folder, from which every relative path of the game is taken; false
 // when it cannot be entered.

@@ -701,6 +701,19 @@ int SetDrawBlendMode(BlendMode mode, int level) {
     return 0;
 }
 
+int GetDrawBlendMode(BlendMode* mode, int* level) {
+    if (mode != nullptr) *mode = draw_state.blend ? BlendMode::kAlpha : BlendMode::kOpaque;
+    if (level != nullptr) *level = draw_state.alpha;
+    return 0;
+}
+
+int GetDrawBright(int* red, int* green, int* blue) {
+    if (red != nullptr) *red = draw_state.red;
+    if (green != nullptr) *green = draw_state.green;
+    if (blue != nullptr) *blue = draw_state.blue;
+    return 0;
+}
+
 int SetDrawBright(int red, int green, int blue) {
     draw_state.red = Clamp255(red);
     draw_state.green = Clamp255(green);

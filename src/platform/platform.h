@@ -47,6 +47,9 @@ int DrawBox(int x1, int y1, int x2, int y2, unsigned int color, int fill);
 // printf-style format; the resulting bytes are Shift-JIS.
 int DrawFormatString(int x, int y, unsigned int color, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
+// The width in pixels that DrawFormatString gives `length` bytes of Shift-JIS text; 0 without a
+// font.
+int GetDrawStringWidth(const char* sjis, int length);
 unsigned int GetColor(int red, int green, int blue);
 enum class BlendMode {
     kOpaque,  // pictures replace what is below (the level is not used)
@@ -55,6 +58,9 @@ enum class BlendMode {
 int SetDrawBlendMode(BlendMode mode, int level);
 // Multiplies drawn colours by value/255 (clamped to 0..255).
 int SetDrawBright(int red, int green, int blue);
+// The current blend mode and level, and brightness (for drawing that must leave them as found).
+int GetDrawBlendMode(BlendMode* mode, int* level);
+int GetDrawBright(int* red, int* green, int* blue);
 
 // ---- Sound ------------------------------------------------------------------------------------
 

@@ -235,6 +235,12 @@ void ReleaseText() {
 
 }  // namespace platform::internal
 
+int GetDrawStringWidth(const char* sjis, int length) {
+    if (sjis == nullptr || length <= 0) return 0;
+    return platform::internal::Utf8TextWidth(
+        platform::SjisToUtf8(std::string(sjis, static_cast<size_t>(length))));
+}
+
 int DrawFormatString(int x, int y, unsigned int color, const char* format, ...) {
     if (format == nullptr || Renderer() == nullptr) return -1;
     if (platform::IsDrawingSkipped()) return 0;

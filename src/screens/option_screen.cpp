@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "core/file_io.h"
 #include "core/input.h"
+#include "core/notice.h"
 #include "core/scene.h"
 #include "core/settings.h"
 #include "design/design_data.h"
@@ -119,14 +121,22 @@ static void LeaveOption() {
     ApplyDisplaySettings(DesignCount(), LayoutCount());
 }
 
+// A save that cannot be written keeps the screen open with the player's choices as they stand,
+// so that they can try again or leave with cancel (which keeps the settings in use).
 static void SaveAndLeave() {
     SettingsState& s = Settings();
+    const SystemIni before = s.active;
     // the edit copy has no window mode: the active one is kept and written back unchanged
     const int window = s.active.window;
     s.active = s.edit;
     s.active.window = window;
+    if (!WriteSystemIni()) {
+        s.active = before;
+        ReportFailedSave("The settings could not be saved", kSystemIniPath, LastWriteFailure(),
+                         kNoticeUntilSceneChanges);
+        return;
+    }
     s.edit = s.active;
-    WriteSystemIni();
     LeaveOption();
 }
 

@@ -11,6 +11,7 @@
 #include "battle/bgm_loader.h"
 #include "battle/check_ini.h"
 #include "core/input.h"
+#include "core/notice.h"
 #include "core/scene.h"
 #include "core/settings.h"
 #include "design/design_loader.h"
@@ -293,6 +294,30 @@ TEST_F(BattleFlowTest, TheResultIsRankedAndWrittenOncePerNormalBattle) {
     EXPECT_NE(CompareScores(GetRanking(0).row[1], battle.score), 0) << "entered once";
 }
 
+TEST_F(BattleFlowTest, AScoreThatCannotBeWrittenIsShownLoggedAndKeptInMemory) {
+    LoadRanking(0, "rank.txt");
+    const std::string before = test::ReadFile(dir_ / "rank.txt");
+    BattleStatus& battle = Battle();
+    battle.chosen_enemy = 0;
+    battle.score = ScoreFromValue(99999999999ULL);
+    battle.phase = kPhaseGameOver;
+    {
+        test::FailingWrites full_disk(WriteStep::kWrite, "rank.txt");
+        Frame();
+    }
+    EXPECT_EQ(CurrentNotice(), "The score could not be recorded: No space left on device");
+    EXPECT_EQ(CompareScores(GetRanking(0).row[0], battle.score), 0) << "kept in memory";
+    EXPECT_EQ(test::ReadFile(dir_ / "rank.txt"), before) << "the old file stands";
+    EXPECT_NE(test::ReadFile(dir_ / "data/error.txt")
+                  .find("SAVE FAILED -> rank.txt: No space left on device\n"),
+              std::string::npos);
+    Frames(5);
+    EXPECT_FALSE(CurrentNotice().empty()) << "shown while the result screen is";
+    Press(kKeyLShift);  // retry
+    Frame();
+    EXPECT_EQ(CurrentNotice(), "") << "the next battle starts without it";
+}
+
 TEST_F(BattleFlowTest, ATestBattleIsNeverRankedAndLeavingItEndsTheProgram) {
     LoadRanking(0, "rank.txt");
     std::filesystem::remove(dir_ / "rank.txt");
@@ -330,6 +355,25 @@ TEST_F(BattleFlowTest, TheFirstTestBattleStartWritesCheckIniOnce) {
     battle.phase = kPhaseStart;
     Frame();
     EXPECT_FALSE(test::FileExists(dir_ / "check.ini")) << "a second start writes nothing";
+}
+
+TEST_F(BattleFlowTest, ATestBattleWhoseCheckIniCannotBeWrittenStartsAndSaysSo) {
+    BattleStatus& battle = Battle();
+    SetScene(kSceneTestBattle);
+    battle.chosen_fighter = 3;
+    battle.chosen_enemy = 1;
+    battle.chosen_music = -1;
+    battle.phase = kPhaseStart;
+    {
+        test::FailingWrites read_only(WriteStep::kRename, "check.ini");
+        Frame();
+    }
+    EXPECT_EQ(battle.test_battle, 1);
+    EXPECT_NE(battle.phase, kPhaseStart) << "the battle starts all the same";
+    EXPECT_FALSE(test::FileExists(dir_ / "check.ini"));
+    EXPECT_EQ(CurrentNotice(), "This test battle will not be remembered: Read-only file system");
+    EXPECT_NE(test::ReadFile(dir_ / "data/error.txt").find("SAVE FAILED -> check.ini: "),
+              std::string::npos);
 }
 
 TEST_F(BattleFlowTest, LeavingANormalBattleOpensTheTitleOnItsMenuPage) {

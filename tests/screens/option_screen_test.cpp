@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/input.h"
+#include "core/notice.h"
 #include "core/scene.h"
 #include "core/settings.h"
 #include "design/design_loader.h"
@@ -14,6 +15,7 @@
 #include "platform/internal.h"
 #include "platform/platform.h"
 #include "screens/screen_test_util.h"
+#include "test_util.h"
 
 namespace {
 
@@ -137,6 +139,31 @@ TEST_F(OptionScreen, NothingLoadedKeepsTheIndexAtZero) {
     EXPECT_EQ(Scene(), kSceneTitle);
     EXPECT_EQ(Settings().current_design, 0);
     EXPECT_EQ(Settings().current_layout, 0);
+}
+
+TEST_F(OptionScreen, ASaveThatFailsStaysOpenSaysSoAndCanBeTriedAgain) {
+    test::TempDir dir;
+    test::ScopedChdir inside(dir.path());
+    const SystemIni active = Settings().active;
+    GoTo(kOptionStock);
+    Tap(kKeyRight);
+    const SystemIni chosen = Edit();
+    ASSERT_NE(chosen.stock, active.stock);
+    GoTo(kOptionSave);
+    {
+        test::FailingWrites full_disk(WriteStep::kSync, "system.ini");
+        Tap(kKeyLShift);
+    }
+    EXPECT_EQ(Scene(), kSceneOption) << "the screen stays open";
+    EXPECT_EQ(CurrentNotice(), "The settings could not be saved: No space left on device");
+    EXPECT_EQ(Settings().active.stock, active.stock) << "nothing was taken into use";
+    EXPECT_EQ(Edit().stock, chosen.stock) << "the choices stay for another try";
+    EXPECT_FALSE(test::FileExists(dir.path() / "system.ini"));
+
+    Tap(kKeyLShift);  // again, on a disk that has room now
+    EXPECT_EQ(Scene(), kSceneTitle);
+    EXPECT_EQ(Settings().active.stock, chosen.stock);
+    EXPECT_NE(test::ReadFile(dir.path() / "system.ini").find("stock="), std::string::npos);
 }
 
 TEST_F(OptionScreen, OrientationsChooseTheItemLineAndValueAxes) {
