@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/file_io.h"
 #include "core/input.h"
 #include "platform/platform.h"
 
@@ -44,9 +45,13 @@ std::string NextScreenshotPath(const std::string& folder) {
 
 bool SaveScreenshotOnKey() {
     if (KeyCounter(kScreenshotKey) != 1) return false;
-    std::error_code ec;
-    fs::create_directories(kScreenshotFolder, ec);
+    MakeGameFolder(kScreenshotFolder);
     const std::string path = NextScreenshotPath(kScreenshotFolder);
+    if (!InsideGameFolder(path)) {
+        std::fprintf(stderr, "telum: cannot save the screenshot %s: %s\n", path.c_str(),
+                     kOutsideGameFolder);
+        return false;
+    }
     if (!platform::SaveScreenshot(path.c_str())) {
         std::fprintf(stderr, "telum: cannot save the screenshot %s\n", path.c_str());
         return false;

@@ -1,9 +1,7 @@
 // F9 and window.ini: whole-number scaling or a picture that fills the window.
 #include "app/window_settings.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "core/file_io.h"
 #include "core/input.h"
@@ -43,10 +41,9 @@ bool SwitchScalingOnKey() {
                                     ? PictureScaling::kWholeNumber
                                     : PictureScaling::kFill;
     platform::SetPictureScaling(next);
-    errno = 0;
-    if (!WriteFileAtomic(kWindowSettingsFile, FormatWindowSettings(next))) {
+    if (!WriteGameFile(kWindowSettingsFile, FormatWindowSettings(next))) {
         std::fprintf(stderr, "telum: cannot save %s: %s\n", kWindowSettingsFile,
-                     errno != 0 ? std::strerror(errno) : "write failed");
+                     LastWriteFailure().c_str());
     }
     return true;
 }

@@ -41,5 +41,5 @@ bool ReadCheckIni(const char* path, CheckIni* out) {
 }
 
 bool WriteCheckIni(const char* path, const CheckIni& values) {
-    return WriteFileAtomic(path, FormatCheckIni(values));
+    return WriteGameFile(path, FormatCheckIni(values));
 }

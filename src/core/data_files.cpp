@@ -319,6 +319,7 @@ int ReadPathList(DataFile* file, char (*paths)[kPathSize], int capacity) {
 }
 
 void StartLoadErrorLog() {
+    if (!InsideGameFolder(kLoadErrorLogPath)) return;
     FILE* log = std::fopen(kLoadErrorLogPath, "wb");
     if (log == nullptr) return;
     std::fputs("Load error check\n\n", log);

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 std::string HostPath(const char* path) { return platform::HostPathFromSjis(path); }
 
@@ -101,10 +102,66 @@ bool WriteFileAtomic(const char* path, const std::string& bytes) {
     return NoteFailure(failure);
 }
 
+namespace fs = std::filesystem;
+
+// Where `path`, taken from the folder `from`, really leads, as the system would go when creating
+// it: every link on the way followed (one whose target does not exist yet too), ".." taken from
+// the place reached so far, parts that do not exist yet kept as written. Empty for a loop of
+// links.
+static fs::path WhereItLeads(const fs::path& from, const fs::path& path, int* links) {
+    fs::path current = path.is_absolute() ? path.root_path() : from;
+    for (const fs::path& part : path.relative_path()) {
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            current = current.parent_path();
+            continue;
+        }
+        const fs::path next = current / part;
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(next, ec))) {
+            current = next;
+            continue;
+        }
+        const fs::path target = fs::read_symlink(next, ec);
+        if (ec || ++*links > 40) return {};
+        current = WhereItLeads(current, target, links);
+        if (current.empty()) return {};
+    }
+    return current;
+}
+
+bool InsideGameFolder(const std::string& host_path) {
+    std::error_code ec;
+    const fs::path root = fs::canonical(fs::current_path(ec), ec);
+    if (ec || host_path.empty()) return false;
+    int links = 0;
+    const fs::path leads = WhereItLeads(root, host_path, &links);
+    if (leads.empty()) return false;
+    const fs::path inside = leads.lexically_relative(root);
+    return !inside.empty() && inside != "." && *inside.begin() != "..";
+}
+
+bool WriteGameFile(const char* path, const std::string& bytes) {
+    if (!InsideGameFolder(HostPath(path))) {
+        last_write_failure = kOutsideGameFolder;
+        return false;
+    }
+    return WriteFileAtomic(path, bytes);
+}
+
+bool MakeGameFolder(const char* path) {
+    const std::string host = HostPath(path);
+    if (!InsideGameFolder(host)) return false;
+    std::error_code ec;
+    std::filesystem::create_directories(host, ec);
+    return !ec;
+}
+
 bool EnterFolder(const std::string& folder) { return chdir(folder.c_str()) == 0; }
 
 bool AppendToFile(const char* path, const std::string& bytes) {
     if (!StepAllowed(WriteStep::kAppend, path)) return false;
+    if (!InsideGameFolder(HostPath(path))) return false;
     FILE* file = std::fopen(HostPath(path).c_str(), "ab");
     if (file == nullptr) return false;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();

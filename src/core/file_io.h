@@ -17,11 +17,28 @@ bool WriteFileAtomic(const char* path, const std::string& bytes);
 // Why the last WriteFileAtomic that failed did, in the system's words ("No space left on device").
 const std::string& LastWriteFailure();
 
+// ---- The game's own files ----
+// The game folder is the working folder (EnterFolder); the game writes nowhere else, whatever a
+// data file names (a ranking's `score=`) or a symbolic link inside the folder points to.
+
+// Whether a host path leads, after ".." and every symbolic link on its way, to a place inside
+// the game folder (the folder itself excluded).
+bool InsideGameFolder(const std::string& host_path);
+// What a refused write gives as its reason.
+constexpr const char* kOutsideGameFolder = "the path leads outside the game folder";
+// WriteFileAtomic for a file of the game folder: refused (false, LastWriteFailure() saying so)
+// when the path leads outside it.
+bool WriteGameFile(const char* path, const std::string& bytes);
+// Creates a folder of the game folder with its parents; false when it leads outside or cannot
+// be made.
+bool MakeGameFolder(const char* path);
+
 // Makes `folder` the current folder, from which every relative path of the game is taken; false
 // when it cannot be entered.
 bool EnterFolder(const std::string& folder);
 
-// Appends bytes to a file (created when missing); false when it cannot be opened or written.
+// Appends bytes to a file of the game folder (created when missing); false when it leads outside
+// the game folder or cannot be opened or written.
 bool AppendToFile(const char* path, const std::string& bytes);
 
 // ---- Failure injection, for the tests and the fuzzers ----

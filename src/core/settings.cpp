@@ -60,7 +60,7 @@ std::string FormatSystemIni(const SystemIni& settings) {
 }
 
 bool WriteSystemIni() {
-    return WriteFileAtomic(kSystemIniPath, FormatSystemIni(settings_state.active));
+    return WriteGameFile(kSystemIniPath, FormatSystemIni(settings_state.active));
 }
 
 int RunSettingsStep() {
@@ -69,7 +69,7 @@ int RunSettingsStep() {
     if (!ReadSystemIni(kSystemIniPath, &s.file)) {
         s.file = DefaultSystemIni();
         // a folder we cannot write to still plays, with the defaults
-        WriteFileAtomic(kSystemIniPath, FormatSystemIni(s.file));
+        WriteGameFile(kSystemIniPath, FormatSystemIni(s.file));
     }
     s.active = s.file;
     s.edit = s.file;

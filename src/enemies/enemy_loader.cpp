@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/data_files.h"
+#include "core/file_io.h"
 #include "core/read_buffers.h"
 #include "enemies/danmaku_loader.h"
 #include "platform/platform.h"
@@ -109,6 +110,15 @@ static void ReadEnemyFile(int index, DataFile* file) {
     ReadParts(file, &enemy);
     if (!enemy.parts[0].has_block) {
         NoteDataFinding(file->path, 0, "no part 0: the enemy is defeated on its first frame");
+    }
+    if (CheckingData() && enemy_buffers.score[0] != '\0' &&
+        !InsideGameFolder(HostPath(enemy_buffers.score))) {
+        std::string path = file->path;
+        int line = 0;
+        WordOrigin(enemy_buffers.score, &path, &line);
+        NoteDataFinding(path, line,
+                        std::string("score=") + enemy_buffers.score +
+                            " leads outside the game folder: the ranking is never written");
     }
     LoadRanking(index, enemy_buffers.score);
     LoadDanmaku(index, enemy_buffers.danmaku);

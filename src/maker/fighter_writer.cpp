@@ -137,9 +137,8 @@ bool WriteFighter() {
     if (path.size() >= sizeof m.file_path) return false;
     std::memcpy(m.file_path, path.c_str(), path.size() + 1);
 
-    std::error_code ignored;
-    std::filesystem::create_directories(HostPath(kFighterFolder), ignored);
-    if (!WriteFileAtomic(m.file_path, FighterFileText())) return false;
+    MakeGameFolder(kFighterFolder);  // a folder that cannot be made fails the write below
+    if (!WriteGameFile(m.file_path, FighterFileText())) return false;
 
     // the list is replaced whole, so a failed save never leaves half a line in it
     std::string list;
@@ -148,5 +147,5 @@ bool WriteFighter() {
     list += "load=";
     list += m.file_path;
     list.push_back('\n');
-    return WriteFileAtomic(kFighterListPath, list);
+    return WriteGameFile(kFighterListPath, list);
 }

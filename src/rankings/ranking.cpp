@@ -85,7 +85,7 @@ void LoadRanking(int enemy, const char* file_name) {
     if (enemy < 0 || enemy >= kMaxEnemies) return;
     DataFile file;
     if (!OpenDataFile(file_name, &file)) {
-        if (file_name[0] != '\0') WriteFileAtomic(file_name, kDefaultRankingText);
+        if (file_name[0] != '\0') WriteGameFile(file_name, kDefaultRankingText);
         if (!OpenDataFile(file_name, &file)) {
             // neither readable nor creatable (a missing folder, say): read the default table as
             // the created file would have been read
@@ -130,5 +130,5 @@ bool WriteRanking(int enemy) {
                       static_cast<int>(g[1]), static_cast<int>(g[0]));
         text += line;
     }
-    return WriteFileAtomic(rank.file_name, text);
+    return WriteGameFile(rank.file_name, text);
 }

@@ -389,7 +389,8 @@ TEST_F(BattleFlowTest, LeavingANormalBattleOpensTheTitleOnItsMenuPage) {
 
 TEST(BattleFlowCheckIni, ReadsWhatItWritesAndZeroesBrokenLines) {
     test::TempDir dir;
-    const std::string path = dir / "check.ini";
+    test::ScopedChdir inside(dir.path());  // the game folder, the only place the game writes
+    const std::string path = "check.ini";
     ASSERT_TRUE(WriteCheckIni(path.c_str(), CheckIni{7, 2, -1}));
     CheckIni read{};
     ASSERT_TRUE(ReadCheckIni(path.c_str(), &read));
@@ -402,7 +403,7 @@ TEST(BattleFlowCheckIni, ReadsWhatItWritesAndZeroesBrokenLines) {
     EXPECT_EQ(read.fighter, 5);
     EXPECT_EQ(read.enemy, 0);
     EXPECT_EQ(read.music, 0);
-    EXPECT_FALSE(ReadCheckIni((dir / "missing.ini").c_str(), &read));
+    EXPECT_FALSE(ReadCheckIni("missing.ini", &read));
 }
 
 TEST(BattleFlowScroll, TheTwoCopiesWrapAtTheScrollSize) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/check_ini.h"
+#include "core/data_files.h"
 #include "core/file_io.h"
 #include "core/settings.h"
 #include "maker/fighter_writer.h"
@@ -235,6 +236,76 @@ TEST_F(GameWriters, AMissingRankingThatCannotBeCreatedStillGivesTheDefaultTable)
     }
     EXPECT_FALSE(test::FileExists("score.txt"));
     EXPECT_EQ(GetRanking(0).row[1].group[1], 5000u);
+}
+
+// ---- Writes stay inside the game folder ----
+
+// A game folder two levels down, so that "../.." is a folder the test owns, with a neighbour
+// outside and links that lead in and out.
+class GameFolderBounds : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(game_ / "data");
+        fs::create_directories(outside_);
+        fs::create_directory_symlink(outside_, game_ / "data/score");
+        fs::create_directory_symlink(game_ / "data", game_ / "to_data");
+        fs::create_symlink(outside_ / "victim.txt", game_ / "escape.txt");
+        chdir_ = std::make_unique<test::ScopedChdir>(game_);
+    }
+    void TearDown() override { chdir_.reset(); }
+    test::TempDir dir_;
+    const fs::path game_ = dir_.path() / "packs/game";
+    const fs::path outside_ = dir_.path() / "elsewhere";
+    std::unique_ptr<test::ScopedChdir> chdir_;
+};
+
+TEST_F(GameFolderBounds, APathCountsAsInsideOnlyWhereItReallyLeads) {
+    const struct {
+        const char* path;
+        bool inside;
+    } cases[] = {
+        {"system.ini", true},
+        {"data/new/folder/rank.txt", true},  // folders not made yet
+        {"data/../system.ini", true},
+        {"to_data/rank.txt", true},  // a link that stays inside
+        {"../outside_ranking.txt", false},
+        {"../../outside_ranking.txt", false},
+        {"data/../../x.txt", false},
+        {"data/new/../../../x.txt", false},
+        {"data/score/rank.txt", false},  // a folder link that leads out
+        {"escape.txt", false},           // a file link that leads out
+        {"/tmp/x.txt", false},
+        {".", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(InsideGameFolder(c.path), c.inside) << c.path;
+}
+
+TEST_F(GameFolderBounds, ARankingThatLeadsOutIsNeverWrittenButKeptInMemory) {
+    for (const char* path : {"../../outside_ranking.txt", "data\\score\\rank.txt"}) {
+        ClearRankings();
+        LoadRanking(0, path);  // a missing ranking is not created out there either
+        EXPECT_EQ(GetRanking(0).row[1].group[1], 5000u) << "the default table";
+        const Score best = ScoreFromValue(99999999999ULL);
+        InsertRanking(0, best);
+        EXPECT_FALSE(WriteRanking(0)) << path;
+        EXPECT_EQ(LastWriteFailure(), kOutsideGameFolder);
+        EXPECT_EQ(CompareScores(GetRanking(0).row[0], best), 0) << "kept in memory";
+    }
+    EXPECT_FALSE(fs::exists(dir_.path() / "outside_ranking.txt"));
+    EXPECT_FALSE(fs::exists(outside_ / "rank.txt"));
+}
+
+TEST_F(GameFolderBounds, TheLogAndTheSettingsDoNotFollowLinksOut) {
+    fs::create_symlink(outside_ / "log.txt", game_ / "data/error.txt");
+    fs::create_symlink(outside_ / "settings.txt", game_ / "system.ini");
+    StartLoadErrorLog();
+    LogLine("a line\n");
+    Settings().active = DefaultSystemIni();
+    EXPECT_FALSE(WriteSystemIni());
+    EXPECT_FALSE(MakeGameFolder("data/score/new"));
+    EXPECT_TRUE(fs::is_empty(outside_));
+    EXPECT_TRUE(WriteGameFile("data/kept.txt", "inside\n"));
 }
 
 // The fighter maker writes the fighter file first, then the whole list.

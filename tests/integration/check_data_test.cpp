@@ -9,6 +9,8 @@
 #include "integration/default_game.h"
 #include "test_util.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 
 test::RunResult CheckData(const test::TempDir& game) {
@@ -137,6 +139,28 @@ TEST(CheckData, ListEntriesBeyondTheCapacityAreFound) {
               std::vector<std::string>{"data/load/jiki.txt:257: only 256 entries are read; this "
                                        "line and the ones after it are ignored"})
         << run.output;
+}
+
+// A downloaded boss naming a ranking file outside its folder: found, and nothing is written there.
+TEST(CheckData, ARankingOutsideTheGameFolderIsFoundAndNeverCreated) {
+    test::TempDir root;
+    const fs::path game = root.path() / "packs/game";
+    test::CopyDefaultGame(game);
+    const fs::path enemy = game / "data/enemy/corvid.txt";
+    std::string text = test::ReadFile(enemy);
+    const size_t score = text.find("score=");
+    ASSERT_NE(score, std::string::npos);
+    text.replace(score, text.find('\n', score) - score, "score=../../outside_ranking.txt");
+    test::WriteFile(enemy, text);
+    const test::RunResult run =
+        test::RunTelum({"--check-data", "--game-dir", game.string()});
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_EQ(FindingLines(run.output),
+              std::vector<std::string>{"data/enemy/corvid.txt:2: score=../../outside_ranking.txt "
+                                       "leads outside the game folder: the ranking is never "
+                                       "written"})
+        << run.output;
+    EXPECT_FALSE(fs::exists(root.path() / "outside_ranking.txt"));
 }
 
 // Like the game, the loading of the game data stops there; the menus are still checked.
