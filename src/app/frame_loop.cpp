@@ -12,6 +12,7 @@
 #include "app/window_settings.h"
 #include "battle/battle_flow.h"
 #include "battle/bgm_loader.h"
+#include "core/file_io.h"
 #include "core/input.h"
 #include "core/notice.h"
 #include "core/scene.h"
@@ -25,6 +26,7 @@
 #include "maker/sample_loader.h"
 #include "platform/platform.h"
 #include "projectiles/shot_loader.h"
+#include "rankings/ranking.h"
 #include "world/battle_world.h"
 
 static int frame_ring[60];  // ms between successive measurements, by frame counter mod 60
@@ -84,6 +86,21 @@ static void DrawNotice() {
     DrawFormatString(left + kPadding, kTop + 7, GetColor(255, 255, 255), "%s", text.c_str());
     SetDrawBlendMode(mode, level);
     SetDrawBright(red, green, blue);
+}
+
+// What writes killed half-way left in the folders the game writes to: the game folder, data/,
+// the lists, the fighters' folder and each ranking's folder.
+static void RemoveLeftoversOfKilledWrites() {
+    // the maker's fighters go to data/jiki
+    for (const char* folder : {".", "data", "data/load", "data/jiki"}) {
+        RemoveWriteLeftovers(folder);
+    }
+    for (int enemy = 0; enemy < EnemyCount(); enemy++) {
+        const std::string file = HostPath(GetRanking(enemy).file_name);
+        const size_t slash = file.rfind('/');
+        if (file.empty()) continue;
+        RemoveWriteLeftovers(slash == std::string::npos ? "." : file.substr(0, slash).c_str());
+    }
 }
 
 bool LoadGameData() {
@@ -180,6 +197,7 @@ int RunGame() {
         ShutDown();
         return 1;
     }
+    RemoveLeftoversOfKilledWrites();
     ApplyDisplaySettings(DesignCount(), LayoutCount());
 
     RunMainLoop();

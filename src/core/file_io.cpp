@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -77,7 +78,10 @@ static bool NoteFailure(int error) {
 
 bool WriteFileAtomic(const char* path, const std::string& bytes) {
     const std::string target = HostPath(path);
-    std::string temp = target + ".tmp-XXXXXX";
+    // beside the file, under a short name of its own: a file name that fits fits with it
+    const size_t slash = target.rfind('/');
+    std::string temp = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) +
+                       kTemporaryName + "XXXXXX";
     if (!StepAllowed(WriteStep::kCreateTemp, path)) return NoteFailure(errno);
     const int fd = mkstemp(temp.data());
     if (fd < 0) return NoteFailure(errno);
@@ -155,6 +159,35 @@ bool MakeGameFolder(const char* path) {
     std::error_code ec;
     std::filesystem::create_directories(host, ec);
     return !ec;
+}
+
+// "<name>.tmp-" and six letters or digits, as mkstemp makes them: what a write killed half-way
+// leaves (this writer's ".telum.tmp-", and "<file>.tmp-" of the earlier one).
+static bool IsWriteLeftover(const std::string& name) {
+    constexpr size_t kRandom = 6;
+    const std::string mark = ".tmp-";
+    if (name.size() < mark.size() + kRandom) return false;
+    const size_t at = name.size() - kRandom - mark.size();
+    if (name.compare(at, mark.size(), mark) != 0) return false;
+    for (size_t i = name.size() - kRandom; i < name.size(); i++) {
+        if (std::isalnum(static_cast<unsigned char>(name[i])) == 0) return false;
+    }
+    return true;
+}
+
+int RemoveWriteLeftovers(const char* folder) {
+    const std::string host = HostPath(folder);
+    if (!InsideGameFolder(host) && host != ".") return 0;
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(host, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code kind;
+        // a link or a folder of that name is someone else's
+        if (!it->is_regular_file(kind) || it->is_symlink(kind)) continue;
+        if (!IsWriteLeftover(it->path().filename().string())) continue;
+        if (fs::remove(it->path(), kind)) removed++;
+    }
+    return removed;
 }
 
 bool EnterFolder(const std::string& folder) { return chdir(folder.c_str()) == 0; }

@@ -14,6 +14,13 @@ bool ReadWholeFile(const char* path, std::string* bytes);
 // then renamed over the old file, so a crash or a full disk leaves the old content or the new one,
 // never a mix. false (and the old file untouched) when any step fails.
 bool WriteFileAtomic(const char* path, const std::string& bytes);
+// The temporary file a write goes through is "<folder>/.telum.tmp-XXXXXX".
+constexpr const char* kTemporaryName = ".telum.tmp-";
+// Removes from a folder of the game folder what writes killed half-way left there: regular files
+// named "<anything>.tmp-" and six letters or digits (this writer's temporary files, and the
+// "<file>.tmp-XXXXXX" of the earlier one). Nothing else; links and folders are left alone. Returns
+// the count removed.
+int RemoveWriteLeftovers(const char* folder);
 // Why the last WriteFileAtomic that failed did, in the system's words ("No space left on device").
 const std::string& LastWriteFailure();
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -319,6 +320,19 @@ TEST_F(MakerWrites, AFailedFighterFileLeavesTheListAloneAndIsReported) {
         EXPECT_FALSE(WriteFighter());
         EXPECT_EQ(test::ReadFile(Path("data/load/jiki.txt")), list_before);
     }
+}
+
+// The longest name the path field holds makes a file name of 245 bytes; its temporary file must
+// fit the file system's 255 as well.
+TEST_F(MakerWrites, AThreeHundredLetterNameIsCutAndSaves) {
+    const std::string typed(300, 'q');
+    std::snprintf(M().name, sizeof M().name, "%s", typed.c_str());
+    ASSERT_TRUE(WriteFighter()) << LastWriteFailure();
+    const std::string name(kMaxFighterNameBytes, 'q');
+    EXPECT_TRUE(test::FileExists(Path("data/jiki/" + name + ".txt")));
+    const std::string line = "load=data\\jiki\\" + name + ".txt\n";
+    EXPECT_NE(test::ReadFile(Path("data/load/jiki.txt")).find(line), std::string::npos);
+    EXPECT_FALSE(HasTemporaryFiles(Path("data/jiki")));
 }
 
 TEST_F(MakerWrites, AFailedListKeepsTheOldListWholeAndIsReported) {

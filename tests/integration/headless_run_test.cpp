@@ -8,6 +8,7 @@
 
 #include "core/texts.h"
 #include "platform/platform.h"
+#include "integration/default_game.h"
 #include "test_util.h"
 
 namespace fs = std::filesystem;
@@ -70,6 +71,33 @@ TEST(HeadlessRun, CleanStartWritesTheLogTheSettingsAndTheDump) {
     EXPECT_EQ(dump["settings"]["edit"]["pause"], 9);
     EXPECT_EQ(dump["settings"]["file"].size(), 13u);
     EXPECT_EQ(dump["buttons"]["shot"], 0);
+}
+
+TEST(HeadlessRun, AStartRemovesWhatKilledWritesLeftAndNothingElse) {
+    test::TempDir game;
+    test::CopyDefaultGame(game.path());
+    const std::vector<std::string> leftovers = {
+        ".telum.tmp-a1B2c3", "system.ini.tmp-Ab3dE9", "data/error.txt.tmp-zzzzzz",
+        "data/load/jiki.txt.tmp-QWERTY", "data/jiki/mine.txt.tmp-000000",
+        "data/enemy/corvid/score.txt.tmp-abcdef"};
+    const std::vector<std::string> kept = {
+        "notes.tmp-abcde",                   // five, not six
+        "keep.tmp-abcdef.txt",               // not at the end
+        "odd.tmp-abc_ef",                    // not a letter or digit
+        "data/shot/picture.png.tmp-abcdef",  // a folder the game does not write
+    };
+    std::filesystem::create_directories(game.path() / "data/jiki");
+    for (const auto& name : leftovers) test::WriteFile(game / name, "half");
+    for (const auto& name : kept) test::WriteFile(game / name, "mine");
+    std::filesystem::create_directories(game.path() / "folder.tmp-abcdef");
+    std::filesystem::create_symlink("notes.tmp-abcde", game.path() / "link.tmp-abcdef");
+    const test::RunResult run =
+        test::RunTelum({"--game-dir", game.path().string(), "--headless", "--frames", "1"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const auto& name : leftovers) EXPECT_FALSE(test::FileExists(game / name)) << name;
+    for (const auto& name : kept) EXPECT_EQ(test::ReadFile(game / name), "mine") << name;
+    EXPECT_TRUE(std::filesystem::is_directory(game.path() / "folder.tmp-abcdef"));
+    EXPECT_TRUE(std::filesystem::is_symlink(game.path() / "link.tmp-abcdef"));
 }
 
 TEST(HeadlessRun, MissingFilesAreLoggedInPlaceOrEndTheStart) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/file_io.h"
 #include "enemies/enemy_test_util.h"
 #include "rankings/score.h"
 #include "test_util.h"
@@ -183,18 +184,23 @@ TEST_F(Ranking, WritesTheTableAndReadsItBack) {
 }
 
 TEST_F(Ranking, FileThatCannotBeWrittenKeepsTheOldFileAndTheNewTable) {
-    // a name of the longest length a file may have: the file exists, but no temporary file
-    // can be made beside it, so the rewrite fails
-    const std::string name = "scores/" + std::string(255, 'r');
+    // the longest path the `score=` field holds
+    const std::string name = "scores/" + std::string(kPathSize - 1 - 7, 'r');
     WriteFile(name, kDefaultFile);
     LoadRanking(0, name.c_str());
     InsertRanking(0, ScoreFromValue(70000000));
-    EXPECT_FALSE(WriteRanking(0));
+    {
+        test::FailingWrites read_only(WriteStep::kRename, "scores/");
+        EXPECT_FALSE(WriteRanking(0));
+    }
     EXPECT_EQ(ReadFile(name), kDefaultFile);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("scores"),
                             std::filesystem::directory_iterator()),
               1);
     EXPECT_EQ(Rows(0)[1], 70000000u);
+    // its temporary file fits beside it as well
+    EXPECT_TRUE(WriteRanking(0)) << LastWriteFailure();
+    EXPECT_NE(ReadFile(name), kDefaultFile);
 
     // an enemy whose ranking was never loaded has no file to write
     EXPECT_FALSE(WriteRanking(5));
