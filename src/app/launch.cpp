@@ -62,7 +62,7 @@ int TelumMain(int argc, char** argv) {
     InputScript script;
     if (!options.input_script.empty()) {
         std::string text;
-        if (!ReadWholeFile(options.input_script.c_str(), &text)) {
+        if (!ReadNamedFile(options.input_script.c_str(), &text)) {
             return BadCommandLine("cannot read the input script " + options.input_script);
         }
         if (!ParseInputScript(text, &script, &error)) {

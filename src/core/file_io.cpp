@@ -17,7 +17,40 @@
 std::string HostPath(const char* path) { return platform::HostPathFromSjis(path); }
 
 bool ReadWholeFile(const char* path, std::string* bytes) {
-    FILE* file = std::fopen(HostPath(path).c_str(), "rb");
+    // a FIFO would block the open itself without O_NONBLOCK; regular files ignore it
+    const int fd = open(HostPath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info{};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kLargestDataFile) {
+        close(fd);
+        return false;
+    }
+    bytes->clear();
+    bytes->reserve(static_cast<size_t>(info.st_size));
+    char chunk[8192];
+    bool ok = true;
+    for (;;) {
+        const ssize_t got = read(fd, chunk, sizeof chunk);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            break;
+        }
+        // a file that grows while it is read still ends at the bound
+        if (bytes->size() + static_cast<size_t>(got) > static_cast<size_t>(kLargestDataFile)) {
+            ok = false;
+            break;
+        }
+        bytes->append(chunk, static_cast<size_t>(got));
+    }
+    close(fd);
+    if (!ok) bytes->clear();
+    return ok;
+}
+
+bool ReadNamedFile(const char* path, std::string* bytes) {
+    FILE* file = std::fopen(path, "rb");
     if (file == nullptr) return false;
     bytes->clear();
     char chunk[8192];

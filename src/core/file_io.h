@@ -7,8 +7,15 @@
 // A path read from a data file may use '\' as its separator; the host wants '/'.
 std::string HostPath(const char* path);
 
-// Reads a whole file; false when it cannot be opened or read.
+// Far above any real data file; a larger one is not read.
+constexpr long long kLargestDataFile = 16LL * 1024 * 1024;
+// Reads a whole data file; false when it cannot be opened or read, or when it is not a regular
+// file (a folder, a device, a FIFO) or is larger than kLargestDataFile: a data file can never make
+// the game wait or read without end.
 bool ReadWholeFile(const char* path, std::string* bytes);
+// Reads a whole file the player named on the command line (an input script), as it is: a pipe
+// such as `--input <(...)` is read to its end.
+bool ReadNamedFile(const char* path, std::string* bytes);
 
 // Replaces `path` with `bytes`: written to a temporary file in the same folder, flushed to disk,
 // then renamed over the old file, so a crash or a full disk leaves the old content or the new one,

@@ -2,6 +2,7 @@
 // primitive draw calls.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -195,10 +196,24 @@ bool JpegHeaderSane(SDL_RWops* file) {
     return sane;
 }
 
+}  // namespace
+
+SDL_RWops* platform::internal::OpenRegularFile(const std::string& host_path) {
+    struct stat info{};
+    // a FIFO would block the open; a folder or a device is no picture or sound
+    if (stat(host_path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        SDL_SetError("not a regular file");
+        return nullptr;
+    }
+    return SDL_RWFromFile(host_path.c_str(), "rb");
+}
+
+namespace {
+
 // Only PNG, BMP and JPEG files are read. SDL_image would take many more formats by their content,
 // and some of its readers crash on a damaged file (a broken XPM one, for instance).
 SDL_Surface* LoadKnownFormat(const std::string& host_path) {
-    SDL_RWops* file = SDL_RWFromFile(host_path.c_str(), "rb");
+    SDL_RWops* file = platform::internal::OpenRegularFile(host_path);
     if (file == nullptr) return nullptr;
     SDL_Surface* loaded = nullptr;
     if (IMG_isPNG(file)) {

@@ -53,6 +53,10 @@ bool PresentWaitsForDisplay();
 // Readies the heap for the loads ahead (once per process; before the first large allocation).
 void PrepareHeap();
 
+// Opens a picture or sound for reading; null (SDL's error set) when it is not a regular file
+// (a folder, a device, a FIFO that would block) or cannot be opened.
+SDL_RWops* OpenRegularFile(const std::string& host_path);
+
 // ---- graphics.cpp -----------------------------------------------------------------------------
 
 struct DrawState {

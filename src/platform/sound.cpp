@@ -185,9 +185,11 @@ Mix_Chunk* TakeSamplesAsTheyAre(SDL_RWops* file) {
 constexpr Sint64 kLowestRate = 8000;
 constexpr Sint64 kHighestRate = 192000;
 constexpr int kMostChannels = 8;
-// nor more than this once converted for the mixer (a 25-minute stereo tune), which also keeps
-// SDL's 32-bit size arithmetic far from overflowing
-constexpr Sint64 kLargestSound = Sint64{256} << 20;
+// nor more than this once converted for the mixer (a 9-minute tune at 44,100 Hz, 16-bit
+// stereo), which also keeps SDL's 32-bit size arithmetic far from overflowing
+constexpr Sint64 kLargestSound = Sint64{96} << 20;
+// and all the sounds loaded together no more than this
+constexpr Sint64 kMostSoundInAll = Sint64{768} << 20;
 
 Sint64 LittleEndian(const Uint8* b, int bytes) {
     Sint64 value = 0;
@@ -234,16 +236,60 @@ bool WaveHeaderSane(SDL_RWops* file) {
     return sane;
 }
 
-// An Ogg file whose first packet is a Vorbis header with a rate and channel count within reach.
+// The packets of an Ogg file, counted from its page headers (a packet ends at each lacing value
+// below 255); -1 when a page is damaged. Cheap: only the headers are read.
+Sint64 OggPacketCount(SDL_RWops* file) {
+    const Sint64 size = SDL_RWsize(file);
+    Sint64 at = 0;
+    Sint64 packets = 0;
+    while (at < size) {
+        Uint8 header[27];
+        Uint8 lacing[255];
+        if (!ReadAt(file, at, header, 27) || std::memcmp(header, "OggS", 4) != 0 ||
+            !ReadAt(file, at + 27, lacing, header[26])) {
+            return -1;
+        }
+        Sint64 body = 0;
+        for (int i = 0; i < header[26]; i++) {
+            body += lacing[i];
+            if (lacing[i] < 255) packets++;
+        }
+        at += 27 + header[26] + body;
+    }
+    return packets;
+}
+
+// An Ogg file whose first packet is a Vorbis header with a rate and channel count within reach,
+// and whose samples cannot come to more than kLargestSound once converted for the mixer. A valid
+// file can decode to far more than its size suggests (an hour of silence is a few hundred
+// kilobytes): every audio packet gives at most half a long block of samples, so the packets
+// counted bound it before anything is decoded.
 bool VorbisHeaderSane(SDL_RWops* file) {
     Uint8 page[27 + 255];
     bool sane = ReadAt(file, 0, page, 27) && ReadAt(file, 27, page + 27, page[26]);
-    Uint8 packet[16];  // type, "vorbis", version, channels, rate
-    sane = sane && ReadAt(file, 27 + page[26], packet, 16) && packet[0] == 1 &&
+    // type, "vorbis", version, channels, rate, three bit rates, the two block sizes' exponents
+    Uint8 packet[29];
+    sane = sane && ReadAt(file, 27 + page[26], packet, sizeof packet) && packet[0] == 1 &&
            std::memcmp(packet + 1, "vorbis", 6) == 0 &&
            SoundSpecSane(LittleEndian(packet + 12, 4), packet[11]);
-    if (!sane) SDL_SetError("not an Ogg Vorbis file, or a damaged one");
-    return sane;
+    if (!sane) {
+        SDL_SetError("not an Ogg Vorbis file, or a damaged one");
+        return false;
+    }
+    const Sint64 rate = LittleEndian(packet + 12, 4);
+    const int long_block_exponent = packet[28] >> 4;  // at most 13 in a valid stream
+    const Sint64 packets = OggPacketCount(file);
+    if (packets < 0 || long_block_exponent > 13) {
+        SDL_SetError("a damaged Ogg Vorbis file");
+        return false;
+    }
+    // the first three packets are headers
+    const Sint64 frames = std::max<Sint64>(packets - 3, 0) * ((Sint64{1} << long_block_exponent) / 2);
+    if (frames * mix_frequency / rate * mix_frame_bytes > kLargestSound) {
+        SDL_SetError("decodes to more than a sound may take");
+        return false;
+    }
+    return true;
 }
 
 // Only WAV and Ogg Vorbis files are read, each after a look at its header. The mixer would take
@@ -266,8 +312,17 @@ bool SoundFileSane(SDL_RWops* file) {
     return sane;
 }
 
+// What the loaded sounds' samples take together.
+Sint64 LoadedSoundBytes() {
+    Sint64 total = 0;
+    for (const Sound& sound : sounds) {
+        if (sound.chunk != nullptr) total += sound.chunk->alen;
+    }
+    return total;
+}
+
 Mix_Chunk* LoadChunk(const std::string& host_path) {
-    SDL_RWops* file = SDL_RWFromFile(host_path.c_str(), "rb");
+    SDL_RWops* file = platform::internal::OpenRegularFile(host_path);
     if (file == nullptr) return nullptr;
     if (!SoundFileSane(file)) {
         SDL_RWclose(file);
@@ -396,6 +451,11 @@ int LoadSoundMem(const char* path, int buffers) {
     if (!mixer_open || path == nullptr || *path == '\0') return -1;
     const std::string host_path = platform::internal::HostPath(path);
     Mix_Chunk* chunk = LoadChunk(host_path);
+    if (chunk != nullptr && LoadedSoundBytes() + chunk->alen > kMostSoundInAll) {
+        Mix_FreeChunk(chunk);
+        chunk = nullptr;
+        Mix_SetError("the sounds loaded already take all the room sounds may have");
+    }
     platform::ReportLoad({path, true, chunk != nullptr, 0, 0, 0, 0, 0, 0});
     if (chunk == nullptr) {
         std::fprintf(stderr, "telum: cannot load %s: %s\n", host_path.c_str(), Mix_GetError());

@@ -2,11 +2,14 @@
 #include "core/data_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
+#include "core/file_io.h"
 #include "test_util.h"
 
 namespace {
@@ -249,6 +252,36 @@ TEST(LoadListedFiles, LogsMissingListAndMissingEntries) {
               "Load error check\n\n"
               "FILE NAME -> data/gone.txt\n"
               "FILE NAME -> data/load/none.txt\n");
+}
+
+// A path naming a device, a FIFO or a folder, or a file larger than any real data file, is a file
+// that cannot be opened: logged as usual, at once (a FIFO would block, /dev/zero never ends).
+TEST(LoadListedFiles, OnlyRegularFilesOfSaneSizeAreRead) {
+    test::TempDir dir;
+    test::ScopedChdir in_dir(dir.path());
+    ASSERT_EQ(mkfifo("data_fifo", 0600), 0);
+    test::WriteFile("data/huge.txt", "");
+    std::filesystem::resize_file("data/huge.txt", kLargestDataFile + 1);
+    test::WriteFile("data/fits.txt", "spd=3\n");
+    std::filesystem::resize_file("data/fits.txt", kLargestDataFile);  // padded with zero bytes
+    test::WriteFile("data/load/a.txt",
+                    "load=/dev/zero\nload=data_fifo\nload=data\nload=data/huge.txt\n"
+                    "load=data/fits.txt\n");
+    StartLoadErrorLog();
+    static char paths[8][kPathSize];
+    static int reads;
+    reads = 0;
+    int count = -1;
+    EXPECT_TRUE(LoadListedFiles("data/load/a.txt", paths, 8, &count,
+                                [](int, DataFile*) { reads++; }));
+    EXPECT_EQ(count, 5);
+    EXPECT_EQ(reads, 1) << "only the file of the largest size read";
+    EXPECT_EQ(test::ReadFile("data/error.txt"),
+              "Load error check\n\n"
+              "FILE NAME -> /dev/zero\n"
+              "FILE NAME -> data_fifo\n"
+              "FILE NAME -> data\n"
+              "FILE NAME -> data/huge.txt\n");
 }
 
 TEST(LoadErrorLog, WithoutADataFolderLoadingGoesOn) {

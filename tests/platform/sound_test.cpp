@@ -1,15 +1,18 @@
 // Sounds on the headless clock: how long a sound sounds, loops, stopping, the voice limit, and the
 // sample arithmetic behind loop positions.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "headless_platform.h"
@@ -206,6 +209,38 @@ TEST_F(PlatformSound, OnlyWavAndOggVorbisLoad) {
         "MThd\0\0\0\x06\0\0\0\x01\0\x60MTrk\0\0\0\x04\0\xff\x2f\0", 26);
     EXPECT_EQ(LoadSoundMem(tone.c_str(), 1), -1);
     EXPECT_EQ(LoadSoundMem(midi.string().c_str(), 1), -1);
+}
+
+// A valid Ogg Vorbis file that decodes to far more than its size: fifteen minutes of silence at
+// 8,000 Hz is under half a megabyte, and 159 MB once converted for the mixer. Refused before
+// anything is decoded; the same silence for a minute loads. Made with sox and oggenc when the
+// machine has them (scripts/install-deps installs both).
+TEST_F(PlatformSound, AnOggThatDecodesToTooMuchIsRefused) {
+    if (std::system("command -v sox >/dev/null && command -v oggenc >/dev/null") != 0) {
+        GTEST_SKIP() << "sox and oggenc make the test's file";
+    }
+    const std::filesystem::path folder = platform_test::ScratchFolder();
+    for (const auto& [seconds, loads] : {std::pair{900, false}, std::pair{60, true}}) {
+        SCOPED_TRACE(seconds);
+        const std::string wav = (folder / "silence.wav").string();
+        const std::string ogg = (folder / "silence.ogg").string();
+        const std::string make = "sox -n -r 8000 -c 1 -b 16 " + wav + " trim 0 " +
+                                 std::to_string(seconds) + " && oggenc -Q -q -1 " + wav +
+                                 " -o " + ogg;
+        ASSERT_EQ(std::system(make.c_str()), 0);
+        EXPECT_LT(std::filesystem::file_size(ogg), 512u * 1024u);
+        EXPECT_EQ(LoadSoundMem(ogg.c_str(), 1) > 0, loads);
+    }
+}
+
+// A sound path that names a FIFO or a folder is a sound that does not load, at once (a FIFO
+// would block the open until something wrote to it).
+TEST_F(PlatformSound, AFifoOrAFolderIsNoSound) {
+    const std::filesystem::path fifo = platform_test::ScratchFolder() / "fifo.wav";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(LoadSoundMem(fifo.c_str(), 1), -1);
+    EXPECT_EQ(LoadGraph(fifo.c_str()), -1);
+    EXPECT_EQ(LoadSoundMem(platform_test::ScratchFolder().c_str(), 1), -1);
 }
 
 TEST_F(PlatformSound, BackslashPathsLoad) {
