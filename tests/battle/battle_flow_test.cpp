@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -316,6 +317,47 @@ TEST_F(BattleFlowTest, AScoreThatCannotBeWrittenIsShownLoggedAndKeptInMemory) {
     Press(kKeyLShift);  // retry
     Frame();
     EXPECT_EQ(CurrentNotice(), "") << "the next battle starts without it";
+}
+
+// Faults made for real rather than through the write hook: what the player is told for each.
+TEST_F(BattleFlowTest, RealFaultsOfTheRankingFileAreShownWithTheirReason) {
+    const struct {
+        const char* name;
+        const char* file;
+        void (*spoil)();
+        const char* notice;
+    } cases[] = {
+        {"a folder where the file should be", "scores",
+         [] { std::filesystem::create_directories("scores"); },
+         "The score could not be recorded: Is a directory"},
+        {"its folder removed while the game ran", "gone/rank.txt",
+         [] { std::filesystem::remove_all("gone"); },
+         "The score could not be recorded: No such file or directory"},
+        {"a plain file where its folder should be", "plain/rank.txt",
+         [] {
+             std::filesystem::remove_all("plain");
+             test::WriteFile("plain", "x");
+         },
+         "The score could not be recorded: Not a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::create_directories("gone");
+        std::filesystem::create_directories("plain");
+        ClearNotice();
+        ClearRankings();
+        c.spoil();
+        LoadRanking(0, c.file);
+        BattleStatus& battle = Battle();
+        battle.test_battle = 0;
+        battle.result_written = 0;
+        battle.chosen_enemy = 0;
+        battle.score = ScoreFromValue(99999999999ULL);
+        battle.phase = kPhaseGameOver;
+        Frame();
+        EXPECT_EQ(CurrentNotice(), c.notice);
+        EXPECT_EQ(CompareScores(GetRanking(0).row[0], battle.score), 0) << "kept in memory";
+    }
 }
 
 TEST_F(BattleFlowTest, ATestBattleIsNeverRankedAndLeavingItEndsTheProgram) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -237,6 +238,64 @@ TEST_F(GameWriters, AMissingRankingThatCannotBeCreatedStillGivesTheDefaultTable)
     }
     EXPECT_FALSE(test::FileExists("score.txt"));
     EXPECT_EQ(GetRanking(0).row[1].group[1], 5000u);
+}
+
+// ---- A file system that is really full ----
+
+// A 256 KB tmpfs of the test's own, mounted where the process may (root), skipped elsewhere.
+class FullDisk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string mount =
+            "mount -t tmpfs -o size=256k tmpfs " + dir_.path().string() + " 2>/dev/null";
+        if (geteuid() != 0 || std::system(mount.c_str()) != 0) {
+            GTEST_SKIP() << "mounting a small tmpfs needs root";
+        }
+        mounted_ = true;
+        chdir_ = std::make_unique<test::ScopedChdir>(dir_.path());
+    }
+    void TearDown() override {
+        chdir_.reset();
+        if (mounted_) std::system(("umount " + dir_.path().string()).c_str());
+    }
+    // Fills what is left with one file, so that the next block asked for is refused.
+    static void Fill() {
+        FILE* filler = std::fopen("filler", "wb");
+        ASSERT_NE(filler, nullptr);
+        const std::string block(4096, 'f');
+        while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() &&
+               std::fflush(filler) == 0) {
+        }
+        std::fclose(filler);
+    }
+    test::TempDir dir_;
+    bool mounted_ = false;
+    std::unique_ptr<test::ScopedChdir> chdir_;
+};
+
+TEST_F(FullDisk, EverySaveFailsWithTheSystemsReasonAndKeepsTheOldFile) {
+    Settings().active = DefaultSystemIni();
+    ASSERT_TRUE(WriteSystemIni());
+    ASSERT_TRUE(WriteCheckIni(kCheckIniPath, CheckIni{1, 2, 3}));
+    ClearRankings();
+    LoadRanking(0, "score.txt");
+    const std::string settings = test::ReadFile("system.ini");
+    const std::string check = test::ReadFile("check.ini");
+    const std::string ranking = test::ReadFile("score.txt");
+    Fill();
+    Settings().active.stock = 5;
+    EXPECT_FALSE(WriteSystemIni());
+    EXPECT_EQ(LastWriteFailure(), "No space left on device");
+    EXPECT_FALSE(WriteCheckIni(kCheckIniPath, CheckIni{4, 5, 6}));
+    InsertRanking(0, ScoreFromValue(99999999999ULL));
+    EXPECT_FALSE(WriteRanking(0));
+    EXPECT_EQ(LastWriteFailure(), "No space left on device");
+    EXPECT_EQ(test::ReadFile("system.ini"), settings);
+    EXPECT_EQ(test::ReadFile("check.ini"), check);
+    EXPECT_EQ(test::ReadFile("score.txt"), ranking);
+    EXPECT_FALSE(HasTemporaryFiles(dir_.path()));
+    fs::remove("filler");
+    EXPECT_TRUE(WriteRanking(0)) << "room again";
 }
 
 // ---- Writes stay inside the game folder ----
