@@ -36,7 +36,11 @@ void AdvanceNotice() {
     if (--notice.frames_left <= 0) ClearNotice();
 }
 
+void LogFailedSave(const char* path, const std::string& reason) {
+    LogLine(("SAVE FAILED -> " + std::string(path) + ": " + reason + "\n").c_str());
+}
+
 void ReportFailedSave(const char* what, const char* path, const std::string& reason, int frames) {
     PostNotice(std::string(what) + ": " + reason, frames);
-    LogLine(("SAVE FAILED -> " + std::string(path) + ": " + reason + "\n").c_str());
+    LogFailedSave(path, reason);
 }

@@ -18,6 +18,8 @@ const std::string& CurrentNotice();
 // Once a pass, before the scene runs: counts the notice down and drops it when the scene changed.
 void AdvanceNotice();
 
+// The log line of a save that failed: "SAVE FAILED -> <path>: <reason>".
+void LogFailedSave(const char* path, const std::string& reason);
 // A save of `path` that failed for `reason`: the notice "<what>: <reason>" and the log line
 // "SAVE FAILED -> <path>: <reason>".
 void ReportFailedSave(const char* what, const char* path, const std::string& reason, int frames);

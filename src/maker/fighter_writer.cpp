@@ -9,6 +9,7 @@
 
 #include "core/data_files.h"
 #include "core/file_io.h"
+#include "core/notice.h"
 #include "maker/maker_state.h"
 #include "maker/sample_loader.h"
 
@@ -138,14 +139,24 @@ bool WriteFighter() {
     std::memcpy(m.file_path, path.c_str(), path.size() + 1);
 
     MakeGameFolder(kFighterFolder);  // a folder that cannot be made fails the write below
-    if (!WriteGameFile(m.file_path, FighterFileText())) return false;
+    if (!WriteGameFile(m.file_path, FighterFileText())) {
+        LogFailedSave(m.file_path, LastWriteFailure());
+        return false;
+    }
 
     // the list is replaced whole, so a failed save never leaves half a line in it
     std::string list;
-    if (!ReadWholeFile(kFighterListPath, &list)) return false;
+    if (!ReadWholeFile(kFighterListPath, &list)) {
+        LogFailedSave(kFighterListPath, "the fighter list cannot be read");
+        return false;
+    }
     if (!list.empty() && list.back() != '\n') list.push_back('\n');
     list += "load=";
     list += m.file_path;
     list.push_back('\n');
-    return WriteGameFile(kFighterListPath, list);
+    if (!WriteGameFile(kFighterListPath, list)) {
+        LogFailedSave(kFighterListPath, LastWriteFailure());
+        return false;
+    }
+    return true;
 }

@@ -379,6 +379,10 @@ TEST_F(MakerWrites, AFailedFighterFileLeavesTheListAloneAndIsReported) {
         EXPECT_FALSE(WriteFighter());
         EXPECT_EQ(test::ReadFile(Path("data/load/jiki.txt")), list_before);
     }
+    // the maker's own message says so on the screen; the log names the file and the reason
+    EXPECT_NE(test::ReadFile(Path("data/error.txt"))
+                  .find("SAVE FAILED -> data\\jiki\\fighter.txt: Read-only file system\n"),
+              std::string::npos);
 }
 
 // The longest name the path field holds makes a file name of 245 bytes; its temporary file must
