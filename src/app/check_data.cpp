@@ -59,6 +59,19 @@ void ObserveLoad(const platform::LoadReport& report) {
     }
 }
 
+// A path that the game found only by letter case or by the encoding of its name: it works, but
+// a content maker may want to tidy the folder.
+void ObservePath(const char* path, const std::string& found, platform::PathMatch how) {
+    std::string where;
+    int line = 0;
+    if (!WordOrigin(path, &where, &line)) where = platform::SjisToUtf8(path);
+    Collect(where, line,
+            "path " + platform::SjisToUtf8(path) + " is found only " +
+                (how == platform::PathMatch::kByCase ? "without regard to letter case"
+                                                     : "under its UTF-8 name") +
+                ": " + found);
+}
+
 // The maker appends its "load=" line to the fighter list: without a final line break that line
 // joins the last one, and both fighters are lost.
 void CheckFighterListEnding() {
@@ -100,6 +113,7 @@ std::vector<DataFinding> CheckGameData() {
     seen.clear();
     SetDataFindingHook(Collect);
     platform::SetLoadObserver(ObserveLoad);
+    platform::SetPathObserver(ObservePath);
     CheckFighterListEnding();
     if (RunSettingsStep() == -1) {
         Collect(".", 0, "the platform could not start; nothing was loaded");
@@ -107,6 +121,7 @@ std::vector<DataFinding> CheckGameData() {
         LoadEverything();
     }
     platform::SetLoadObserver(nullptr);
+    platform::SetPathObserver(nullptr);
     SetDataFindingHook(nullptr);
     InitGraph();
     InitSoundMem();

@@ -132,6 +132,7 @@ bool WriteFileAtomic(const char* path, const std::string& bytes) {
     ok = step(close(fd) == 0) && ok;
     if (ok && step(StepAllowed(WriteStep::kRename, path)) &&
         step(std::rename(temp.c_str(), target.c_str()) == 0)) {
+        platform::ForgetFolderListings();
         SyncFolderOf(target, path);
         return true;
     }
@@ -191,6 +192,7 @@ bool MakeGameFolder(const char* path) {
     if (!InsideGameFolder(host)) return false;
     std::error_code ec;
     std::filesystem::create_directories(host, ec);
+    platform::ForgetFolderListings();
     return !ec;
 }
 

@@ -12,6 +12,7 @@
 #include "core/notice.h"
 #include "maker/maker_state.h"
 #include "maker/sample_loader.h"
+#include "platform/platform.h"
 
 static bool IsLeadByte(unsigned char b) {
     return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
@@ -43,6 +44,18 @@ void SanitizeFighterName(char* name, const char* fallback) {
         // a lead byte without its second byte is a broken character
         out[length++] = (IsLeadByte(b) || IsUnsafeSingleByte(b)) ? '_' : name[i];
         i++;
+    }
+    // the file on disk has the UTF-8 name, up to half as long again: it must fit the file
+    // system's 255 bytes with ".txt"
+    constexpr size_t kLongestFileName = 255 - 4;
+    while (length > 0 && platform::SjisToUtf8(std::string(out, length)).size() > kLongestFileName) {
+        int last = 0;  // where the last whole character starts
+        for (int k = 0; k < length;) {
+            last = k;
+            k += IsLeadByte(static_cast<unsigned char>(out[k])) && k + 1 < length ? 2 : 1;
+        }
+        length = last;
+        out[length] = '\0';
     }
     bool only_dots = true;
     for (int k = 0; k < length; k++) {

@@ -11,7 +11,8 @@ constexpr int kMaxFighterNameBytes = 256 - 10 - 4 - 1;
 
 // Makes a Shift-JIS name usable as one word of a fighter file and as a portable file name: every
 // space, control character and / \ : * ? " < > | becomes '_' (the second byte of a double-byte
-// character is never touched), and the name is cut on a whole character to kMaxFighterNameBytes.
+// character is never touched), and the name is cut on a whole character to kMaxFighterNameBytes,
+// and further until its UTF-8 form (the name on disk) and ".txt" fit in 255 bytes.
 // A name that ends up empty or only dots is replaced by `fallback`. The buffer holds 256 bytes.
 void SanitizeFighterName(char* name, const char* fallback);
 

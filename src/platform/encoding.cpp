@@ -92,18 +92,6 @@ std::string Utf8ToSjis(const std::string& utf8) {
     return sjis;
 }
 
-std::string HostPathFromSjis(const char* path) {
-    std::string host = path;
-    for (size_t i = 0; i < host.size(); ++i) {
-        if (IsSjisLeadByte(static_cast<unsigned char>(host[i])) && i + 1 < host.size()) {
-            ++i;  // a trail byte of 0x5C is part of the character, not a folder separator
-        } else if (host[i] == '\\') {
-            host[i] = '/';
-        }
-    }
-    return host;
-}
-
 }  // namespace platform
 
 namespace platform::internal {
@@ -111,6 +99,12 @@ namespace platform::internal {
 bool Utf8ToSjisExact(const std::string& utf8, std::string* sjis) {
     return Convert(utf8, true, sjis);
 }
+
+bool SjisToUtf8Exact(const std::string& sjis, std::string* utf8) {
+    return Convert(sjis, false, utf8);
+}
+
+bool IsSjisLead(unsigned char byte) { return IsSjisLeadByte(byte); }
 
 size_t SjisPrefixLength(const std::string& sjis, size_t max_bytes) {
     size_t length = 0;

@@ -115,6 +115,10 @@ std::int64_t NowMs();
 
 // Like Utf8ToSjis, but says whether every character had a Shift-JIS form.
 bool Utf8ToSjisExact(const std::string& utf8, std::string* sjis);
+// The same the other way; false (with '?' for each bad spot) when the bytes are not Shift-JIS.
+bool SjisToUtf8Exact(const std::string& sjis, std::string* utf8);
+// The first byte of a two-byte Shift-JIS character.
+bool IsSjisLead(unsigned char byte);
 // Length of the longest prefix of Shift-JIS text that fits in max_bytes without cutting a
 // double-byte character in half.
 std::size_t SjisPrefixLength(const std::string& sjis, std::size_t max_bytes);

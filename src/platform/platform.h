@@ -168,9 +168,19 @@ std::string RandomState();
 // Saves the back buffer as it will be (or was last) presented, as PNG. false on failure.
 bool SaveScreenshot(const char* path);
 
-// A path read from a data file, for the host: '\' between folders becomes '/', but the second
-// byte of a Shift-JIS character (which may be 0x5C) is kept as it is.
+// A path read from a data file (Shift-JIS, '\' or '/' between folders; the second byte of a
+// double-byte character is never a separator), resolved on disk as Windows resolved it: each part
+// is the exact name when it exists, else its UTF-8 form, else a name of that folder equal to
+// either without regard to ASCII letter case (of two such names, the first in byte order). A part
+// found nowhere takes its UTF-8 form, so what the game creates has UTF-8 names. Folder listings
+// are kept until ForgetFolderListings.
 std::string HostPathFromSjis(const char* path);
+void ForgetFolderListings();
+// How a path was found: the worst of its parts.
+enum class PathMatch { kExact, kByEncoding, kByCase };
+// Told of every path found only by encoding or by case (for the data checker).
+using PathObserver = void (*)(const char* path, const std::string& found, PathMatch how);
+void SetPathObserver(PathObserver observer);
 
 // Shift-JIS <-> UTF-8 conversion (CP932); invalid bytes become '?'.
 std::string SjisToUtf8(const std::string& sjis);

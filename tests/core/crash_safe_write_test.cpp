@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -396,6 +397,31 @@ TEST_F(MakerWrites, AThreeHundredLetterNameIsCutAndSaves) {
     const std::string line = "load=data\\jiki\\" + name + ".txt\n";
     EXPECT_NE(test::ReadFile(Path("data/load/jiki.txt")).find(line), std::string::npos);
     EXPECT_FALSE(HasTemporaryFiles(Path("data/jiki")));
+}
+
+// A Japanese name is kept in Shift-JIS in the list and the fighter file, and the file on disk has
+// its UTF-8 name, which `ls` shows as it is; a long one is cut until that name fits 255 bytes.
+TEST_F(MakerWrites, AJapaneseNameSavesUnderItsUtf8NameAndIsFoundAgain) {
+    const std::string kanji_sjis = "\x8E\xA9";  // 自
+    const std::string kanji_utf8 = "\xE8\x87\xAA";
+    for (int count : {2, 130}) {
+        SCOPED_TRACE(count);
+        std::string typed;
+        for (int i = 0; i < count; i++) typed += kanji_sjis;
+        std::snprintf(M().name, sizeof M().name, "%s", typed.c_str());
+        ASSERT_TRUE(WriteFighter()) << LastWriteFailure();
+        const int kept = std::min(count, 83);  // 83 x 3 bytes and ".txt" fit 255
+        std::string utf8;
+        for (int i = 0; i < kept; i++) utf8 += kanji_utf8;
+        EXPECT_TRUE(test::FileExists(Path("data/jiki/" + utf8 + ".txt")));
+        std::string sjis;
+        for (int i = 0; i < kept; i++) sjis += kanji_sjis;
+        const std::string line = "load=data\\jiki\\" + sjis + ".txt\n";
+        EXPECT_NE(test::ReadFile(Path("data/load/jiki.txt")).find(line), std::string::npos);
+        // the path the list holds finds the file again, as the next start reads it
+        std::string bytes;
+        EXPECT_TRUE(ReadWholeFile(M().file_path, &bytes));
+    }
 }
 
 TEST_F(MakerWrites, AFailedListKeepsTheOldListWholeAndIsReported) {

@@ -163,6 +163,25 @@ TEST(CheckData, ARankingOutsideTheGameFolderIsFoundAndNeverCreated) {
     EXPECT_FALSE(fs::exists(root.path() / "outside_ranking.txt"));
 }
 
+// A list written on Windows in another letter case loads, and the checker names the path so that
+// the folder can be tidied.
+TEST(CheckData, APathFoundOnlyByLetterCaseLoadsAndIsNamed) {
+    test::TempDir game;
+    test::CopyDefaultGame(game.path());
+    std::string list = test::ReadFile(game / "data/load/enemy.txt");
+    const std::string from = "load=data/enemy/corvid.txt";
+    ASSERT_EQ(list.rfind(from, 0), 0u);
+    list.replace(0, from.size(), "load=Data\\Enemy\\Corvid.TXT");
+    test::WriteFile(game / "data/load/enemy.txt", list);
+    const test::RunResult run = CheckData(game);
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_EQ(FindingLines(run.output),
+              std::vector<std::string>{"data/load/enemy.txt:1: path Data\\Enemy\\Corvid.TXT is "
+                                       "found only without regard to letter case: "
+                                       "data/enemy/corvid.txt"})
+        << run.output;
+}
+
 // Like the game, the loading of the game data stops there; the menus are still checked.
 TEST(CheckData, AMissingRequiredListIsFound) {
     test::TempDir game;
