@@ -100,6 +100,61 @@ TEST(HeadlessRun, AStartRemovesWhatKilledWritesLeftAndNothingElse) {
     EXPECT_TRUE(std::filesystem::is_symlink(game.path() / "link.tmp-abcdef"));
 }
 
+// The default content as a content maker on Windows would ship it: folders and names in other
+// letter cases, '\' paths, a picture named in Japanese stored under its UTF-8 name (what unzip
+// makes) and one under its raw Shift-JIS bytes (older tools), CRLF line ends and a byte-order
+// mark. It loads with a clean log and plays.
+TEST(HeadlessRun, AFolderMadeOnWindowsLoadsCleanAndPlays) {
+    namespace fs = std::filesystem;
+    test::TempDir game;
+    test::CopyDefaultGame(game.path());
+    const fs::path root = game.path();
+    auto replace = [](std::string* text, const std::string& from, const std::string& to) {
+        for (size_t at = text->find(from); at != std::string::npos; at = text->find(from, at)) {
+            text->replace(at, from.size(), to);
+            at += to.size();
+        }
+    };
+    fs::rename(root / "data/jiki", root / "data/Jiki");
+    fs::rename(root / "data/Jiki/aegis.txt", root / "data/Jiki/Aegis.TXT");
+    const std::string jiki_sjis = "\x8E\xA9\x8B\x40";  // 自機
+    const std::string jiki_utf8 = "\xE8\x87\xAA\xE6\xA9\x9F";
+    const std::string kitai_sjis = "\x8B\x40\x91\xCC";  // 機体
+    fs::rename(root / "data/Jiki/img/aegis_body.png",
+               root / ("data/Jiki/img/" + jiki_utf8 + ".png"));
+    fs::rename(root / "data/Jiki/img/vesper_body.png",
+               root / ("data/Jiki/img/" + kitai_sjis + ".png"));
+
+    std::string list = test::ReadFile(root / "data/load/jiki.txt");
+    replace(&list, "load=data/jiki/", "load=DATA\\JIKI\\");
+    replace(&list, "\n", "\r\n");
+    test::WriteFile(root / "data/load/jiki.txt", "\xEF\xBB\xBF" + list);
+    std::string aegis = test::ReadFile(root / "data/Jiki/Aegis.TXT");
+    replace(&aegis, "image=data/jiki/img/aegis_body.png",
+            "image=data\\jiki\\img\\" + jiki_sjis + ".png");
+    replace(&aegis, "\n", "\r\n");
+    test::WriteFile(root / "data/Jiki/Aegis.TXT", aegis);
+    std::string vesper = test::ReadFile(root / "data/Jiki/vesper.txt");
+    replace(&vesper, "image=data/jiki/img/vesper_body.png",
+            "image=Data\\Jiki\\Img\\" + kitai_sjis + ".PNG");
+    test::WriteFile(root / "data/Jiki/vesper.txt", vesper);
+    std::string enemies = test::ReadFile(root / "data/load/enemy.txt");
+    replace(&enemies, "load=data/enemy/", "load=Data\\Enemy\\");
+    test::WriteFile(root / "data/load/enemy.txt", enemies);
+    test::WriteFile(root / "check.ini", "jiki=0\nenemy=0\nbgm=0\n");
+
+    const test::RunResult run = test::RunTelum({"--game-dir", root.string(), "--headless",
+                                                "--frames", "300", "--dump-state",
+                                                (root / "dump.json").string()});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(test::ReadFile(root / "data/error.txt"), kCleanLog);
+    EXPECT_EQ(run.output.find("cannot load"), std::string::npos) << run.output;
+    const json dump = json::parse(test::ReadFile(root / "dump.json"));
+    EXPECT_EQ(dump["scene"], 4) << "in the test battle";
+    EXPECT_EQ(dump["loaded"]["fighters"], 4);
+    EXPECT_EQ(dump["loaded"]["enemies"], 7);
+}
+
 TEST(HeadlessRun, MissingFilesAreLoggedInPlaceOrEndTheStart) {
     struct Case {
         const char* remove;
