@@ -169,4 +169,4 @@ std::string StateDumpJson() {
     return dump.dump(2) + "\n";
 }
 
-bool WriteStateDump(const char* path) { return WriteFileAtomic(path, StateDumpJson()); }
+bool WriteStateDump(const char* path) { return WriteNamedFile(path, StateDumpJson()); }

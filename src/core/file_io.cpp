@@ -109,8 +109,8 @@ static bool NoteFailure(int error) {
     return false;
 }
 
-bool WriteFileAtomic(const char* path, const std::string& bytes) {
-    const std::string target = HostPath(path);
+// Replaces the file at the host path `target`; `path` is what the write step hook is told.
+static bool ReplaceFile(const std::string& target, const char* path, const std::string& bytes) {
     // beside the file, under a short name of its own: a file name that fits fits with it
     const size_t slash = target.rfind('/');
     std::string temp = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) +
@@ -166,6 +166,14 @@ static fs::path WhereItLeads(const fs::path& from, const fs::path& path, int* li
         if (current.empty()) return {};
     }
     return current;
+}
+
+bool WriteFileAtomic(const char* path, const std::string& bytes) {
+    return ReplaceFile(HostPath(path), path, bytes);
+}
+
+bool WriteNamedFile(const char* path, const std::string& bytes) {
+    return ReplaceFile(path, path, bytes);
 }
 
 bool InsideGameFolder(const std::string& host_path) {

@@ -28,6 +28,9 @@ constexpr const char* kTemporaryName = ".telum.tmp-";
 // "<file>.tmp-XXXXXX" of the earlier one). Nothing else; links and folders are left alone. Returns
 // the count removed.
 int RemoveWriteLeftovers(const char* folder);
+// WriteFileAtomic for a file the player named on the command line (a state dump): the path is
+// taken exactly as given, never resolved like a data file's.
+bool WriteNamedFile(const char* path, const std::string& bytes);
 // Why the last WriteFileAtomic that failed did, in the system's words ("No space left on device").
 const std::string& LastWriteFailure();
 

@@ -155,6 +155,17 @@ TEST(HeadlessRun, AFolderMadeOnWindowsLoadsCleanAndPlays) {
     EXPECT_EQ(dump["loaded"]["enemies"], 7);
 }
 
+// Files named on the command line are the player's exact names, never resolved like a data
+// file's path (which would find out.json for OUT.json).
+TEST(HeadlessRun, ADumpGoesToTheExactNameGiven) {
+    GameFolder game("basic");
+    test::WriteFile(game / "out.json", "mine");
+    const test::RunResult run = game.Run({"--frames", "2", "--dump-state", game / "OUT.json"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(test::ReadFile(game / "out.json"), "mine");
+    EXPECT_EQ(game.Json("OUT.json")["frame"], 2);
+}
+
 TEST(HeadlessRun, MissingFilesAreLoggedInPlaceOrEndTheStart) {
     struct Case {
         const char* remove;
