@@ -11,6 +11,7 @@
 #include "app/frame_loop.h"
 #include "app/headless_runner.h"
 #include "app/input_script.h"
+#include "app/player_folder.h"
 #include "core/file_io.h"
 #include "platform/platform.h"
 
@@ -26,11 +27,53 @@ static void MakeAbsolute(std::string* path) {
     if (!ec) *path = absolute.string();
 }
 
-static std::string FindGameDir(const std::string& requested) {
-    if (!requested.empty()) return requested;
+static bool HoldsAGame(const std::string& folder) {
     std::error_code ec;
-    if (fs::exists("data/load/jiki.txt", ec)) return ".";
-    return TELUM_DEFAULT_GAME_DIR;
+    return fs::is_regular_file(fs::path(folder) / "data/load/jiki.txt", ec);
+}
+
+// The game folder: --game-dir, else the current folder when it holds a game, else the player's
+// own folder, made from the default one: the installed one (played in ~/.local/share/telum), or
+// in a build tree the checkout's game/ (played in the build's play/), so playing never writes
+// where the game was installed or checked out.
+static bool ChooseGameDir(const std::string& requested, std::string* dir, std::string* message) {
+    if (!requested.empty()) {
+        *dir = requested;
+        return true;
+    }
+    if (HoldsAGame(".")) {
+        *dir = ".";
+        return true;
+    }
+    std::string source = InstalledGameFolder();
+    std::string player;
+    if (!source.empty()) {
+        player = PlayerFolderPath();
+        if (player.empty()) {
+            *message = "no home folder to keep the game in (set HOME or XDG_DATA_HOME, or give "
+                       "--game-dir)";
+            return false;
+        }
+    } else {
+        source = TELUM_DEFAULT_GAME_DIR;
+        player = TELUM_PLAYER_GAME_DIR;
+        if (!HoldsAGame(source)) {
+            *message = "no game folder: " + source +
+                       "/data/load/jiki.txt is missing (build the game first, or give --game-dir)";
+            return false;
+        }
+    }
+    std::string error;
+    if (!UpdatePlayerFolder(source, player, &error)) {
+        if (!HoldsAGame(player)) {
+            *message = "cannot make the game folder " + player + " from " + source + ": " + error;
+            return false;
+        }
+        // the folder is playable as it stands
+        std::fprintf(stderr, "telum: %s; playing %s as it is\n", error.c_str(), player.c_str());
+    }
+    *dir = player;
+    return true;
 }
 
 static int BadCommandLine(const std::string& message) {
@@ -70,7 +113,11 @@ int TelumMain(int argc, char** argv) {
         }
     }
 
-    const std::string game_dir = FindGameDir(options.game_dir);
+    std::string game_dir;
+    if (!ChooseGameDir(options.game_dir, &game_dir, &error)) {
+        std::fprintf(stderr, "telum: %s\n", error.c_str());
+        return 1;
+    }
     if (!EnterFolder(game_dir)) {
         return BadCommandLine("cannot enter the game folder " + game_dir);
     }

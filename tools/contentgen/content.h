@@ -31,5 +31,6 @@ void MakeSounds();     // the eight sound effects
 void MakeMusic();      // battle music and bgm.txt
 void MakeDesigns();    // screen designs, help pages, menu art
 void MakeSamples();    // the fighter maker's sample parts
+void MakeIcon();       // the icon of the desktop's menus
 
 }  // namespace contentgen

@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
     contentgen::MakeMusic();
     contentgen::MakeDesigns();
     contentgen::MakeSamples();
+    contentgen::MakeIcon();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "contentgen: %s\n", e.what());
     return 1;

@@ -1,0 +1,254 @@
+// The player's game folder, made and kept up to date from a default game folder.
+#include "app/player_folder.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+#include "core/file_io.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What the game writes into its folder: a default folder that was played in holds them too, and
+// they are the player's, never the default's. (And what the build leaves beside the game: the
+// desktop's icon, the generator's stamp.)
+bool WrittenByTheGame(const std::string& relative) {
+    static const char* const kExact[] = {"system.ini", "check.ini",         "window.ini",
+                                         "data/error.txt", kCopiedRecordName, "telum.png",
+                                         "data/.contentgen-stamp"};
+    for (const char* name : kExact) {
+        if (relative == name) return true;
+    }
+    if (relative.rfind("screenshots/", 0) == 0) return true;
+    const std::string name = fs::path(relative).filename().string();
+    // rankings, and what a killed write left
+    return name == "score.txt" || name.find(".tmp-") != std::string::npos;
+}
+
+struct Stamp {
+    long long size = -1;
+    long long mtime_ns = 0;
+    bool operator==(const Stamp&) const = default;
+};
+
+bool StampOf(const std::string& path, Stamp* stamp) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    stamp->size = st.st_size;
+    stamp->mtime_ns = st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
+    return true;
+}
+
+// One copy the game made: the source as it was then, and the copy as the file system kept it
+// (a coarse clock may round the time it was given).
+struct Copied {
+    Stamp source;
+    Stamp copy;
+};
+using Record = std::map<std::string, Copied>;
+
+Record ReadRecord(const std::string& path) {
+    Record record;
+    std::string text;
+    if (!ReadNamedFile(path.c_str(), &text)) return record;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        Copied copied;
+        std::string name;
+        if (!(fields >> copied.source.size >> copied.source.mtime_ns >> copied.copy.mtime_ns)) {
+            continue;
+        }
+        copied.copy.size = copied.source.size;
+        fields.get();  // the space before the path, which may hold spaces of its own
+        std::getline(fields, name);
+        if (!name.empty()) record[name] = copied;
+    }
+    return record;
+}
+
+std::string RecordText(const Record& record) {
+    std::string text;
+    for (const auto& [name, copied] : record) {
+        text += std::to_string(copied.source.size) + " " +
+                std::to_string(copied.source.mtime_ns) + " " +
+                std::to_string(copied.copy.mtime_ns) + " " + name + "\n";
+    }
+    return text;
+}
+
+std::string Failure(const std::string& what, const std::string& path, int error) {
+    return "cannot " + what + " " + path + ": " + std::strerror(error);
+}
+
+// Makes a folder and its missing parents; the parents get `parent_mode`, the folder itself the
+// usual mode.
+bool MakeFolders(const fs::path& folder, mode_t parent_mode, std::string* error) {
+    struct stat st;
+    if (stat(folder.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return true;
+        *error = Failure("make the folder", folder.string(), ENOTDIR);
+        return false;
+    }
+    const fs::path parent = folder.parent_path();
+    if (!parent.empty() && parent != folder && !MakeFolders(parent, parent_mode, error)) {
+        return false;
+    }
+    if (mkdir(folder.c_str(), parent_mode) != 0 && errno != EEXIST) {
+        *error = Failure("make the folder", folder.string(), errno);
+        return false;
+    }
+    return true;
+}
+
+// Copies a file through a temporary one renamed over the target, so an interrupted copy never
+// leaves half a file; the copy takes the source's modification time and the usual file mode
+// (never the source's, which an install may have made read-only).
+bool CopyFile(const std::string& from, const std::string& to, Stamp* copied, std::string* error) {
+    const int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        *error = Failure("read", from, errno);
+        return false;
+    }
+    std::string temp = fs::path(to).parent_path().string() + "/" + kTemporaryName + "XXXXXX";
+    const int out = mkstemp(temp.data());
+    if (out < 0) {
+        *error = Failure("write into", fs::path(to).parent_path().string(), errno);
+        close(in);
+        return false;
+    }
+    const mode_t mask = umask(0);
+    umask(mask);
+    bool ok = fchmod(out, 0666 & ~mask) == 0;
+    char buffer[1 << 16];
+    while (ok) {
+        const ssize_t got = read(in, buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            *error = Failure("read", from, errno);
+            ok = false;
+            break;
+        }
+        for (ssize_t done = 0; ok && done < got;) {
+            const ssize_t put = write(out, buffer + done, static_cast<size_t>(got - done));
+            if (put < 0 && errno == EINTR) continue;
+            if (put <= 0) {
+                *error = Failure("write", to, put < 0 ? errno : ENOSPC);
+                ok = false;
+            } else {
+                done += put;
+            }
+        }
+    }
+    struct stat st;
+    if (ok && fstat(in, &st) == 0) {
+        const struct timespec times[2] = {st.st_atim, st.st_mtim};
+        ok = futimens(out, times) == 0;
+        if (!ok) *error = Failure("write", to, errno);
+    }
+    close(in);
+    if (close(out) != 0 && ok) {
+        *error = Failure("write", to, errno);
+        ok = false;
+    }
+    if (ok && rename(temp.c_str(), to.c_str()) != 0) {
+        *error = Failure("write", to, errno);
+        ok = false;
+    }
+    if (!ok) {
+        unlink(temp.c_str());
+        return false;
+    }
+    // the time read back, as the file system keeps it
+    return StampOf(to, copied) || (*error = Failure("read", to, errno), false);
+}
+
+}  // namespace
+
+std::string InstalledGameFolder() {
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return "";
+    // <prefix>/bin/telum -> <prefix>/share/telum
+    const fs::path folder = program.parent_path().parent_path() / "share" / "telum";
+    if (!fs::is_regular_file(folder / "data" / "load" / "jiki.txt", ec)) return "";
+    return folder.string();
+}
+
+std::string PlayerFolderPath() {
+    const char* data_home = std::getenv("XDG_DATA_HOME");
+    // a relative XDG_DATA_HOME is invalid and ignored
+    if (data_home != nullptr && data_home[0] == '/') return std::string(data_home) + "/telum";
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] == '\0') {
+        const struct passwd* entry = getpwuid(getuid());
+        home = entry != nullptr ? entry->pw_dir : nullptr;
+    }
+    if (home == nullptr || home[0] == '\0') return "";
+    return std::string(home) + "/.local/share/telum";
+}
+
+bool UpdatePlayerFolder(const std::string& source, const std::string& player, std::string* error) {
+    const fs::path to(player);
+    if (!MakeFolders(to.parent_path(), 0700, error) || !MakeFolders(to, 0777, error)) return false;
+    const std::string record_path = (to / kCopiedRecordName).string();
+    Record record = ReadRecord(record_path);
+    bool changed = false;
+    bool ok = true;
+
+    std::error_code ec;
+    fs::recursive_directory_iterator walk(source, fs::directory_options::skip_permission_denied,
+                                          ec);
+    for (; ok && !ec && walk != fs::recursive_directory_iterator(); walk.increment(ec)) {
+        const fs::path relative = walk->path().lexically_relative(source);
+        const std::string name = relative.generic_string();
+        std::error_code type_ec;
+        if (walk->is_directory(type_ec)) {
+            if (name == "screenshots") walk.disable_recursion_pending();
+            ok = MakeFolders(to / relative, 0777, error);
+            continue;
+        }
+        if (!walk->is_regular_file(type_ec) || WrittenByTheGame(name)) continue;
+        Stamp now;
+        if (!StampOf(walk->path().string(), &now)) continue;
+        const std::string target = (to / relative).string();
+        Stamp target_stamp;
+        const bool present = StampOf(target, &target_stamp);
+        const auto known = record.find(name);
+        bool copy = !present;
+        if (present && known == record.end() && target_stamp == now) {
+            // copied before the record was written: the game's own
+            record[name] = {now, target_stamp};
+            changed = true;
+        } else if (present && known != record.end() && target_stamp == known->second.copy) {
+            // untouched since it was copied: it follows the default's changes
+            copy = !(now == known->second.source);
+        }
+        if (!copy) continue;
+        Copied copied{now, {}};
+        ok = CopyFile(walk->path().string(), target, &copied.copy, error);
+        if (ok) record[name] = copied;
+        changed = changed || ok;
+    }
+    if (ec && ok) {
+        *error = Failure("read the game folder", source, ec.value());
+        ok = false;
+    }
+    if (changed && !WriteNamedFile(record_path.c_str(), RecordText(record)) && ok) {
+        *error = "cannot write " + record_path + ": " + LastWriteFailure();
+        ok = false;
+    }
+    return ok;
+}
