@@ -1,29 +1,45 @@
-# make play: install dependencies, build, generate the default content, start the game.
-# make test: install dependencies, build with warnings as errors, run every test.
+# make play: install what playing needs, build the game, generate the default content, start the
+# game (it plays in $(BUILD)/play, a copy of game/, so playing never changes the checkout).
+# make test: install every dependency, build with warnings as errors, run every test.
+# make install [PREFIX=...]: install the game (bin/telum, share/telum, a menu entry, an icon).
+# make package: a Debian package, $(BUILD)/telum_<version>_<arch>.deb.
 # make bench: build, then run the benchmarks (docs/performance.md).
 # make asan / fuzz / soak: the sanitizer suite, the reader fuzzers, the long soak
 # (docs/reliability.md).
-BUILD ?= build
-JOBS  ?= $(shell nproc)
+BUILD  ?= build
+JOBS   ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: play test build deps asan clean bench fuzz soak
+.PHONY: play test build deps deps-play install package asan clean bench fuzz soak
 
 deps:
 	@scripts/install-deps
 
-build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j $(JOBS)
+deps-play:
+	@scripts/install-deps --play
+
+# the game and its content only: no tests, no benchmarks
+build: deps-play
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTELUM_TESTS=OFF -DTELUM_BENCH=OFF
+	cmake --build $(BUILD) -j $(JOBS) --target telum
 
 play: build
-	$(BUILD)/telum --game-dir game
+	$(BUILD)/telum
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: deps build
+	cd $(BUILD) && cpack -G DEB
 
 test: deps
 	cmake -S . -B $(BUILD)-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTELUM_WERROR=ON
 	cmake --build $(BUILD)-test -j $(JOBS)
 	cd $(BUILD)-test && ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTELUM_TESTS=OFF -DTELUM_BENCH=ON
+	cmake --build $(BUILD) -j $(JOBS) --target telum_bench
 	$(BUILD)/telum_bench --benchmark_enable_random_interleaving=true
 
 ASAN_CONFIGURE = cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DTELUM_WERROR=ON \
