@@ -2,8 +2,10 @@
 // platform's load observer attached, so whatever they swallow is collected here.
 #include "app/check_data.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "app/frame_loop.h"
@@ -19,12 +21,22 @@ namespace {
 
 std::vector<DataFinding> findings;
 std::set<std::string> seen;
+std::map<std::string, size_t> file_order;  // each file's place in the order the loading met them
+std::set<std::string> media_named;
+std::set<std::string> media_missing;
+std::set<size_t> missing_media_findings;  // indexes into findings
 
 void Collect(const std::string& path, int line, const std::string& message) {
     DataFinding finding{path.empty() ? "(empty path)" : path, line, message};
     // a line that fails once tends to fail the same way for every entry after it
     if (!seen.insert(FormatFinding(finding)).second) return;
+    file_order.emplace(finding.path, file_order.size());
     findings.push_back(finding);
+}
+
+bool InFolder(const char* path) {
+    std::error_code ec;
+    return std::filesystem::exists(platform::HostPathFromSjis(path), ec);
 }
 
 // Images and sounds are reported at the line their path was read from.
@@ -41,8 +53,14 @@ void ObserveLoad(const platform::LoadReport& report) {
                     std::to_string(report.cell_height) + " is not positive, so no cell is cut");
         return;
     }
+    media_named.insert(report.path);
     if (!report.loaded) {
+        const size_t before = findings.size();
         Collect(where, line, name + " does not load: it shows or plays nothing");
+        if (!InFolder(report.path)) {
+            media_missing.insert(report.path);
+            if (findings.size() > before) missing_media_findings.insert(before);
+        }
         return;
     }
     if (!cut) return;
@@ -93,9 +111,9 @@ void LoadEverything() {
         Collect(kFighterListPath, 0, "the fighter list is missing: the game does not start");
     }
     if (!LoadMenusAndMaker()) {
-        std::error_code ec;
+        std::string bytes;
         const char* missing =
-            std::filesystem::exists(kDesignListPath, ec) ? kSampleListPath : kDesignListPath;
+            ReadWholeFile(kDesignListPath, &bytes) ? kSampleListPath : kDesignListPath;
         Collect(missing, 0, "a required list is missing: the game does not start");
     }
 }
@@ -108,9 +126,13 @@ std::string FormatFinding(const DataFinding& finding) {
     return text + ": " + finding.message;
 }
 
-std::vector<DataFinding> CheckGameData() {
+DataCheck CheckGameData() {
     findings.clear();
     seen.clear();
+    file_order.clear();
+    media_named.clear();
+    media_missing.clear();
+    missing_media_findings.clear();
     SetDataFindingHook(Collect);
     platform::SetLoadObserver(ObserveLoad);
     platform::SetPathObserver(ObservePath);
@@ -126,16 +148,41 @@ std::vector<DataFinding> CheckGameData() {
     InitGraph();
     InitSoundMem();
     DxLib_End();
-    return findings;
+
+    DataCheck check;
+    check.media_named = static_cast<int>(media_named.size());
+    check.media_missing = static_cast<int>(media_missing.size());
+    check.media_never_made = check.media_missing > 0 && check.media_missing == check.media_named;
+    for (size_t i = 0; i < findings.size(); i++) {
+        if (check.media_never_made && missing_media_findings.count(i) != 0) continue;
+        check.findings.push_back(findings[i]);
+    }
+    std::stable_sort(check.findings.begin(), check.findings.end(),
+                     [](const DataFinding& a, const DataFinding& b) {
+                         const size_t file_a = file_order[a.path];
+                         const size_t file_b = file_order[b.path];
+                         return file_a != file_b ? file_a < file_b : a.line < b.line;
+                     });
+    return check;
 }
 
 int RunDataCheck() {
-    const std::vector<DataFinding> found = CheckGameData();
-    for (const DataFinding& finding : found) std::printf("%s\n", FormatFinding(finding).c_str());
-    if (found.empty()) {
+    const DataCheck check = CheckGameData();
+    size_t count = check.findings.size();
+    if (check.media_never_made) {
+        std::printf("telum: none of the %d pictures and sounds the data names is in the game "
+                    "folder: they were never generated (building the game generates the default "
+                    "ones)\n",
+                    check.media_named);
+        count++;
+    }
+    for (const DataFinding& finding : check.findings) {
+        std::printf("%s\n", FormatFinding(finding).c_str());
+    }
+    if (count == 0) {
         std::printf("telum: the data is clean\n");
         return 0;
     }
-    std::printf("telum: %zu finding%s\n", found.size(), found.size() == 1 ? "" : "s");
+    std::printf("telum: %zu finding%s\n", count, count == 1 ? "" : "s");
     return 1;
 }

@@ -13,9 +13,19 @@ struct DataFinding {
     std::string message;
 };
 
-// Loads everything in the current folder as the game's start-up does and returns the findings in
-// the order they were made, without repeats. The platform must be configured headless first.
-std::vector<DataFinding> CheckGameData();
+struct DataCheck {
+    // Without repeats; the files in the order the loading met them, each file's in line order.
+    std::vector<DataFinding> findings;
+    int media_named = 0;    // the pictures and sounds the data names
+    int media_missing = 0;  // of them, those not in the folder at all
+    // Not one of them is in the folder: they were never generated. Their findings are left out;
+    // one line says so instead.
+    bool media_never_made = false;
+};
+
+// Loads everything in the current folder as the game's start-up does. The platform must be
+// configured headless first.
+DataCheck CheckGameData();
 
 // "path:line: message" (or "path: message" for the whole file).
 std::string FormatFinding(const DataFinding& finding);

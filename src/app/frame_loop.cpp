@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "app/frame_log.h"
@@ -12,6 +13,7 @@
 #include "app/window_settings.h"
 #include "battle/battle_flow.h"
 #include "battle/bgm_loader.h"
+#include "core/data_files.h"
 #include "core/file_io.h"
 #include "core/input.h"
 #include "core/notice.h"
@@ -122,6 +124,33 @@ bool LoadMenusAndMaker() {
     return true;
 }
 
+const char* MissingRequiredList() {
+    for (const char* list : {kFighterListPath, kDesignListPath, kSampleListPath}) {
+        std::string bytes;
+        if (!ReadWholeFile(list, &bytes)) return list;
+    }
+    return nullptr;
+}
+
+// A start that cannot go on says on the terminal what is missing and where the game looked, as
+// well as in the load log.
+static void ReportFailedStart() {
+    std::error_code ec;
+    const std::string folder = std::filesystem::current_path(ec).string();
+    const char* missing = MissingRequiredList();
+    std::fprintf(stderr, "telum: cannot start: %s is missing from the game folder %s\n",
+                 missing != nullptr ? missing : "a required list", folder.c_str());
+    if (std::filesystem::is_regular_file(kLoadErrorLogPath, ec)) {
+        std::fprintf(stderr, "telum: the load log is %s/%s\n", folder.c_str(), kLoadErrorLogPath);
+    } else {
+        std::fprintf(stderr, "telum: no load log could be written (%s/%s)\n", folder.c_str(),
+                     kLoadErrorLogPath);
+    }
+    std::fprintf(stderr,
+                 "telum: a game folder holds data/load/jiki.txt, data/load/design.txt and "
+                 "data/load/sample.ini; give it with --game-dir DIR\n");
+}
+
 static void ShutDown() {
     InitGraph();
     InitSoundMem();
@@ -182,7 +211,10 @@ static void RunMainLoop() {
 int RunGame() {
     ConvertBuiltinTexts();
     SetMainWindowText(BuiltinText(kTextCaption));
-    if (RunSettingsStep() == -1) return 1;
+    if (RunSettingsStep() == -1) {
+        std::fprintf(stderr, "telum: cannot start: the window could not be opened\n");
+        return 1;
+    }
     LoadWindowSettings();
     // the settings step started the platform; this only confirms it
     if (DxLib_Init() == -1 || SetDrawScreen(DrawTarget::kBackBuffer) != 0) return -1;
@@ -194,6 +226,7 @@ int RunGame() {
     SetFrameBudget(kDefaultFrameBudget);
     SetScene(kSceneTitle);
     if (!LoadGameData() || !LoadMenusAndMaker()) {
+        ReportFailedStart();
         ShutDown();
         return 1;
     }

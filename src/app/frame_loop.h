@@ -12,6 +12,9 @@ int RunGame();
 bool LoadGameData();
 // The screen designs, then the maker's samples. false when either list is missing.
 bool LoadMenusAndMaker();
+// The first of the required lists (fighters, designs, the maker's samples) that cannot be read,
+// as the game names it; nullptr when every one can.
+const char* MissingRequiredList();
 
 // The frame-rate display's current average in milliseconds (0 until the first average exists).
 int FrameTimeAverage();

@@ -11,8 +11,8 @@
 #include "app/frame_loop.h"
 #include "app/headless_runner.h"
 #include "app/input_script.h"
-#include "app/player_folder.h"
 #include "core/file_io.h"
+#include "core/player_folder.h"
 #include "platform/platform.h"
 
 namespace fs = std::filesystem;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -201,7 +202,11 @@ bool JpegHeaderSane(SDL_RWops* file) {
 SDL_RWops* platform::internal::OpenRegularFile(const std::string& host_path) {
     struct stat info{};
     // a FIFO would block the open; a folder or a device is no picture or sound
-    if (stat(host_path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (stat(host_path.c_str(), &info) != 0) {
+        SDL_SetError("%s", std::strerror(errno));
+        return nullptr;
+    }
+    if (!S_ISREG(info.st_mode)) {
         SDL_SetError("not a regular file");
         return nullptr;
     }
@@ -238,7 +243,7 @@ int LoadPicture(const char* path, int* width, int* height, SDL_Surface** kept) {
     const std::string host_path = platform::internal::HostPath(path);
     SDL_Surface* loaded = LoadKnownFormat(host_path);
     if (loaded == nullptr) {
-        std::fprintf(stderr, "telum: cannot load %s: %s\n", host_path.c_str(), IMG_GetError());
+        platform::internal::SayFailedLoad(host_path, IMG_GetError());
         return -1;
     }
     const bool has_alpha = loaded->format->Amask != 0 || SDL_HasColorKey(loaded) == SDL_TRUE;
@@ -744,4 +749,10 @@ void platform::SetLoadObserver(LoadObserver observer) { load_observer = observer
 
 void platform::ReportLoad(const LoadReport& report) {
     if (load_observer != nullptr) load_observer(report);
+}
+
+void platform::internal::SayFailedLoad(const std::string& host_path, const char* reason) {
+    // the data checker reports it, with the file and line that named it
+    if (load_observer != nullptr) return;
+    std::fprintf(stderr, "telum: cannot load %s: %s\n", host_path.c_str(), reason);
 }

@@ -56,6 +56,9 @@ void PrepareHeap();
 // Opens a picture or sound for reading; null (SDL's error set) when it is not a regular file
 // (a folder, a device, a FIFO that would block) or cannot be opened.
 SDL_RWops* OpenRegularFile(const std::string& host_path);
+// Says on the terminal that a picture or sound did not load, and why; silent while a load
+// observer listens (it reports the failure itself).
+void SayFailedLoad(const std::string& host_path, const char* reason);
 
 // ---- graphics.cpp -----------------------------------------------------------------------------
 

@@ -458,7 +458,7 @@ int LoadSoundMem(const char* path, int buffers) {
     }
     platform::ReportLoad({path, true, chunk != nullptr, 0, 0, 0, 0, 0, 0});
     if (chunk == nullptr) {
-        std::fprintf(stderr, "telum: cannot load %s: %s\n", host_path.c_str(), Mix_GetError());
+        platform::internal::SayFailedLoad(host_path, Mix_GetError());
         return -1;
     }
     Sound sound;

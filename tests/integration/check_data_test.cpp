@@ -199,4 +199,40 @@ TEST(CheckData, AMissingRequiredListIsFound) {
         << run.output;
 }
 
+// A folder whose pictures and sounds were never generated gets one line saying so, not one line
+// per picture; and a file's findings come in line order, whatever order the loading met them in.
+TEST(CheckData, MediaNeverGeneratedIsOneLine) {
+    test::TempDir game;
+    test::CopyDefaultGame(game.path());
+    for (const auto& entry : fs::recursive_directory_iterator(game.path())) {
+        const std::string ext = entry.path().extension().string();
+        if (ext == ".png" || ext == ".wav") fs::remove(entry.path());
+    }
+    const test::RunResult run = CheckData(game);
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_EQ(run.output.rfind("telum: none of the ", 0), 0u) << run.output;
+    EXPECT_NE(run.output.find("they were never generated"), std::string::npos) << run.output;
+    EXPECT_EQ(FindingLines(run.output), std::vector<std::string>{}) << run.output;
+    EXPECT_EQ(run.output.find("cannot load"), std::string::npos) << run.output;
+}
+
+TEST(CheckData, AFilesFindingsComeInLineOrderOnce) {
+    test::TempDir game;
+    test::CopyDefaultGame(game.path());
+    for (const auto& entry : fs::directory_iterator(game / "data/jiki/img")) {
+        if (entry.path().filename().string().rfind("aegis_", 0) == 0) fs::remove(entry.path());
+    }
+    const test::RunResult run = CheckData(game);
+    EXPECT_EQ(run.status, 1) << run.output;
+    std::vector<int> lines;
+    for (const std::string& finding : FindingLines(run.output)) {
+        ASSERT_EQ(finding.rfind("data/jiki/aegis.txt:", 0), 0u) << run.output;
+        lines.push_back(std::stoi(finding.substr(std::string("data/jiki/aegis.txt:").size())));
+    }
+    ASSERT_GE(lines.size(), 5u) << run.output;
+    for (size_t i = 1; i < lines.size(); i++) EXPECT_LT(lines[i - 1], lines[i]) << run.output;
+    // the checker names each picture once, the platform's own line is not repeated beside it
+    EXPECT_EQ(run.output.find("cannot load"), std::string::npos) << run.output;
+}
+
 }  // namespace

@@ -172,6 +172,8 @@ TEST(HeadlessRun, MissingFilesAreLoggedInPlaceOrEndTheStart) {
         int expected_status;
         const char* expected_log;
     };
+    // a start that cannot go on says so on the terminal too: what is missing, where the game
+    // looked and where its log is
     const Case cases[] = {
         {"data/load/jiki.txt", 1, "Load error check\n\nFILE NAME -> data/load/jiki.txt\n"},
         {"data/load/design.txt", 1,
@@ -198,6 +200,14 @@ TEST(HeadlessRun, MissingFilesAreLoggedInPlaceOrEndTheStart) {
         const test::RunResult run = game.Run({"--frames", "3", "--dump-state", game / "s.json"});
         EXPECT_EQ(run.status, c.expected_status) << run.output;
         EXPECT_EQ(test::ReadFile(game / "data/error.txt"), c.expected_log);
+        const std::string folder = fs::canonical(game.path()).string();
+        const bool says_why =
+            run.output.find("telum: cannot start: " + std::string(c.remove) +
+                            " is missing from the game folder " + folder + "\n") !=
+                std::string::npos &&
+            run.output.find("telum: the load log is " + folder + "/data/error.txt\n") !=
+                std::string::npos;
+        EXPECT_EQ(says_why, c.expected_status == 1) << run.output;
     }
 }
 
@@ -208,6 +218,15 @@ TEST(HeadlessRun, AFolderWithoutDataStillEndsWithStatusOne) {
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_FALSE(test::FileExists(empty / "data/error.txt"));
     EXPECT_TRUE(test::FileExists(empty / "system.ini"));
+    const std::string folder = fs::canonical(empty.path()).string();
+    EXPECT_NE(run.output.find("telum: cannot start: data/load/jiki.txt is missing from the game "
+                              "folder " + folder + "\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("telum: no load log could be written (" + folder +
+                              "/data/error.txt)\n"),
+              std::string::npos)
+        << run.output;
 }
 
 TEST(HeadlessRun, ScriptedKeysDriveTheButtonCounters) {

@@ -1,5 +1,5 @@
 // The player's game folder, made and kept up to date from a default game folder.
-#include "app/player_folder.h"
+#include "core/player_folder.h"
 
 #include <fcntl.h>
 #include <pwd.h>

@@ -1,6 +1,6 @@
 // The player's game folder: made from the default one, following its changes without ever
 // overwriting what the player changed.
-#include "app/player_folder.h"
+#include "core/player_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
