@@ -6,8 +6,8 @@
 #include <cstring>
 
 std::string UsageText() {
-    return "usage: telum [--game-dir DIR] [--headless [--no-draw]] [--frames N] [--seed N]\n"
-           "             [--input FILE] [--record FILE] [--screenshot N:FILE]...\n"
+    return "usage: telum [--game-dir DIR] [--title] [--headless [--no-draw]] [--frames N]\n"
+           "             [--seed N] [--input FILE] [--record FILE] [--screenshot N:FILE]...\n"
            "             [--dump-state FILE] [--dump-at N:FILE]... [--frame-log FILE]\n"
            "             [--help] [--version]\n"
            "       telum --check-data [--game-dir DIR]\n"
@@ -15,6 +15,9 @@ std::string UsageText() {
            "  --game-dir DIR        the game folder (default: the current folder when it holds\n"
            "                        data/load/jiki.txt, else the player's own folder,\n"
            "                        ~/.local/share/telum, made from the installed one)\n"
+           "  --title               open the title even when check.ini remembers a test battle\n"
+           "                        (check.ini stays; holding Esc while the game loads does\n"
+           "                        the same)\n"
            "  --headless            no window, silent, virtual clock\n"
            "  --no-draw             with --headless: run every draw routine but put nothing on\n"
            "                        the picture (faster; no --screenshot)\n"
@@ -106,6 +109,9 @@ bool ParseCommandLine(int argc, char** argv, RunOptions* options, std::string* e
         } else if (arg == "--check-data") {
             if (!no_value()) return false;
             options->check_data = true;
+        } else if (arg == "--title") {
+            if (!no_value()) return false;
+            options->title = true;
         } else if (arg == "--version") {
             if (!no_value()) return false;
             options->version = true;

@@ -21,6 +21,7 @@ struct RunOptions {
     std::string dump_state;                                 // dump at the end
     std::vector<std::pair<long long, std::string>> dumps_at;     // pass, JSON path
     std::string frame_log;                                  // per-pass times written here
+    bool title = false;       // open the title even when check.ini remembers a test battle
     bool check_data = false;  // list what the data loaders swallow
     bool help = false;
     bool version = false;

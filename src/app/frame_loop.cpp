@@ -105,7 +105,7 @@ static void RemoveLeftoversOfKilledWrites() {
     }
 }
 
-bool LoadGameData() {
+bool LoadGameData(bool remembered_test_battle) {
     NewWorld();
     if (!LoadFighters()) return false;
     LoadEnemies();
@@ -114,7 +114,7 @@ bool LoadGameData() {
     LoadEffects();
     LoadPlusEffects();
     LoadBgm();
-    StartupBattle();
+    StartupBattle(remembered_test_battle);
     return true;
 }
 
@@ -208,7 +208,7 @@ static void RunMainLoop() {
     }
 }
 
-int RunGame() {
+int RunGame(bool title_first) {
     ConvertBuiltinTexts();
     SetMainWindowText(BuiltinText(kTextCaption));
     if (RunSettingsStep() == -1) {
@@ -225,10 +225,22 @@ int RunGame() {
 
     SetFrameBudget(kDefaultFrameBudget);
     SetScene(kSceneTitle);
-    if (!LoadGameData() || !LoadMenusAndMaker()) {
+    // what a script holds from its first pass is held while the game loads
+    RunnerApplyStartInput();
+    if (!LoadGameData(!title_first) || !LoadMenusAndMaker()) {
         ReportFailedStart();
         ShutDown();
         return 1;
+    }
+    // Pause held through the loading leaves the remembered test battle for the title, once
+    ProcessMessage();
+    if (Scene() == kSceneTestBattle && PauseHeldNow()) {
+        SetScene(kSceneTitle);
+        StartupBattle(false);
+        // counted once already, so the title takes the held Pause for held, not for its own
+        // press (which would end the game)
+        UpdateKeyboard();
+        UpdateButtons();
     }
     RemoveLeftoversOfKilledWrites();
     ApplyDisplaySettings(DesignCount(), LayoutCount());

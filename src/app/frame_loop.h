@@ -4,12 +4,14 @@
 
 // Runs the game in the current folder. Returns the process exit status: 0 after a normal end,
 // 1 when the settings step or a required list fails, -1 when the second platform check fails.
-int RunGame();
+// `title_first`: open the title even when check.ini remembers a test battle (as holding Pause
+// while the game loads does).
+int RunGame(bool title_first = false);
 
 // The start-up's loading, in its fixed order (the data checker runs the same steps): a fresh
 // battle world, then fighters, enemies with their patterns and rankings, shot graphics, layouts,
 // effects and music, then the battle's start-up hook. false when the fighter list is missing.
-bool LoadGameData();
+bool LoadGameData(bool remembered_test_battle = true);
 // The screen designs, then the maker's samples. false when either list is missing.
 bool LoadMenusAndMaker();
 // The first of the required lists (fighters, designs, the maker's samples) that cannot be read,

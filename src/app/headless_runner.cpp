@@ -192,6 +192,13 @@ void RunnerBeginPass(int pass) {
 
 void RunnerAfterLoadingScreen() { SaveScreenshotsOf(kLoadingPass); }
 
+void RunnerApplyStartInput() {
+    while (next_event < events.size() && events[next_event].pass <= 0) {
+        ApplyEvent(events[next_event]);
+        next_event++;
+    }
+}
+
 void RunnerAfterPresent(int pass) { SaveScreenshotsOf(pass); }
 
 // The recording's check lines, and the replay's comparison with the script's: the first pass

@@ -15,6 +15,9 @@ bool StartRunner(const RunOptions& options, const InputScript* script, unsigned 
 void RunnerBeginPass(int pass);
 // The "Now Loading..." picture was just presented.
 void RunnerAfterLoadingScreen();
+// Applies the script's input of the first pass before the game loads: what it holds from the
+// start is held while the game loads.
+void RunnerApplyStartInput();
 // Pass `pass` was just presented.
 void RunnerAfterPresent(int pass);
 // Pass `pass` has ended (the frame counter has moved on).

@@ -146,7 +146,7 @@ int TelumMain(int argc, char** argv) {
     if (!options.frame_log.empty() && !OpenFrameLog(options.frame_log, &error)) {
         return BadCommandLine(error);
     }
-    const int status = RunGame();
+    const int status = RunGame(options.title);
     CloseFrameLog();
     FinishRunner();
     return RunnerExitStatus(status);

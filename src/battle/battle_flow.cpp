@@ -73,7 +73,7 @@ static void EnterTestBattleFromCheckIni(const CheckIni& values) {
     battle.phase = kPhaseStart;
 }
 
-void StartupBattle() {
+void StartupBattle(bool remembered_test_battle) {
     ConvertBattleTexts();
     BattleStatus& battle = Battle();
     // field by field: the loaders before this hook may have left values in the record
@@ -98,7 +98,9 @@ void StartupBattle() {
     PrepareBurstRing();
 
     CheckIni values{};
-    if (ReadCheckIni(kCheckIniPath, &values)) EnterTestBattleFromCheckIni(values);
+    if (remembered_test_battle && ReadCheckIni(kCheckIniPath, &values)) {
+        EnterTestBattleFromCheckIni(values);
+    }
 }
 
 static void StartMusic() {

@@ -4,7 +4,8 @@
 #include <string>
 
 // Start-up hook: resets the battle values and, when check.ini exists, enters the test battle.
-void StartupBattle();
+// `remembered_test_battle` false: the title opens whatever check.ini holds (which stays as it is).
+void StartupBattle(bool remembered_test_battle = true);
 // The battle's update of one frame (Scene 1 and 4), before DrawBattle.
 void UpdateBattle();
 

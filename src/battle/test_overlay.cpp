@@ -21,6 +21,7 @@
 static constexpr int kLeftColumn = 0;
 static constexpr int kRightColumn = 320;
 static constexpr int kNameBufferSize = 256;
+static constexpr int kWayOutLineY = 40;
 
 // Appends one formatted line; the formats are fixed here, so the compiler checks the values.
 [[gnu::format(printf, 5, 6)]] static void AddLine(OverlayLine* lines, int* count, int x, int y,
@@ -187,5 +188,10 @@ void DrawTestBattle() {
     // changes what is drawn
     if (KeyCounter(kHitAreaKey) == 1) hit_areas_shown = 1 - hit_areas_shown;
     DrawBattle();
-    if (Battle().phase == kPhasePlaying) DrawTestOverlays();
+    if (Battle().phase == kPhasePlaying) {
+        DrawTestOverlays();
+        // every start comes back here while check.ini exists: the way to the title, once
+        DrawFormatString(kLeftColumn, kWayOutLineY, GetColor(160, 200, 220), "%s",
+                         "To the title: hold Esc while the game loads, or start it with --title");
+    }
 }

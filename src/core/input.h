@@ -49,6 +49,10 @@ void UpdateKeyboard();
 // Frames key `code` (0..255) has been held; 0 for a code outside the table.
 int KeyCounter(int code);
 
+// Whether Pause (its key or joypad 1's button) is down right now, read without touching any
+// counter: what a player holds while the game loads.
+bool PauseHeldNow();
+
 // Refreshes the logical buttons from the keyboard counters, joypad 1 and the active settings.
 void UpdateButtons();
 const ButtonCounters& Buttons();

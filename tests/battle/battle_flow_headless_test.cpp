@@ -87,6 +87,44 @@ TEST(BattleFlowHeadless, ACheckIniNamingNoFighterOpensTheTestBattleSelection) {
         << "the selection's first start writes a usable file";
 }
 
+// The way out of a remembered test battle: --title, or Pause held while the game loads, opens
+// the title (which takes the held Pause for nothing, rather than as its own press that ends the
+// game) and leaves check.ini as it is; Pause pressed later is the test battle's own pause.
+TEST(BattleFlowHeadless, TitleOrPauseHeldAtStartLeavesTheTestBattleAndKeepsCheckIni) {
+    struct Case {
+        const char* name;
+        const char* script;
+        std::vector<std::string> options;
+        int scene;
+    };
+    const Case cases[] = {
+        {"remembered", "", {}, 4},
+        {"--title", "", {"--title"}, 0},
+        {"pause held", "0 down ESCAPE\n20 up ESCAPE\n", {}, 0},
+        {"pause pressed later", "3 press ESCAPE\n", {}, 4},
+        {"--title, then the menu", "20 press LSHIFT\n", {"--title"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleGameFolder game;
+        test::WriteFile(game / "check.ini", "jiki=0\nenemy=1\nbgm=-1\n");
+        std::vector<std::string> options = c.options;
+        options.insert(options.end(), {"--frames", "30", "--dump-at", "0:" + (game / "start.json"),
+                                       "--dump-state", game / "end.json"});
+        const test::RunResult run = game.Run(c.script, options);
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(game.Json("start.json")["scene"], c.scene);
+        const json end = game.Json("end.json");
+        EXPECT_EQ(end["scene"], c.scene);
+        EXPECT_EQ(end["quit"], 0);
+        EXPECT_EQ(end["frame"], 30);
+        if (c.scene == 0) {
+            EXPECT_EQ(end["battle"]["test_battle"], 0);
+        }
+        EXPECT_EQ(test::ReadFile(game / "check.ini"), "jiki=0\nenemy=1\nbgm=-1\n");
+    }
+}
+
 // Without drawing, every draw routine still runs and the game plays exactly the same battle:
 // shooting, a burst, a pause and its menu, the same state at every dump.
 TEST(BattleFlowHeadless, ABattleWithoutDrawingPlaysExactlyAsOneDrawn) {
