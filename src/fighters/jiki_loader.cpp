@@ -62,6 +62,22 @@ static int laser_tip_cells[kLaserTipCells];
 
 static constexpr int kBombAlpha[kBombAlphaLevels] = {168, 142, 124, 104, 84};
 
+// The read buffers as the last fighter file left them (start-up, or the last fighter added
+// since): a fighter added later reads on from them, as it would in a restart's loading.
+static struct {
+    decltype(in) own;
+    int root_cells[kLaserRootCells];
+    int tip_cells[kLaserTipCells];
+    SharedReadBuffers shared;
+} after_fighters;
+
+static void KeepBuffersAfterFighters() {
+    after_fighters.own = in;
+    std::memcpy(after_fighters.root_cells, laser_root_cells, sizeof laser_root_cells);
+    std::memcpy(after_fighters.tip_cells, laser_tip_cells, sizeof laser_tip_cells);
+    after_fighters.shared = SharedBuffers();
+}
+
 static void ReadFighterFile(int index, DataFile* file) {
     SharedReadBuffers& shared = SharedBuffers();
     ScanData(file, "name=%s\n", shared.name);
@@ -195,7 +211,36 @@ bool LoadFighters() {
         if (!fighter_file_read[i]) std::memset(FighterSlot(i), 0, sizeof(FighterDef));
     }
     LogLine("JIKI ALL OK\n");
+    KeepBuffersAfterFighters();
     return true;
+}
+
+int LoadNewFighters() {
+    DataFile list;
+    if (!OpenDataFile(kFighterListPath, &list)) return 0;
+    static char listed[kMaxFighters][kPathSize];
+    const int count = ReadPathList(&list, listed, kMaxFighters);
+    if (count <= fighter_count) return 0;
+
+    // the files of other kinds loaded since start-up changed the shared buffers; the battle in
+    // play keeps what they hold now
+    const SharedReadBuffers in_play = SharedBuffers();
+    in = after_fighters.own;
+    std::memcpy(laser_root_cells, after_fighters.root_cells, sizeof laser_root_cells);
+    std::memcpy(laser_tip_cells, after_fighters.tip_cells, sizeof laser_tip_cells);
+    SharedBuffers() = after_fighters.shared;
+    const int first = fighter_count;
+    for (int i = first; i < count; i++) {
+        std::memcpy(fighter_paths[i], listed[i], kPathSize);
+        fighter_file_read[i] = false;
+        DataFile entry;
+        if (OpenDataFile(fighter_paths[i], &entry)) ReadFighterFile(i, &entry);
+        if (!fighter_file_read[i]) std::memset(FighterSlot(i), 0, sizeof(FighterDef));
+    }
+    fighter_count = count;
+    KeepBuffersAfterFighters();
+    SharedBuffers() = in_play;
+    return count - first;
 }
 
 int FighterCount() { return fighter_count; }

@@ -1,10 +1,11 @@
 // The fighter file writer: turns the maker's working record into a fighter file in the fighter
-// folder and registers it in the fighter list, so the next start of the game offers it.
+// folder and registers it in the fighter list, so the game offers it from then on.
 #pragma once
 
 #include <string>
 
-constexpr const char* kFighterListPath = "data\\load\\jiki.txt";
+#include "fighters/jiki_loader.h"  // the fighter list it appends to
+
 constexpr const char* kFighterFolder = "data\\jiki";
 // The folder prefix, the name, ".txt" and the terminator share the 256-byte path field.
 constexpr int kMaxFighterNameBytes = 256 - 10 - 4 - 1;

@@ -2,14 +2,17 @@
 #include "maker/maker_flow.h"
 
 #include <cstring>
+#include <string>
 
 #include "core/clamp.h"
 #include "core/input.h"
+#include "core/notice.h"
 #include "core/play_field.h"
 #include "core/scene.h"
 #include "design/design_data.h"
 #include "design/design_loader.h"
 #include "design/menu_mechanics.h"
+#include "fighters/jiki_loader.h"
 #include "maker/fighter_writer.h"
 #include "maker/maker_preview.h"
 #include "maker/maker_rows.h"
@@ -182,7 +185,13 @@ static void StepEditForward(MakerState& m, const MakerRow& row) {
 static void Save(MakerState& m) {
     PlaySe(kSeEnter);
     if (WriteFighter()) {
+        // the new fighter is loaded as a restart would load it, so it can be flown at once
+        const std::string shown = std::string("data/jiki/") + m.name + ".txt";
+        LoadNewFighters();
+        Battle().fighter_count = FighterCount();
         LeaveMaker();
+        PostNotice("Saved as " + shown + ": it is in the fighter selection now",
+                   kShortNoticeFrames);
         return;
     }
     // the player stays on the save button and may try again

@@ -439,4 +439,48 @@ TEST(JikiLoader, AnyBytesLoadWithinTheClamps) {
     }
 }
 
+// A fighter the list gains while the game runs (the maker's save) loads into the next slot as a
+// restart would load it: reading on from the buffers the last fighter file left, not from what
+// the enemy, shot and other files loaded since left in the shared buffers, which the game in
+// play keeps.
+TEST(JikiLoader, AFighterAddedLaterLoadsAsARestartWould) {
+    // stops at its third line: everything after carries over from the fighter before it
+    const std::string partial = "name=late\nimage=data/jiki/late.png\nspeed=9\n";
+    FighterFiles restart;
+    ASSERT_TRUE(restart.Load({Join(AceLines()), partial}));
+    const FighterDef expected = Slot(1);
+
+    FighterFiles files;
+    ASSERT_TRUE(files.Load({Join(AceLines())}));
+    SharedReadBuffers& shared = SharedBuffers();
+    std::snprintf(shared.name, sizeof shared.name, "%s", "an enemy");  // loaded after fighters
+    shared.shot_sr = 99;
+    std::snprintf(shared.shot_image, sizeof shared.shot_image, "%s", "data/shot/b00.png");
+    test::WriteFile(files.dir() / "data/jiki/f1.txt", partial);
+    test::WriteFile(files.dir() / "data/load/jiki.txt",
+                    "load=data/jiki/f0.txt\nload=data/jiki/f1.txt\n");
+    {
+        test::ScopedChdir in_dir(files.dir().path());
+        EXPECT_EQ(LoadNewFighters(), 1);
+        EXPECT_EQ(LoadNewFighters(), 0) << "nothing new the second time";
+    }
+    EXPECT_EQ(FighterCount(), 2);
+    const FighterDef& added = Slot(1);
+    EXPECT_STREQ(added.name, "late");
+    EXPECT_EQ(added.spd, expected.spd);
+    EXPECT_EQ(added.pow, expected.pow);
+    EXPECT_EQ(added.scount, expected.scount);
+    EXPECT_EQ(added.shot_speed, expected.shot_speed);
+    EXPECT_EQ(added.theta_min, expected.theta_min);
+    EXPECT_EQ(added.theta_max, expected.theta_max);
+    EXPECT_EQ(added.move_count, expected.move_count);
+    EXPECT_EQ(added.stock, expected.stock);
+    EXPECT_EQ(added.shot_sr, expected.shot_sr);
+    EXPECT_EQ(added.shot_sr, 3) << "the ace's, not the enemy files'";
+    for (int i = 0; i < kStreams; i++) EXPECT_EQ(added.sx[i], expected.sx[i]) << i;
+    // the game in play keeps the shared buffers as they were
+    EXPECT_STREQ(SharedBuffers().name, "an enemy");
+    EXPECT_EQ(SharedBuffers().shot_sr, 99);
+}
+
 }  // namespace

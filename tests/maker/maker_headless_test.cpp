@@ -1,4 +1,5 @@
-// End to end: a fighter made in the maker is saved, and after a restart it can be chosen.
+// End to end: a fighter made in the maker is saved, and can be chosen at once and after a
+// restart.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,17 +9,19 @@
 
 namespace {
 
+// title prompt, menu item 2 (the maker), name entry, next, next, next, next, save
+const char kMakeAndSave[] =
+    "10 press LSHIFT\n20 press DOWN\n24 press DOWN\n30 press LSHIFT\n"
+    "120 type my ship\n120 press LSHIFT\n"
+    "130 press UP\n134 press LSHIFT\n140 press UP\n144 press LSHIFT\n"
+    "150 press UP\n154 press LSHIFT\n160 press UP\n164 press LSHIFT\n"
+    "170 press DOWN\n174 press LSHIFT\n";
+
 TEST(MakerHeadless, AFighterMadeInTheMakerCanBeChosenAfterARestart) {
     test::TempDir dir;
     std::filesystem::copy(std::filesystem::path(TELUM_FIXTURES) / "basic", dir.path(),
                           std::filesystem::copy_options::recursive);
-    // title prompt, menu item 2 (the maker), name entry, next, next, next, next, save
-    test::WriteFile(dir / "make.txt",
-                    "10 press LSHIFT\n20 press DOWN\n24 press DOWN\n30 press LSHIFT\n"
-                    "120 type my ship\n120 press LSHIFT\n"
-                    "130 press UP\n134 press LSHIFT\n140 press UP\n144 press LSHIFT\n"
-                    "150 press UP\n154 press LSHIFT\n160 press UP\n164 press LSHIFT\n"
-                    "170 press DOWN\n174 press LSHIFT\n");
+    test::WriteFile(dir / "make.txt", kMakeAndSave);
     const test::RunResult made =
         test::RunTelum({"--game-dir", dir.path().string(), "--headless", "--no-draw", "--frames",
                         "200", "--input", dir / "make.txt", "--dump-state", dir / "made.json"});
@@ -40,6 +43,27 @@ TEST(MakerHeadless, AFighterMadeInTheMakerCanBeChosenAfterARestart) {
     EXPECT_EQ(dump["loaded"]["fighters"], 2);
     EXPECT_EQ(dump["battle"]["fighter"], 1);
     EXPECT_EQ(dump["battle"]["phase"], 1);
+}
+
+TEST(MakerHeadless, AFighterSavedInTheMakerCanBeFlownAtOnce) {
+    test::TempDir dir;
+    std::filesystem::copy(std::filesystem::path(TELUM_FIXTURES) / "basic", dir.path(),
+                          std::filesystem::copy_options::recursive);
+    // after the save, back on the title's menu: battle, then the second fighter
+    test::WriteFile(dir / "make.txt", std::string(kMakeAndSave) +
+                                          "200 press LSHIFT\n270 press DOWN\n280 press LSHIFT\n");
+    const test::RunResult run = test::RunTelum(
+        {"--game-dir", dir.path().string(), "--headless", "--no-draw", "--frames", "300", "--input",
+         dir / "make.txt", "--dump-at", "180:" + (dir / "saved.json"), "--dump-state",
+         dir / "chosen.json"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto saved = nlohmann::json::parse(test::ReadFile(dir / "saved.json"));
+    EXPECT_EQ(saved["scene"], 0);
+    EXPECT_EQ(saved["loaded"]["fighters"], 2);
+    EXPECT_EQ(saved["notice"], "Saved as data/jiki/my_ship.txt: it is in the fighter selection now");
+    const auto chosen = nlohmann::json::parse(test::ReadFile(dir / "chosen.json"));
+    EXPECT_EQ(chosen["battle"]["fighter"], 1);
+    EXPECT_EQ(chosen["battle"]["phase"], 1);
 }
 
 }  // namespace
