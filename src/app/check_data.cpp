@@ -126,7 +126,7 @@ std::string FormatFinding(const DataFinding& finding) {
     return text + ": " + finding.message;
 }
 
-DataCheck CheckGameData() {
+void StartCollectingFindings() {
     findings.clear();
     seen.clear();
     file_order.clear();
@@ -136,18 +136,12 @@ DataCheck CheckGameData() {
     SetDataFindingHook(Collect);
     platform::SetLoadObserver(ObserveLoad);
     platform::SetPathObserver(ObservePath);
-    CheckFighterListEnding();
-    if (RunSettingsStep() == -1) {
-        Collect(".", 0, "the platform could not start; nothing was loaded");
-    } else {
-        LoadEverything();
-    }
+}
+
+DataCheck FinishCollectingFindings() {
     platform::SetLoadObserver(nullptr);
     platform::SetPathObserver(nullptr);
     SetDataFindingHook(nullptr);
-    InitGraph();
-    InitSoundMem();
-    DxLib_End();
 
     DataCheck check;
     check.media_named = static_cast<int>(media_named.size());
@@ -163,6 +157,21 @@ DataCheck CheckGameData() {
                          const size_t file_b = file_order[b.path];
                          return file_a != file_b ? file_a < file_b : a.line < b.line;
                      });
+    return check;
+}
+
+DataCheck CheckGameData() {
+    StartCollectingFindings();
+    CheckFighterListEnding();
+    if (RunSettingsStep() == -1) {
+        Collect(".", 0, "the platform could not start; nothing was loaded");
+    } else {
+        LoadEverything();
+    }
+    const DataCheck check = FinishCollectingFindings();
+    InitGraph();
+    InitSoundMem();
+    DxLib_End();
     return check;
 }
 

@@ -27,6 +27,11 @@ struct DataCheck {
 // configured headless first.
 DataCheck CheckGameData();
 
+// What the loaders report from StartCollectingFindings to FinishCollectingFindings: the findings
+// --check-data would list for the files loaded in between (the test battle's reload shows them).
+void StartCollectingFindings();
+DataCheck FinishCollectingFindings();
+
 // "path:line: message" (or "path: message" for the whole file).
 std::string FormatFinding(const DataFinding& finding);
 

@@ -9,6 +9,7 @@
 #include "app/frame_log.h"
 #include "app/headless_runner.h"
 #include "app/scene_table.h"
+#include "app/test_reload.h"
 #include "app/screenshots.h"
 #include "app/window_settings.h"
 #include "battle/battle_flow.h"
@@ -107,12 +108,18 @@ static void RemoveLeftoversOfKilledWrites() {
 
 bool LoadGameData(bool remembered_test_battle) {
     NewWorld();
-    if (!LoadFighters()) return false;
+    // what the test battle's reload (F5) reads again
+    BeginBattleDataLoad();
+    if (!LoadFighters()) {
+        EndBattleDataLoad();
+        return false;
+    }
     LoadEnemies();
     LoadShotGraphics();
     LoadLayouts();
     LoadEffects();
     LoadPlusEffects();
+    EndBattleDataLoad();
     LoadBgm();
     StartupBattle(remembered_test_battle);
     return true;

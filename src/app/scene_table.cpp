@@ -2,6 +2,7 @@
 #include "app/scene_table.h"
 
 #include "app/frame_log.h"
+#include "app/test_reload.h"
 
 #include "battle/battle_draw.h"
 #include "battle/battle_flow.h"
@@ -27,7 +28,7 @@ static const SceneRoutines kSceneTable[] = {
     {UpdateBattle, DrawBattle, false},             // 1 battle
     {UpdateScoreViewer, DrawScoreViewer, false},   // 2 score viewer
     {UpdateMaker, DrawMaker, false},               // 3 fighter maker
-    {UpdateBattle, DrawTestBattle, false},         // 4 test battle (overlays while playing)
+    {UpdateTestBattleScene, DrawTestBattle, false},  // 4 test battle (F5 reloads; overlays)
     {UpdateHelp, DrawHelp, false},                 // 5 help
     {UpdateOption, DrawOption, false},             // 6 option
     {QuitScene, nullptr, false},                   // 7 quit: nothing is drawn

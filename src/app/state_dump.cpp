@@ -1,7 +1,9 @@
 // Builds the state dump. Each subsystem's state goes under its own key (docs/headless.md).
 #include "app/state_dump.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "app/frame_loop.h"
 #include "battle/battle_flow.h"
@@ -24,6 +26,7 @@
 #include "maker/maker_state.h"
 #include "match/battle_status.h"
 #include "platform/platform.h"
+#include "projectiles/shot_graphics.h"
 #include "rankings/ranking.h"
 #include "rankings/score.h"
 #include "screens/help_screen.h"
@@ -115,6 +118,21 @@ std::string StateDumpJson() {
                      {"entry", Flag(Boss().state.entering)},
                      {"guard", Boss().state.guard},
                      {"parts_present", parts}};
+
+    // each speed the live enemy bullets have, to two decimals, once
+    std::set<long long> hundredths;
+    for (int kind = 0; kind < kBulletKinds; kind++) {
+        for (const PoolSlot& slot : EnemyBulletPool(kind)->slots) {
+            if (slot.live) hundredths.insert(std::llround(slot.speed * 100.0));
+        }
+    }
+    Json speeds = Json::array();
+    for (const long long h : hundredths) speeds.push_back(static_cast<double>(h) / 100.0);
+    dump["bullet_speeds"] = speeds;
+
+    Json report = Json::array();
+    for (const std::string& line : TestReport()) report.push_back(platform::SjisToUtf8(line.c_str()));
+    dump["test_report"] = report;
 
     dump["counts"] = {{"shots", LiveShotCount()},
                       {"bullets", LiveBulletCount()},

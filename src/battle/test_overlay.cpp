@@ -100,6 +100,34 @@ void DrawTestOverlays() {
     }
 }
 
+// ---- The report of a reload ----
+
+static std::vector<std::string> report_lines;
+static int report_frames_left = 0;
+static constexpr int kReportTop = 320;
+static constexpr int kReportLineHeight = 18;
+static constexpr int kReportLinesShown = 8;
+
+void ShowTestReport(const std::vector<std::string>& lines, int frames) {
+    report_lines = lines;
+    report_frames_left = frames;
+}
+
+void AdvanceTestReport() {
+    if (report_frames_left > 0 && --report_frames_left == 0) report_lines.clear();
+}
+
+const std::vector<std::string>& TestReport() { return report_lines; }
+
+static void DrawTestReport() {
+    const unsigned int white = GetColor(255, 255, 255);
+    const int shown = std::min(static_cast<int>(report_lines.size()), kReportLinesShown);
+    for (int i = 0; i < shown; i++) {
+        DrawFormatString(kLeftColumn, kReportTop + kReportLineHeight * i, white, "%s",
+                         report_lines[static_cast<size_t>(i)].c_str());
+    }
+}
+
 // ---- Hit areas ----
 
 static int hit_areas_shown = 0;
@@ -194,4 +222,5 @@ void DrawTestBattle() {
         DrawFormatString(kLeftColumn, kWayOutLineY, GetColor(160, 200, 220), "%s",
                          "To the title: hold Esc while the game loads, or start it with --title");
     }
+    DrawTestReport();
 }

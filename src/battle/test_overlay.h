@@ -3,6 +3,9 @@
 // which the H key shows and hides.
 #pragma once
 
+#include <string>
+#include <vector>
+
 constexpr int kOverlayTextSize = 320;
 constexpr int kOverlayLineCount = 17;
 
@@ -21,6 +24,14 @@ void DrawTestOverlays();
 
 // Scene 4's drawing: the battle picture, then the overlays while the battle is playing.
 void DrawTestBattle();
+
+// A report over the test battle (what a reload found), in every phase, for `frames` passes.
+constexpr int kTestReportFrames = 360;
+void ShowTestReport(const std::vector<std::string>& lines, int frames);
+// Once a pass, by the test battle's update: counts the report down.
+void AdvanceTestReport();
+// The lines shown now; empty when none.
+const std::vector<std::string>& TestReport();
 
 // The H key (DirectInput code 35) in the test battle shows or hides the hit areas.
 constexpr int kHitAreaKey = 0x23;

@@ -21,6 +21,8 @@ enum class ReadKind {
 };
 
 DataFindingHook finding_hook = nullptr;
+bool load_log_muted = false;
+std::vector<std::string>* opened_files = nullptr;
 // the file and line each "%s" buffer was last filled from, while checking
 std::map<const char*, std::pair<std::string, int>> word_origins;
 
@@ -34,6 +36,7 @@ bool OpenDataFile(const char* path, DataFile* file) {
         file->bytes.clear();
         return false;
     }
+    if (opened_files != nullptr) opened_files->push_back(path);
     // an editor on Linux may have saved the file with a UTF-8 byte-order mark
     if (file->bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) file->pos = 3;
     return true;
@@ -326,7 +329,12 @@ void StartLoadErrorLog() {
     std::fclose(log);
 }
 
+void MuteLoadLog(bool muted) { load_log_muted = muted; }
+
+void RecordOpenedDataFiles(std::vector<std::string>* record) { opened_files = record; }
+
 void LogLine(const char* text) {
+    if (load_log_muted) return;
     // a log that cannot be written (no data folder) must not stop the loading
     AppendToFile(kLoadErrorLogPath, text);
 }

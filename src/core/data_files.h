@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 #include <type_traits>
 
 // Every path or word read from a data file lives in a buffer of this size (255 bytes + NUL).
@@ -144,6 +145,11 @@ void StartLoadErrorLog();
 void LogLine(const char* text);
 // Appends "FILE NAME -> <path>\n".
 void LogMissingFile(const char* path);
+// While muted, LogLine writes nothing: a reload during play leaves the start-up's log as it was.
+void MuteLoadLog(bool muted);
+
+// While a record is set, every data file opened is appended to it (as the game names it).
+void RecordOpenedDataFiles(std::vector<std::string>* record);
 
 // ---- List loading shared by the families ----
 

@@ -37,6 +37,17 @@ static void CutStrip(const StripLine& line, int* frames) {
     LoadDivGraph(line.image, kStripCells, kStripCells, 1, line.width, line.height, frames);
 }
 
+void ClearEffectLooks() {
+    for (int i = 0; i < kEffectPoolCount; i++) {
+        effect_lines[i] = StripLine{};
+        EffectLook(i) = EffectStrip{};
+    }
+    for (int i = 0; i < kPlusAnimationCount; i++) {
+        plus_lines[i] = StripLine{};
+        PlusAnimation(i) = AnimationStrip{};
+    }
+}
+
 void LoadEffects() {
     DataFile file;
     if (!OpenDataFile(kEffectListPath, &file)) {

@@ -41,7 +41,11 @@ static struct {
     int set_accel_plus;
 } pattern_buffers;
 
-void ClearDanmaku() { std::memset(danmaku_table, 0, sizeof danmaku_table); }
+void ClearDanmaku() {
+    std::memset(danmaku_table, 0, sizeof danmaku_table);
+    list_buffers = {};
+    pattern_buffers = {};
+}
 
 PatternDef& GetDanmaku(int enemy, int entry) {
     if (enemy < 0 || enemy >= kMaxEnemies || entry < 0 || entry >= kMaxDanmaku) {

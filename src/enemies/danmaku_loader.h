@@ -42,7 +42,7 @@ struct PatternDef {
     int can_fire;
 };
 
-// Empties the entries of every enemy.
+// Empties the entries of every enemy and the read buffers, as at program start.
 void ClearDanmaku();
 
 // Reads the pattern list `list_path` and its pattern files into enemy `enemy`'s entries, logging

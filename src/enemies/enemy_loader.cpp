@@ -125,6 +125,8 @@ static void ReadEnemyFile(int index, DataFile* file) {
 }
 
 void LoadEnemies() {
+    // every load starts as the first did: a reload reads as a cold start
+    enemy_buffers = {};
     ClearEnemies();
     ClearDanmaku();
     ClearRankings();

@@ -201,7 +201,14 @@ static void ReadFighterFile(int index, DataFile* file) {
 }
 
 bool LoadFighters() {
+    // every load starts as the first did (fighters are the first files read): a reload reads as a
+    // cold start
     std::memset(fighter_file_read, 0, sizeof fighter_file_read);
+    in = {};
+    std::memset(laser_root_cells, 0, sizeof laser_root_cells);
+    std::memset(laser_tip_cells, 0, sizeof laser_tip_cells);
+    SharedBuffers() = SharedReadBuffers{};
+    for (int i = 0; i < kMaxFighters; i++) std::memset(FighterSlot(i), 0, sizeof(FighterDef));
     if (!LoadListedFiles(kFighterListPath, fighter_paths, kMaxFighters, &fighter_count,
                          ReadFighterFile)) {
         return false;

@@ -193,6 +193,12 @@ static void ReadLayout(int index, DataFile* file) {
     FillLayout(&layouts[index]);
 }
 
+void ClearLayouts() {
+    buffers = {};
+    for (HudLayout& layout : layouts) layout = HudLayout{};
+    layout_count = 0;
+}
+
 void LoadLayouts() {
     if (LoadListedFiles(kLayoutListPath, layout_paths, kMaxLayouts, &layout_count, ReadLayout)) {
         LogLine("DISP ALL OK\n");

@@ -8,6 +8,9 @@
 constexpr const char* kLayoutListPath = "data/load/disp.txt";
 
 void LoadLayouts();
+// Empties the layouts and the read buffers, as at program start (before a reload: a second load
+// otherwise leaves a missing file's layout as the first load made it).
+void ClearLayouts();
 int LayoutCount();
 // Layout `index` of the table; an index outside the table gives layout 0. A layout whose file
 // was missing (or any slot past the count) is an empty record: no images, nothing drawn.

@@ -577,7 +577,7 @@ std::size_t KeptTurnedCopies() {
 void ReleaseImages() {
     ForgetTurnedCopies();
     for (const Picture& picture : pictures) {
-        SDL_DestroyTexture(picture.keyed);
+        if (picture.keyed != nullptr) SDL_DestroyTexture(picture.keyed);
         if (picture.opaque != nullptr) SDL_DestroyTexture(picture.opaque);
     }
     pictures.clear();
@@ -596,6 +596,29 @@ int InitGraph() {
     platform::internal::ReleaseImages();
     return 0;
 }
+
+int DeleteGraph(int handle) {
+    const long index = static_cast<long>(handle) - first_handle;
+    if (index < 0 || index >= static_cast<long>(images.size())) return -1;
+    Image& image = images[static_cast<size_t>(index)];
+    const int picture = image.picture;
+    if (picture < 0) return -1;
+    image = Image{};
+    // turned copies are keyed by handle; they are made again on demand
+    ForgetTurnedCopies();
+    for (const Image& other : images) {
+        if (other.picture == picture) return 0;
+    }
+    Picture& freed = pictures[static_cast<size_t>(picture)];
+    SDL_DestroyTexture(freed.keyed);
+    // no image names it now, so nothing draws it or makes its opaque twin
+    if (freed.opaque != nullptr) SDL_DestroyTexture(freed.opaque);
+    freed = Picture{};
+    freed.opaque_tried = true;
+    return 0;
+}
+
+int NextGraphHandle() { return first_handle + static_cast<int>(images.size()); }
 
 int LoadGraph(const char* path) {
     int width = 0;

@@ -38,6 +38,12 @@ int LoadGraph(const char* path);
 // Returns 0, or -1 (and every handle -1) when the image cannot be loaded.
 int LoadDivGraph(const char* path, int all_num, int x_num, int y_num, int x_size, int y_size,
                  int* handles);
+// Frees one image; its picture goes with the last image cut from it. 0, or -1 for a handle that
+// names nothing. The handle is never given out again.
+int DeleteGraph(int handle);
+// The handle the next image loaded will get: the images loaded from here to a later mark are the
+// handles between the two.
+int NextGraphHandle();
 // Top-left at (x, y). trans 1 honours the image's alpha (black is keyed out of images without it).
 int DrawGraph(int x, int y, int handle, int trans);
 // Centred at (x, y), scaled, turned clockwise by angle (radians); turn 1 mirrors horizontally.

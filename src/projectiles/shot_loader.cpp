@@ -45,6 +45,7 @@ static void ReadBurstFile(DataFile* file) {
 void LoadShotGraphics() {
     // loaded once per run; starting from an empty table makes a second load behave like the first
     std::memset(&ShotTable(), 0, sizeof(ShotGraphics));
+    in = {};
 
     DataFile list;
     if (!OpenDataFile(kShotListPath, &list)) {

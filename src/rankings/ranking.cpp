@@ -33,7 +33,10 @@ const char kDefaultRankingText[] =
 // leaves the numbers the previous file put here. [row][0] is the first number, the top group.
 static int row_buffers[kRankRows][kScoreGroups];
 
-void ClearRankings() { std::memset(rank_table, 0, sizeof rank_table); }
+void ClearRankings() {
+    std::memset(rank_table, 0, sizeof rank_table);
+    std::memset(row_buffers, 0, sizeof row_buffers);
+}
 
 const RankData& GetRanking(int enemy) {
     if (enemy < 0 || enemy >= kMaxEnemies) {

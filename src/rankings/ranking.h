@@ -23,7 +23,7 @@ struct RankData {
 // The text a missing ranking file is created with.
 extern const char kDefaultRankingText[];
 
-// Empties the rankings of every enemy.
+// Empties the rankings of every enemy and the read buffers, as at program start.
 void ClearRankings();
 
 // Reads enemy `enemy`'s ranking file, first creating it with the default table when it cannot be

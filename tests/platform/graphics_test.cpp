@@ -448,6 +448,30 @@ TEST_F(PlatformDrawing, HandlesThatNameNoImageDrawNothing) {
     EXPECT_EQ(CountLitPixels(), 0);
 }
 
+// A deleted cell draws nothing while the other cells of its picture still draw; once the last
+// goes, the picture goes, and every handle keeps naming nothing.
+TEST_F(PlatformDrawing, DeletedCellsDrawNothingAndTheirPictureGoesWithTheLast) {
+    const int first = NextGraphHandle();
+    int handles[4] = {};
+    ASSERT_EQ(LoadDivGraph(QuartersImage().c_str(), 4, 2, 2, 2, 2, handles), 0);
+    EXPECT_EQ(handles[0], first);
+    EXPECT_EQ(NextGraphHandle(), first + 4);
+    EXPECT_EQ(DeleteGraph(handles[0]), 0);
+    EXPECT_EQ(DeleteGraph(handles[0]), -1) << "already gone";
+    EXPECT_EQ(DeleteGraph(first + 1000), -1);
+    DrawGraph(100, 100, handles[0], 1);
+    DrawGraph(110, 100, handles[1], 1);
+    DrawRotaGraph(130, 100, 1.0, 0.5, handles[0], 0, 1);
+    ExpectProbes({{100, 100, platform_test::kBlackRgb}, {111, 101, platform_test::kGreenRgb}});
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(DeleteGraph(handles[i]), 0);
+    platform::PrepareOpaquePictures();  // a freed picture is skipped
+    ClearDrawScreen();
+    for (int handle : handles) DrawGraph(100, 100, handle, 0);
+    EXPECT_EQ(CountLitPixels(), 0);
+    // a new load never reuses a freed handle
+    EXPECT_GE(LoadGraph(QuartersImage().c_str()), first + 4);
+}
+
 TEST_F(PlatformDrawing, MissingFilesGiveMinusOne) {
     const std::string missing = (platform_test::ScratchFolder() / "no-such.png").string();
     EXPECT_EQ(LoadGraph(missing.c_str()), -1);

@@ -1,0 +1,22 @@
+// The test battle's reload (F5): the battle's data read again from disk as a cold start reads it,
+// and the battle restarted with the same fighter, enemy and music, so a content maker sees an
+// edit without restarting the program.
+#pragma once
+
+// F5 (DirectInput code 0x3F).
+constexpr int kReloadKey = 0x3F;
+
+// Around the start-up's loading of the battle data: what it loaded (its data files and its
+// pictures) is what a reload replaces.
+void BeginBattleDataLoad();
+void EndBattleDataLoad();
+
+// Reads the fighters, enemies with their patterns and rankings, shot graphics, display layouts
+// and effects again, with the read buffers as a cold start has them, and restarts the battle in
+// play (as the pause menu's restart does; in the selections it stays where it is). When a data
+// file the battle data was loaded from cannot be read now, nothing changes. Either way the test
+// battle shows what happened, with the findings --check-data would list for the files read.
+void ReloadTestBattle();
+
+// The test battle's update: F5 reloads, then the battle's own update runs.
+void UpdateTestBattleScene();

@@ -1,0 +1,140 @@
+// The test battle's reload (F5), frame by frame inside the test process on a copy of the default
+// game: an edited pattern reaches the battle, which restarts; a file that cannot be read keeps
+// the old data; a file with a problem reloads and shows the finding.
+#include "app/test_reload.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "app/frame_loop.h"
+#include "battle/test_overlay.h"
+#include "core/input.h"
+#include "core/scene.h"
+#include "core/settings.h"
+#include "design/design_loader.h"
+#include "enemies/enemy_behaviour.h"
+#include "hud/disp_loader.h"
+#include "integration/default_game.h"
+#include "match/battle_status.h"
+#include "platform/headless_platform.h"
+#include "projectiles/shot_graphics.h"
+#include "test_util.h"
+
+namespace {
+
+class TestReload : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(platform_test::StartHeadlessPlatform());
+        test::CopyDefaultGame(dir_.path());
+        test::WriteFile(dir_ / "check.ini", "jiki=0\nenemy=0\nbgm=-1\n");
+        chdir_ = std::make_unique<test::ScopedChdir>(dir_.path());
+        platform::SetLiveInputEnabled(false);
+        for (int k = 0; k < 256; k++) platform::SetScriptKey(k, false);
+        ResetInputCounters();
+        ResetSceneState();
+        SettingsState& s = Settings();
+        s.file = s.active = s.edit = DefaultSystemIni();
+        ASSERT_TRUE(LoadGameData());
+        ASSERT_TRUE(LoadMenusAndMaker());
+        ApplyDisplaySettings(DesignCount(), LayoutCount());
+        ASSERT_EQ(Scene(), kSceneTestBattle);
+    }
+    void TearDown() override {
+        for (int k = 0; k < 256; k++) platform::SetScriptKey(k, false);
+        ResetSceneState();
+        chdir_.reset();
+    }
+
+    static void Frames(int count) {
+        for (int i = 0; i < count; i++) {
+            UpdateKeyboard();
+            UpdateTestBattleScene();
+        }
+    }
+    static void PressReload() {
+        platform::SetScriptKey(kReloadKey, true);
+        Frames(1);
+        platform::SetScriptKey(kReloadKey, false);
+        Frames(1);
+    }
+    // Each speed the live enemy bullets have, in tenths.
+    static std::set<long> BulletSpeeds() {
+        std::set<long> speeds;
+        for (int kind = 0; kind < kBulletKinds; kind++) {
+            for (const PoolSlot& slot : EnemyBulletPool(kind)->slots) {
+                if (slot.live) speeds.insert(static_cast<long>(slot.speed * 10 + 0.5));
+            }
+        }
+        return speeds;
+    }
+    void EditPattern(const std::string& from, const std::string& to) {
+        const std::string path = dir_ / "data/danmaku/alternate.txt";
+        std::string text = test::ReadFile(path);
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, from.size(), to);
+        test::WriteFile(path, text);
+    }
+
+    test::TempDir dir_;
+    std::unique_ptr<test::ScopedChdir> chdir_;
+};
+
+TEST_F(TestReload, AnEditedPatternReachesTheRestartedBattle) {
+    platform::SetScriptKey(kKeyLShift, true);  // firing all the way
+    Frames(300);
+    ASSERT_EQ(Battle().phase, kPhasePlaying);
+    ASSERT_EQ(BulletSpeeds(), (std::set<long>{30}));
+    ASSERT_LT(Boss().state.hp, BattleEnemy().hp_max);
+
+    EditPattern("spd=3\n", "spd=7\n");
+    PressReload();
+    EXPECT_EQ(Battle().phase, kPhasePlaying);
+    EXPECT_EQ(Boss().state.hp, BattleEnemy().hp_max) << "the battle restarted";
+    EXPECT_EQ(Battle().chosen_fighter, 0);
+    EXPECT_EQ(Battle().chosen_enemy, 0);
+    ASSERT_FALSE(TestReport().empty());
+    EXPECT_EQ(TestReport()[0], "RELOADED (F5): the data is clean");
+    Frames(300);
+    EXPECT_EQ(BulletSpeeds().count(70), 1u);
+    EXPECT_EQ(test::ReadFile(dir_ / "data/error.txt").find("JIKI ALL OK\nJIKI ALL OK"),
+              std::string::npos)
+        << "the start-up's log is left as it was";
+}
+
+TEST_F(TestReload, AFileThatCannotBeReadKeepsTheOldData) {
+    Frames(300);
+    const long hp = Boss().state.hp;
+    std::filesystem::remove(dir_ / "data/danmaku/alternate.txt");
+    PressReload();
+    ASSERT_FALSE(TestReport().empty());
+    EXPECT_EQ(TestReport()[0].rfind("NOT RELOADED (F5): data/danmaku/alternate.txt cannot be read", 0),
+              0u)
+        << TestReport()[0];
+    EXPECT_LE(Boss().state.hp, hp) << "the battle went on";
+    Frames(100);
+    EXPECT_EQ(BulletSpeeds(), (std::set<long>{30}));
+}
+
+TEST_F(TestReload, AFileWithAProblemReloadsAndShowsTheFinding) {
+    Frames(60);
+    EditPattern("spd=3\n", "speed=7\n");
+    PressReload();
+    ASSERT_GE(TestReport().size(), 2u);
+    ASSERT_EQ(TestReport().size(), 3u);
+    EXPECT_EQ(TestReport()[0], "RELOADED (F5): 2 findings");
+    EXPECT_EQ(TestReport()[1],
+              "data/danmaku/alternate.txt:5: expected \"spd=\", found \"speed=7\": its value is "
+              "carried over from an earlier read");
+    EXPECT_EQ(TestReport()[2].rfind("data/danmaku/alternate.txt:5: the next 6 reads stop here", 0),
+              0u)
+        << TestReport()[2];
+    Frames(kTestReportFrames);
+    EXPECT_TRUE(TestReport().empty()) << "shown for a few seconds";
+}
+
+}  // namespace
