@@ -131,7 +131,9 @@ std::string StateDumpJson() {
     dump["bullet_speeds"] = speeds;
 
     Json report = Json::array();
-    for (const std::string& line : TestReport()) report.push_back(platform::SjisToUtf8(line.c_str()));
+    for (const std::string& line : TestReport()) {
+        report.push_back(platform::SjisToUtf8(line.c_str()));
+    }
     dump["test_report"] = report;
 
     dump["counts"] = {{"shots", LiveShotCount()},

@@ -34,6 +34,47 @@ int end_image = 0;
 // At most this many findings are listed; the rest are counted.
 constexpr int kFindingsListed = 6;
 
+// The input of every pass since the battle in play started (its start pass first), and the
+// generator's state at that start: what F6 plays again.
+struct PassInput {
+    std::vector<unsigned char> keys;  // the codes held
+    bool pad_connected;
+    int pad_bits;
+};
+std::vector<PassInput> battle_input;
+std::string battle_start_chance;
+
+PassInput InputOfThisPass() {
+    PassInput input{{}, GetJoypadNum() >= 1, 0};
+    char keys[256] = {};
+    GetHitKeyStateAll(keys);
+    for (int code = 0; code < 256; code++) {
+        if (keys[code] == 1) input.keys.push_back(static_cast<unsigned char>(code));
+    }
+    if (input.pad_connected) input.pad_bits = GetJoypadInputState(1);
+    return input;
+}
+
+// Plays the kept passes again through the battle's update, with the kept input only.
+void ReplayBattleInput() {
+    const platform::ScriptInput own = platform::CurrentScriptInput();
+    platform::SetLiveInputEnabled(false);
+    platform::SilenceSounds(true);
+    platform::SetRandomState(battle_start_chance);
+    for (const PassInput& pass : battle_input) {
+        for (int code = 0; code < 256; code++) platform::SetScriptKey(code, false);
+        for (const unsigned char code : pass.keys) platform::SetScriptKey(code, true);
+        platform::SetScriptPadConnected(pass.pad_connected);
+        platform::SetScriptPadBits(pass.pad_bits);
+        UpdateKeyboard();
+        UpdateBattle();
+    }
+    platform::SilenceSounds(false);
+    platform::RestoreScriptInput(own);
+    // this pass's own input is read again, as every pass reads it
+    UpdateKeyboard();
+}
+
 // As a cold start: the loaders that keep what a second load does not name start from empty.
 void LoadBattleData() {
     ClearLayouts();
@@ -136,8 +177,33 @@ void ReloadTestBattle() {
     ShowTestReport(ReportLines(check), kTestReportFrames);
 }
 
+void ReloadAndReplayTestBattle() {
+    const int phase = Battle().phase;
+    const bool in_battle = phase > kPhaseStart && !battle_input.empty();
+    ReloadTestBattle();
+    // nothing reloaded, or no battle to land back in
+    if (!in_battle || Battle().phase != kPhaseStart) return;
+    ReplayBattleInput();
+    std::vector<std::string> report = TestReport();
+    if (!report.empty() && report[0].rfind("RELOADED (F5)", 0) == 0) {
+        report[0].replace(0, std::string("RELOADED (F5)").size(),
+                          "RELOADED AND REPLAYED " + std::to_string(battle_input.size()) +
+                              " FRAMES (F6)");
+    }
+    ShowTestReport(report, kTestReportFrames);
+}
+
 void UpdateTestBattleScene() {
     AdvanceTestReport();
-    if (KeyCounter(kReloadKey) == 1) ReloadTestBattle();
+    if (KeyCounter(kReloadKey) == 1) {
+        ReloadTestBattle();
+    } else if (KeyCounter(kReloadAndReplayKey) == 1) {
+        ReloadAndReplayTestBattle();
+    }
+    if (Battle().phase == kPhaseStart) {
+        battle_input.clear();
+        battle_start_chance = platform::RandomState();
+    }
+    if (Battle().phase >= kPhaseStart) battle_input.push_back(InputOfThisPass());
     UpdateBattle();
 }

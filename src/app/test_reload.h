@@ -3,8 +3,10 @@
 // edit without restarting the program.
 #pragma once
 
-// F5 (DirectInput code 0x3F).
+// F5 (DirectInput code 0x3F); F6 (0x40) reloads and then plays the battle's input again up to
+// the moment it was pressed.
 constexpr int kReloadKey = 0x3F;
+constexpr int kReloadAndReplayKey = 0x40;
 
 // Around the start-up's loading of the battle data: what it loaded (its data files and its
 // pictures) is what a reload replaces.
@@ -18,5 +20,11 @@ void EndBattleDataLoad();
 // battle shows what happened, with the findings --check-data would list for the files read.
 void ReloadTestBattle();
 
-// The test battle's update: F5 reloads, then the battle's own update runs.
+// F6: ReloadTestBattle, then the battle in play since its last start is played again from its
+// start with the input it had, up to this pass, in one frame and silently, so the content maker
+// lands at the same moment with the new data (the same numbers of chance, too).
+void ReloadAndReplayTestBattle();
+
+// The test battle's update: F5 and F6, then the battle's own update, whose input is kept from the
+// battle's start for F6.
 void UpdateTestBattleScene();

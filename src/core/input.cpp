@@ -65,8 +65,10 @@ bool PauseHeldNow() {
     const SystemIni& active = Settings().active;
     const int position = active.position;
     const int pause = kButtonPause - kButtonShot;
-    const bool key_down = (position == 0 || position == 1) && state[kLayoutKeys[position][pause]] == 1;
-    const bool pad_down = GetJoypadNum() >= 1 && PadButtonDown(GetJoypadInputState(1), active.pause);
+    const bool key_down =
+        (position == 0 || position == 1) && state[kLayoutKeys[position][pause]] == 1;
+    const bool pad_down =
+        GetJoypadNum() >= 1 && PadButtonDown(GetJoypadInputState(1), active.pause);
     return key_down || pad_down;
 }
 

@@ -26,6 +26,14 @@ int SRand(int seed) {
     return 0;
 }
 
+bool platform::SetRandomState(const std::string& state) {
+    std::istringstream text(state);
+    std::mt19937 read;
+    if (!(text >> read)) return false;
+    generator = read;
+    return true;
+}
+
 std::string platform::RandomState() {
     std::ostringstream text;
     text << generator;

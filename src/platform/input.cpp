@@ -147,6 +147,26 @@ void SetScriptPadConnected(bool connected) { script_pad_connected = connected; }
 void SetScriptPadBits(int bits) { script_pad_bits = bits; }
 void SetLiveInputEnabled(bool enabled) { live_enabled = enabled; }
 
+ScriptInput CurrentScriptInput() {
+    ScriptInput input{};
+    for (int code = 0; code < kKeyCount; ++code) {
+        input.keys[code] = script_keys[static_cast<size_t>(code)];
+    }
+    input.pad_connected = script_pad_connected;
+    input.pad_bits = script_pad_bits;
+    input.live_enabled = live_enabled;
+    return input;
+}
+
+void RestoreScriptInput(const ScriptInput& input) {
+    for (int code = 0; code < kKeyCount; ++code) {
+        script_keys[static_cast<size_t>(code)] = input.keys[code];
+    }
+    script_pad_connected = input.pad_connected;
+    script_pad_bits = input.pad_bits;
+    live_enabled = input.live_enabled;
+}
+
 void ReadLiveInput(char* keys, int* pad_count, int* pad_bits) {
     if (keys != nullptr) ReadLiveKeys(keys);
     if (pad_count != nullptr) *pad_count = LivePadCount();

@@ -136,6 +136,19 @@ void SetScriptPadBits(int bits);
 // Ignore live keyboard and joypads (a replay must not mix with the real devices).
 void SetLiveInputEnabled(bool enabled);
 
+// The scripted input and whether live input counts, to put back after borrowing them.
+struct ScriptInput {
+    bool keys[256];
+    bool pad_connected;
+    int pad_bits;
+    bool live_enabled;
+};
+ScriptInput CurrentScriptInput();
+void RestoreScriptInput(const ScriptInput& input);
+
+// While silenced, PlaySoundMem starts nothing (a battle fast-forwarded in one frame).
+void SilenceSounds(bool silenced);
+
 // The live devices' state in this pass, for recording: keys[256], pad count, pad 1 bits.
 void ReadLiveInput(char* keys, int* pad_count, int* pad_bits);
 
@@ -168,8 +181,10 @@ using LoadObserver = void (*)(const LoadReport& report);
 void SetLoadObserver(LoadObserver observer);
 void ReportLoad(const LoadReport& report);
 
-// The generator's whole state as text, for the replay checks' hash.
+// The generator's whole state as text, for the replay checks' hash; SetRandomState puts back a
+// state it gave (false, and the generator unchanged, for text that is not one).
 std::string RandomState();
+bool SetRandomState(const std::string& state);
 
 // Saves the back buffer as it will be (or was last) presented, as PNG. false on failure.
 bool SaveScreenshot(const char* path);

@@ -471,10 +471,17 @@ int LoadSoundMem(const char* path, int buffers) {
     return first_handle + static_cast<int>(sounds.size()) - 1;
 }
 
+namespace {
+bool sounds_silenced = false;
+}  // namespace
+
+void platform::SilenceSounds(bool silenced) { sounds_silenced = silenced; }
+
 int PlaySoundMem(int handle, PlayMode mode) {
     // Every play starts from the top; there is no resuming a stopped sound.
     Sound* sound = FindSound(handle);
     if (sound == nullptr) return -1;
+    if (sounds_silenced) return 0;
     const std::int64_t now = platform::internal::NowMs();
     // A free voice if there is one; otherwise the one that started longest ago gives way.
     int chosen = 0;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
@@ -135,6 +136,42 @@ TEST_F(TestReload, AFileWithAProblemReloadsAndShowsTheFinding) {
         << TestReport()[2];
     Frames(kTestReportFrames);
     EXPECT_TRUE(TestReport().empty()) << "shown for a few seconds";
+}
+
+}  // namespace
+
+namespace {
+
+// F6 through the headless runner: reloading and playing the battle again up to the moment lands
+// on the very state the battle had, and it goes on as it would have without F6.
+TEST(TestReloadHeadless, F6LandsOnTheSamePassAndPlaysOnAsBefore) {
+    test::TempDir game;
+    test::CopyDefaultGame(game.path());
+    test::WriteFile(game / "check.ini", "jiki=0\nenemy=0\nbgm=-1\n");
+    const std::string moves =
+        "5 down LSHIFT\n40 down RIGHT\n70 up RIGHT\n100 down LEFT\n160 up LEFT\n200 press X\n"
+        "250 down UP\n262 up UP\n";
+    test::WriteFile(game / "plain.txt", moves);
+    test::WriteFile(game / "f6.txt", moves + "300 press F6\n");
+    for (const char* name : {"plain", "f6"}) {
+        const std::string n(name);
+        const test::RunResult run = test::RunTelum(
+            {"--game-dir", game.path().string(), "--headless", "--no-draw", "--seed", "7",
+             "--input", game / (n + ".txt"), "--frames", "420", "--dump-at",
+             "300:" + (game / (n + "-300.json")), "--dump-at", "419:" + (game / (n + "-419.json"))});
+        ASSERT_EQ(run.status, 0) << run.output;
+    }
+    for (const char* pass : {"-300.json", "-419.json"}) {
+        auto plain = nlohmann::json::parse(test::ReadFile(game / (std::string("plain") + pass)));
+        auto f6 = nlohmann::json::parse(test::ReadFile(game / (std::string("f6") + pass)));
+        ASSERT_FALSE(f6["test_report"].empty()) << pass;
+        EXPECT_EQ(f6["test_report"][0],
+                  "RELOADED AND REPLAYED 300 FRAMES (F6): the data is clean");
+        plain.erase("test_report");
+        f6.erase("test_report");
+        EXPECT_EQ(plain, f6) << pass;
+        EXPECT_LT(plain["enemy"]["hp"].get<long>(), plain["enemy"]["hp_max"].get<long>());
+    }
 }
 
 }  // namespace
