@@ -6,10 +6,10 @@
 #include <cstring>
 
 std::string UsageText() {
-    return "usage: telum [--game-dir DIR] [--title] [--headless [--no-draw]] [--frames N]\n"
-           "             [--seed N] [--input FILE] [--record FILE] [--screenshot N:FILE]...\n"
-           "             [--dump-state FILE] [--dump-at N:FILE]... [--frame-log FILE]\n"
-           "             [--help] [--version]\n"
+    return "usage: telum [--game-dir DIR] [--title] [--watch] [--headless [--no-draw]]\n"
+           "             [--frames N] [--seed N] [--input FILE] [--record FILE]\n"
+           "             [--screenshot N:FILE]... [--dump-state FILE] [--dump-at N:FILE]...\n"
+           "             [--frame-log FILE] [--help] [--version]\n"
            "       telum --check-data [--game-dir DIR]\n"
            "\n"
            "  --game-dir DIR        the game folder (default: the current folder when it holds\n"
@@ -18,6 +18,8 @@ std::string UsageText() {
            "  --title               open the title even when check.ini remembers a test battle\n"
            "                        (check.ini stays; holding Esc while the game loads does\n"
            "                        the same)\n"
+           "  --watch               the test battle reloads by itself when a data file it was\n"
+           "                        loaded from is saved (as F5 does)\n"
            "  --headless            no window, silent, virtual clock\n"
            "  --no-draw             with --headless: run every draw routine but put nothing on\n"
            "                        the picture (faster; no --screenshot)\n"
@@ -109,6 +111,9 @@ bool ParseCommandLine(int argc, char** argv, RunOptions* options, std::string* e
         } else if (arg == "--check-data") {
             if (!no_value()) return false;
             options->check_data = true;
+        } else if (arg == "--watch") {
+            if (!no_value()) return false;
+            options->watch = true;
         } else if (arg == "--title") {
             if (!no_value()) return false;
             options->title = true;

@@ -22,6 +22,7 @@ struct RunOptions {
     std::vector<std::pair<long long, std::string>> dumps_at;     // pass, JSON path
     std::string frame_log;                                  // per-pass times written here
     bool title = false;       // open the title even when check.ini remembers a test battle
+    bool watch = false;       // the test battle reloads when a file its data came from changes
     bool check_data = false;  // list what the data loaders swallow
     bool help = false;
     bool version = false;

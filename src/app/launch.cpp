@@ -11,6 +11,7 @@
 #include "app/frame_loop.h"
 #include "app/headless_runner.h"
 #include "app/input_script.h"
+#include "app/test_reload.h"
 #include "core/file_io.h"
 #include "core/player_folder.h"
 #include "platform/platform.h"
@@ -146,6 +147,7 @@ int TelumMain(int argc, char** argv) {
     if (!options.frame_log.empty() && !OpenFrameLog(options.frame_log, &error)) {
         return BadCommandLine(error);
     }
+    WatchForChanges(options.watch);
     const int status = RunGame(options.title);
     CloseFrameLog();
     FinishRunner();

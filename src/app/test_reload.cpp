@@ -9,6 +9,7 @@
 #include "battle/test_overlay.h"
 #include "core/data_files.h"
 #include "core/file_io.h"
+#include "core/file_watch.h"
 #include "core/input.h"
 #include "core/settings.h"
 #include "design/design_loader.h"
@@ -96,14 +97,14 @@ std::string UnreadableFile() {
     return "";
 }
 
-std::vector<std::string> ReportLines(const DataCheck& check) {
+std::vector<std::string> ReportLines(const std::string& label, const DataCheck& check) {
     std::vector<std::string> lines;
     const size_t count = check.findings.size() + (check.media_never_made ? 1 : 0);
     if (count == 0) {
-        lines.push_back("RELOADED (F5): the data is clean");
+        lines.push_back(label + ": the data is clean");
         return lines;
     }
-    lines.push_back("RELOADED (F5): " + std::to_string(count) +
+    lines.push_back(label + ": " + std::to_string(count) +
                     (count == 1 ? " finding" : " findings"));
     if (check.media_never_made) {
         lines.push_back("no picture or sound the data names is in the game folder");
@@ -139,26 +140,23 @@ void RestartWithNewData() {
     battle.phase = kPhaseStart;
 }
 
-}  // namespace
+// --watch: a change seen waits for this many quiet passes, so one save (often several writes
+// and a rename) is one reload.
+constexpr int kSettlePasses = 12;
+bool watching = false;
+int reloads_on_change = 0;
+int settle_left = 0;
 
-void BeginBattleDataLoad() {
-    loaded_files.clear();
-    first_image = NextGraphHandle();
-    RecordOpenedDataFiles(&loaded_files);
-    recording = &loaded_files;
+void WatchLoadedFiles() {
+    std::vector<std::string> host_paths;
+    for (const std::string& path : loaded_files) host_paths.push_back(HostPath(path.c_str()));
+    WatchFiles(host_paths);
 }
 
-void EndBattleDataLoad() {
-    if (recording == nullptr) return;
-    RecordOpenedDataFiles(nullptr);
-    recording = nullptr;
-    end_image = NextGraphHandle();
-}
-
-void ReloadTestBattle() {
+void Reload(const std::string& label) {
     const std::string unreadable = UnreadableFile();
     if (!unreadable.empty()) {
-        ShowTestReport({"NOT RELOADED (F5): " + unreadable +
+        ShowTestReport({"NOT " + label + ": " + unreadable +
                             " cannot be read now; the battle goes on with the data it had"},
                        kTestReportFrames);
         return;
@@ -174,8 +172,49 @@ void ReloadTestBattle() {
     const DataCheck check = FinishCollectingFindings();
     for (int handle = old_first; handle < old_end; handle++) DeleteGraph(handle);
     RestartWithNewData();
-    ShowTestReport(ReportLines(check), kTestReportFrames);
+    ShowTestReport(ReportLines(label, check), kTestReportFrames);
 }
+
+// A watched file changed: reload once the saving is over.
+void ReloadOnChange() {
+    if (!watching) return;
+    if (WatchedFileChanged()) settle_left = kSettlePasses;
+    if (settle_left == 0 || --settle_left > 0) return;
+    reloads_on_change++;
+    Reload("RELOADED (a file changed)");
+}
+
+}  // namespace
+
+void BeginBattleDataLoad() {
+    loaded_files.clear();
+    first_image = NextGraphHandle();
+    RecordOpenedDataFiles(&loaded_files);
+    recording = &loaded_files;
+}
+
+void EndBattleDataLoad() {
+    if (recording == nullptr) return;
+    RecordOpenedDataFiles(nullptr);
+    recording = nullptr;
+    end_image = NextGraphHandle();
+    if (watching) WatchLoadedFiles();
+}
+
+void WatchForChanges(bool on) {
+    watching = on;
+    settle_left = 0;
+    if (!on) {
+        StopWatching();
+    } else if (!loaded_files.empty()) {
+        WatchLoadedFiles();
+    }
+}
+
+int ReloadsOnChange() { return reloads_on_change; }
+
+void ReloadTestBattle() { Reload("RELOADED (F5)"); }
+
 
 void ReloadAndReplayTestBattle() {
     const int phase = Battle().phase;
@@ -195,6 +234,7 @@ void ReloadAndReplayTestBattle() {
 
 void UpdateTestBattleScene() {
     AdvanceTestReport();
+    ReloadOnChange();
     if (KeyCounter(kReloadKey) == 1) {
         ReloadTestBattle();
     } else if (KeyCounter(kReloadAndReplayKey) == 1) {

@@ -25,6 +25,12 @@ void ReloadTestBattle();
 // lands at the same moment with the new data (the same numbers of chance, too).
 void ReloadAndReplayTestBattle();
 
-// The test battle's update: F5 and F6, then the battle's own update, whose input is kept from the
+// --watch: while on, a change to a data file the battle's data was loaded from reloads the test
+// battle by itself (once the saving has settled, a few passes later), as F5 does.
+void WatchForChanges(bool on);
+// How many reloads a change made so far.
+int ReloadsOnChange();
+
+// The test battle's update: a watched change, F5 and F6, then the battle's own update, whose input is kept from the
 // battle's start for F6.
 void UpdateTestBattleScene();

@@ -138,6 +138,33 @@ TEST_F(TestReload, AFileWithAProblemReloadsAndShowsTheFinding) {
     EXPECT_TRUE(TestReport().empty()) << "shown for a few seconds";
 }
 
+// --watch: a save (in place, or a new file renamed over the old, as editors do) reloads once,
+// when the saving has settled; a file the data does not use changes nothing.
+TEST_F(TestReload, WatchReloadsOncePerSave) {
+    WatchForChanges(true);
+    Frames(30);
+    EXPECT_EQ(ReloadsOnChange(), 0);
+    EditPattern("spd=3\n", "spd=5\n");
+    Frames(2);
+    const std::string path = dir_ / "data/danmaku/alternate.txt";
+    std::string text = test::ReadFile(path);
+    text.replace(text.find("spd=5\n"), 6, "spd=7\n");
+    test::WriteFile(path + ".new", text);
+    std::filesystem::rename(path + ".new", path);
+    Frames(40);
+    EXPECT_EQ(ReloadsOnChange(), 1);
+    ASSERT_FALSE(TestReport().empty());
+    EXPECT_EQ(TestReport()[0], "RELOADED (a file changed): the data is clean");
+    platform::SetScriptKey(kKeyLShift, true);
+    Frames(300);
+    EXPECT_EQ(BulletSpeeds().count(70), 1u);
+    EXPECT_EQ(ReloadsOnChange(), 1) << "nothing changed since";
+    test::WriteFile(dir_ / "data/danmaku/notes.txt", "not named by any list");
+    Frames(40);
+    EXPECT_EQ(ReloadsOnChange(), 1);
+    WatchForChanges(false);
+}
+
 }  // namespace
 
 namespace {
