@@ -113,8 +113,8 @@ TEST_F(TestReload, AFileThatCannotBeReadKeepsTheOldData) {
     std::filesystem::remove(dir_ / "data/danmaku/alternate.txt");
     PressReload();
     ASSERT_FALSE(TestReport().empty());
-    EXPECT_EQ(TestReport()[0].rfind("NOT RELOADED (F5): data/danmaku/alternate.txt cannot be read", 0),
-              0u)
+    const std::string expected = "NOT RELOADED (F5): data/danmaku/alternate.txt cannot be read";
+    EXPECT_EQ(TestReport()[0].rfind(expected, 0), 0u)
         << TestReport()[0];
     EXPECT_LE(Boss().state.hp, hp) << "the battle went on";
     Frames(100);
@@ -185,7 +185,8 @@ TEST(TestReloadHeadless, F6LandsOnTheSamePassAndPlaysOnAsBefore) {
         const test::RunResult run = test::RunTelum(
             {"--game-dir", game.path().string(), "--headless", "--no-draw", "--seed", "7",
              "--input", game / (n + ".txt"), "--frames", "420", "--dump-at",
-             "300:" + (game / (n + "-300.json")), "--dump-at", "419:" + (game / (n + "-419.json"))});
+             "300:" + (game / (n + "-300.json")), "--dump-at",
+             "419:" + (game / (n + "-419.json"))});
         ASSERT_EQ(run.status, 0) << run.output;
     }
     for (const char* pass : {"-300.json", "-419.json"}) {
