@@ -11,6 +11,7 @@ std::string UsageText() {
            "             [--screenshot N:FILE]... [--dump-state FILE] [--dump-at N:FILE]...\n"
            "             [--frame-log FILE] [--help] [--version]\n"
            "       telum --check-data [--game-dir DIR]\n"
+           "       telum --pattern-sheet ENEMY OUT.png [--game-dir DIR]\n"
            "\n"
            "  --game-dir DIR        the game folder (default: the current folder when it holds\n"
            "                        data/load/jiki.txt, else the player's own folder,\n"
@@ -36,6 +37,9 @@ std::string UsageText() {
            "  --check-data          load the game folder's content and list, per file and line,\n"
            "                        what the game would take silently; exit 1 when anything\n"
            "                        was found\n"
+           "  --pattern-sheet ENEMY OUT.png\n"
+           "                        draw a contact sheet of an enemy's patterns (ENEMY: its place\n"
+           "                        in the enemy list, 0 first, or its name), without a window\n"
            "  --help                show this text\n"
            "  --version             show the version\n";
 }
@@ -111,6 +115,15 @@ bool ParseCommandLine(int argc, char** argv, RunOptions* options, std::string* e
         } else if (arg == "--check-data") {
             if (!no_value()) return false;
             options->check_data = true;
+        } else if (arg == "--pattern-sheet") {
+            if (has_inline_value) {
+                *error = "option --pattern-sheet takes ENEMY OUT.png";
+                return false;
+            }
+            if (!take_value(&options->sheet_enemy) || !take_value(&options->sheet_path)) {
+                *error = "option --pattern-sheet needs ENEMY OUT.png";
+                return false;
+            }
         } else if (arg == "--watch") {
             if (!no_value()) return false;
             options->watch = true;

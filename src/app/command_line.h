@@ -24,6 +24,8 @@ struct RunOptions {
     bool title = false;       // open the title even when check.ini remembers a test battle
     bool watch = false;       // the test battle reloads when a file its data came from changes
     bool check_data = false;  // list what the data loaders swallow
+    std::string sheet_enemy;  // --pattern-sheet: the enemy, by place or name
+    std::string sheet_path;   // and the PNG it draws
     bool help = false;
     bool version = false;
 };

@@ -11,6 +11,7 @@
 #include "app/frame_loop.h"
 #include "app/headless_runner.h"
 #include "app/input_script.h"
+#include "app/pattern_sheet.h"
 #include "app/test_reload.h"
 #include "core/file_io.h"
 #include "core/player_folder.h"
@@ -100,6 +101,7 @@ int TelumMain(int argc, char** argv) {
     MakeAbsolute(&options.record_script);
     MakeAbsolute(&options.dump_state);
     MakeAbsolute(&options.frame_log);
+    MakeAbsolute(&options.sheet_path);
     for (auto& shot : options.screenshots) MakeAbsolute(&shot.second);
     for (auto& dump : options.dumps_at) MakeAbsolute(&dump.second);
 
@@ -127,6 +129,7 @@ int TelumMain(int argc, char** argv) {
         platform::Configure({.headless = true});
         return RunDataCheck();
     }
+    if (!options.sheet_enemy.empty()) return RunPatternSheet(options.sheet_enemy, options.sheet_path);
 
     // --seed wins over the script's seed; a headless run without either is still repeatable
     unsigned int seed = 0;

@@ -186,6 +186,14 @@ void ReportLoad(const LoadReport& report);
 std::string RandomState();
 bool SetRandomState(const std::string& state);
 
+// A contact sheet: pictures of the back buffer laid out in a grid of `columns` x `rows`, each
+// shrunk by `shrink` (1..8, averaging the pixels it takes together), saved as one PNG.
+bool BeginContactSheet(int columns, int rows, int shrink);
+// Puts the back buffer as drawn now into the cell; false outside the grid or without a sheet.
+bool AddScreenToSheet(int column, int row);
+// Saves the sheet and frees it; false when it cannot be written.
+bool SaveContactSheet(const char* path);
+
 // Saves the back buffer as it will be (or was last) presented, as PNG. false on failure.
 bool SaveScreenshot(const char* path);
 

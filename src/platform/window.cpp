@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/internal.h"
 #include "platform/platform.h"
@@ -465,7 +466,77 @@ int DxLib_End() {
     return 0;
 }
 
+namespace {
+
+SDL_Surface* sheet = nullptr;
+int sheet_columns = 0;
+int sheet_rows = 0;
+int sheet_shrink = 1;
+
+}  // namespace
+
 namespace platform {
+
+bool BeginContactSheet(int columns, int rows, int shrink) {
+    if (sheet != nullptr) SDL_FreeSurface(sheet);
+    sheet = nullptr;
+    if (columns < 1 || rows < 1 || shrink < 1 || shrink > 8 || columns > 64 || rows > 64) {
+        return false;
+    }
+    sheet_columns = columns;
+    sheet_rows = rows;
+    sheet_shrink = shrink;
+    sheet = SDL_CreateRGBSurfaceWithFormat(0, columns * (kScreenWidth / shrink),
+                                           rows * (kScreenHeight / shrink), 24,
+                                           SDL_PIXELFORMAT_RGB24);
+    if (sheet != nullptr) SDL_FillRect(sheet, nullptr, 0);
+    return sheet != nullptr;
+}
+
+bool AddScreenToSheet(int column, int row) {
+    if (sheet == nullptr || renderer == nullptr || column < 0 || row < 0 ||
+        column >= sheet_columns || row >= sheet_rows) {
+        return false;
+    }
+    std::vector<Uint8> screen(static_cast<size_t>(kScreenWidth) * kScreenHeight * 3);
+    SDL_SetRenderTarget(renderer, back_buffer);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, screen.data(),
+                             kScreenWidth * 3) != 0) {
+        return false;
+    }
+    const int cell_w = kScreenWidth / sheet_shrink;
+    const int cell_h = kScreenHeight / sheet_shrink;
+    const int area = sheet_shrink * sheet_shrink;
+    auto* out = static_cast<Uint8*>(sheet->pixels);
+    for (int y = 0; y < cell_h; ++y) {
+        Uint8* line = out + static_cast<ptrdiff_t>(row * cell_h + y) * sheet->pitch +
+                      static_cast<ptrdiff_t>(column * cell_w) * 3;
+        for (int x = 0; x < cell_w; ++x) {
+            for (int c = 0; c < 3; ++c) {
+                int sum = 0;
+                for (int dy = 0; dy < sheet_shrink; ++dy) {
+                    for (int dx = 0; dx < sheet_shrink; ++dx) {
+                        const size_t px = static_cast<size_t>(y * sheet_shrink + dy) *
+                                              kScreenWidth +
+                                          static_cast<size_t>(x * sheet_shrink + dx);
+                        sum += screen[px * 3 + static_cast<size_t>(c)];
+                    }
+                }
+                line[x * 3 + c] = static_cast<Uint8>(sum / area);
+            }
+        }
+    }
+    return true;
+}
+
+bool SaveContactSheet(const char* path) {
+    if (sheet == nullptr || path == nullptr) return false;
+    const bool saved = IMG_SavePNG(sheet, path) == 0;
+    if (!saved) std::fprintf(stderr, "telum: cannot save %s: %s\n", path, SDL_GetError());
+    SDL_FreeSurface(sheet);
+    sheet = nullptr;
+    return saved;
+}
 
 bool SaveScreenshot(const char* path) {
     if (renderer == nullptr || path == nullptr) return false;

@@ -1,0 +1,142 @@
+// The pattern contact sheet.
+#include "app/pattern_sheet.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "app/frame_loop.h"
+#include "battle/battle_draw.h"
+#include "battle/battle_flow.h"
+#include "core/input.h"
+#include "core/scene.h"
+#include "core/settings.h"
+#include "design/design_loader.h"
+#include "enemies/danmaku_loader.h"
+#include "enemies/enemy_behaviour.h"
+#include "enemies/enemy_def.h"
+#include "enemies/enemy_loader.h"
+#include "fighters/fighter_control.h"
+#include "fighters/jiki_loader.h"
+#include "hud/disp_loader.h"
+#include "match/battle_status.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr int kShrink = 2;
+constexpr int kParkedInvulnerability = 1000;
+
+// The enemy named on the command line: its place in the list, or its name (its UTF-8 form, any
+// letter case); -1 when there is none.
+int FindEnemy(const std::string& wanted) {
+    char* end = nullptr;
+    const long index = std::strtol(wanted.c_str(), &end, 10);
+    if (!wanted.empty() && *end == '\0') {
+        return index >= 0 && index < EnemyCount() ? static_cast<int>(index) : -1;
+    }
+    auto lower = [](std::string text) {
+        for (char& c : text) {
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        }
+        return text;
+    };
+    for (int i = 0; i < EnemyCount(); i++) {
+        if (lower(platform::SjisToUtf8(GetEnemy(i).name)) == lower(wanted)) return i;
+    }
+    return -1;
+}
+
+// The hit-point windows of the enemy's entries that can fire, from the highest.
+std::vector<std::pair<double, double>> Windows(int enemy) {
+    std::vector<std::pair<double, double>> windows;
+    for (int l = 0; l < kMaxDanmaku; l++) {
+        const PatternDef& entry = GetDanmaku(enemy, l);
+        if (!entry.listed || entry.no == -1 || entry.can_fire != 1) continue;
+        if (!(entry.hp_lower < entry.hp_upper)) continue;  // a window no hit points fall in
+        const std::pair<double, double> window{entry.hp_upper, entry.hp_lower};
+        if (std::find(windows.begin(), windows.end(), window) == windows.end()) {
+            windows.push_back(window);
+        }
+    }
+    std::sort(windows.begin(), windows.end(), std::greater<>());
+    return windows;
+}
+
+void StartParkedBattle(int enemy) {
+    BattleStatus& battle = Battle();
+    SetScene(kSceneBattle);
+    battle.chosen_fighter = 0;
+    battle.chosen_enemy = enemy;
+    battle.chosen_music = -1;
+    PrepareFighterInPlay(FighterSlot(0));
+    PrepareEnemyInPlay(enemy);
+    battle.phase = kPhaseStart;
+    UpdateKeyboard();
+    UpdateBattle();
+}
+
+// One row: the battle from its start, with the enemy's hit points set inside the window.
+void DrawRow(int enemy, int row, const std::pair<double, double>& window) {
+    StartParkedBattle(enemy);
+    const EnemyDef& def = GetEnemy(enemy);
+    const int hp_max = def.hp_max >= 1 ? def.hp_max : 1;
+    const int hp = std::max(1, static_cast<int>(hp_max * window.first / 100.0));
+    const int last = kSheetFrames[std::size(kSheetFrames) - 1];
+    size_t column = 0;
+    for (int frame = 1; frame <= last; frame++) {
+        Boss().state.hp = std::min(Boss().state.hp, hp);
+        Player().state.invulnerability = kParkedInvulnerability;
+        UpdateKeyboard();
+        UpdateBattle();
+        if (frame != kSheetFrames[column]) continue;
+        ClearDrawScreen();
+        DrawBattle();
+        char label[96];
+        std::snprintf(label, sizeof label, "HP %g%% to %g%%, frame %d", window.first, window.second,
+                      frame);
+        DrawBox(0, 0, 8 * static_cast<int>(std::string(label).size()) + 8, 20,
+                GetColor(0, 0, 0), 1);
+        DrawFormatString(4, 2, GetColor(255, 255, 255), "%s", label);
+        platform::AddScreenToSheet(static_cast<int>(column), row);
+        column++;
+    }
+}
+
+}  // namespace
+
+int RunPatternSheet(const std::string& enemy_name, const std::string& out_path) {
+    platform::Configure({.headless = true});
+    if (RunSettingsStep() == -1 || !LoadGameData(false) || !LoadMenusAndMaker()) {
+        std::fprintf(stderr, "telum: the game cannot start in this folder\n");
+        DxLib_End();
+        return 1;
+    }
+    ApplyDisplaySettings(DesignCount(), LayoutCount());
+    platform::SilenceSounds(true);
+    int status = 0;
+    const int enemy = FindEnemy(enemy_name);
+    const auto windows = enemy >= 0 ? Windows(enemy) : std::vector<std::pair<double, double>>{};
+    if (enemy < 0) {
+        std::fprintf(stderr, "telum: no enemy %s (give its place in the enemy list, or its name)\n",
+                     enemy_name.c_str());
+        status = 2;
+    } else if (windows.empty() || FighterCount() == 0) {
+        std::fprintf(stderr, "telum: %s has no pattern that fires\n", enemy_name.c_str());
+        status = 2;
+    } else if (!platform::BeginContactSheet(static_cast<int>(std::size(kSheetFrames)),
+                                            static_cast<int>(windows.size()), kShrink)) {
+        status = 1;
+    } else {
+        for (size_t row = 0; row < windows.size(); row++) {
+            DrawRow(enemy, static_cast<int>(row), windows[row]);
+        }
+        if (!platform::SaveContactSheet(out_path.c_str())) status = 1;
+    }
+    InitGraph();
+    InitSoundMem();
+    DxLib_End();
+    return status;
+}
