@@ -129,7 +129,9 @@ int TelumMain(int argc, char** argv) {
         platform::Configure({.headless = true});
         return RunDataCheck();
     }
-    if (!options.sheet_enemy.empty()) return RunPatternSheet(options.sheet_enemy, options.sheet_path);
+    if (!options.sheet_enemy.empty()) {
+        return RunPatternSheet(options.sheet_enemy, options.sheet_path);
+    }
 
     // --seed wins over the script's seed; a headless run without either is still repeatable
     unsigned int seed = 0;
