@@ -219,8 +219,11 @@ void DrawTestBattle() {
     if (Battle().phase == kPhasePlaying) {
         DrawTestOverlays();
         // every start comes back here while check.ini exists: the way to the title, once
-        DrawFormatString(kLeftColumn, kWayOutLineY, GetColor(160, 200, 220), "%s",
+        const unsigned int hint = GetColor(160, 200, 220);
+        DrawFormatString(kLeftColumn, kWayOutLineY, hint, "%s",
                          "To the title: hold Esc while the game loads, or start it with --title");
+        DrawFormatString(kLeftColumn, kWayOutLineY + 20, hint, "%s",
+                         "F5: reload the data files   F6: reload and play back to this moment");
     }
     DrawTestReport();
 }
