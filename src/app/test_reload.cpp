@@ -28,7 +28,7 @@ namespace {
 
 // What the battle data was last loaded from, and the handles of its pictures.
 std::vector<std::string> loaded_files;
-std::vector<std::string>* recording = nullptr;
+bool loading = false;
 int first_image = 0;
 int end_image = 0;
 
@@ -190,13 +190,13 @@ void BeginBattleDataLoad() {
     loaded_files.clear();
     first_image = NextGraphHandle();
     RecordOpenedDataFiles(&loaded_files);
-    recording = &loaded_files;
+    loading = true;
 }
 
 void EndBattleDataLoad() {
-    if (recording == nullptr) return;
+    if (!loading) return;
     RecordOpenedDataFiles(nullptr);
-    recording = nullptr;
+    loading = false;
     end_image = NextGraphHandle();
     if (watching) WatchLoadedFiles();
 }

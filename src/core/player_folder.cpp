@@ -1,7 +1,6 @@
 // The player's game folder, made and kept up to date from a default game folder.
 #include "core/player_folder.h"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -116,59 +115,27 @@ bool MakeFolders(const fs::path& folder, mode_t parent_mode, std::string* error)
 // leaves half a file; the copy takes the source's modification time and the usual file mode
 // (never the source's, which an install may have made read-only).
 bool CopyFile(const std::string& from, const std::string& to, Stamp* copied, std::string* error) {
-    const int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) {
-        *error = Failure("read", from, errno);
+    const std::string folder = fs::path(to).parent_path().string();
+    std::string temp = folder + "/" + kTemporaryName + "XXXXXX";
+    const int reserved = mkstemp(temp.data());
+    if (reserved < 0) {
+        *error = Failure("write into", folder, errno);
         return false;
     }
-    std::string temp = fs::path(to).parent_path().string() + "/" + kTemporaryName + "XXXXXX";
-    const int out = mkstemp(temp.data());
-    if (out < 0) {
-        *error = Failure("write into", fs::path(to).parent_path().string(), errno);
-        close(in);
-        return false;
-    }
+    close(reserved);
     const mode_t mask = umask(0);
     umask(mask);
-    bool ok = fchmod(out, 0666 & ~mask) == 0;
-    char buffer[1 << 16];
-    while (ok) {
-        const ssize_t got = read(in, buffer, sizeof buffer);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            *error = Failure("read", from, errno);
-            ok = false;
-            break;
-        }
-        for (ssize_t done = 0; ok && done < got;) {
-            const ssize_t put = write(out, buffer + done, static_cast<size_t>(got - done));
-            if (put < 0 && errno == EINTR) continue;
-            if (put <= 0) {
-                *error = Failure("write", to, put < 0 ? errno : ENOSPC);
-                ok = false;
-            } else {
-                done += put;
-            }
-        }
+    std::error_code ec;
+    fs::copy_file(from, temp, fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::permissions(temp, static_cast<fs::perms>(0666 & ~mask), ec);
+    if (!ec) {
+        const fs::file_time_type modified = fs::last_write_time(from, ec);
+        if (!ec) fs::last_write_time(temp, modified, ec);
     }
-    struct stat st;
-    if (ok && fstat(in, &st) == 0) {
-        const struct timespec times[2] = {st.st_atim, st.st_mtim};
-        ok = futimens(out, times) == 0;
-        if (!ok) *error = Failure("write", to, errno);
-    }
-    close(in);
-    if (close(out) != 0 && ok) {
-        *error = Failure("write", to, errno);
-        ok = false;
-    }
-    if (ok && rename(temp.c_str(), to.c_str()) != 0) {
-        *error = Failure("write", to, errno);
-        ok = false;
-    }
-    if (!ok) {
+    if (!ec && rename(temp.c_str(), to.c_str()) != 0) ec.assign(errno, std::generic_category());
+    if (ec) {
         unlink(temp.c_str());
+        *error = "cannot copy " + from + " to " + to + ": " + ec.message();
         return false;
     }
     // the time read back, as the file system keeps it
