@@ -1,6 +1,7 @@
 // Screen designs (data/load/design.txt): every menu picture, position and glide of the title,
 // selection, pause, score, maker, help and option screens, the help pages and the sound list.
-// Two designs: "Nocturne" (teal night) and "Aurora" (violet dusk, mirrored arrangement).
+// Three designs: "Nocturne" (teal night) and "Aurora" (violet dusk, mirrored arrangement) in
+// Japanese, "English" (amber dawn).
 #include <cmath>
 #include <string>
 #include <vector>
@@ -37,12 +38,26 @@ std::vector<int> Steps(int first, int step, int n) {
 }
 std::vector<int> Same(int value, int n) { return std::vector<int>(n, value); }
 
+// Everything a design writes in words, so that one look can speak Japanese and another English.
+struct HelpTopic {
+  std::vector<std::string> headings;  // one per page: a title, never a page number
+  std::vector<std::vector<std::string>> pages;
+};
+
+struct Words {
+  std::string logo;
+  std::vector<std::string> menu, pause, maker, help, option;
+  std::string fighter_head, enemy_head, music_head;
+  std::vector<HelpTopic> topics;  // in page-slot order; the spare slot is a topic of its own
+};
+
 struct Look {
   std::string name, dir;
   UiTheme theme;
   Color sky_top, sky_bottom, nebula;
   uint32_t seed;
   bool mirrored;  // Aurora puts its menus on the other side
+  const Words* words;
 };
 
 Image Sky(const Look& look, int w, int h, bool stars_only) {
@@ -118,7 +133,7 @@ Image TitleLogo(const Look& look, bool small = false) {
   big.outline = Scale(look.theme.accent, 0.5f);
   big.outline_width = 2;
   big.glow = look.theme.accent;
-  DrawTextCentred(img, S(230), S(60), "翠門 TELUM", big);
+  DrawTextCentred(img, S(230), S(60), look.words->logo, big);
   TextStyle sub;
   sub.size = S(22);
   sub.color = look.theme.ink;
@@ -178,8 +193,10 @@ Image MusicIcon(int kind, const UiTheme& theme) {
   return img;
 }
 
-// A help page: heading and a few lines of text on an opaque panel.
-Image HelpPage(const std::string& heading, const std::vector<std::string>& lines, const Look& look, int page) {
+// A help page: heading and a few lines of text on an opaque panel; a topic of several pages
+// numbers its pages in the corner ("PAGE 2/4"), the heading stays a title.
+Image HelpPage(const std::string& heading, const std::vector<std::string>& lines, const Look& look,
+               int page, int pages) {
   Image img(400, 300);
   VerticalGradient(img, 0, 0, 400, 300, Mix(look.theme.panel, look.sky_top, 0.3f), look.theme.panel);
   StrokeRoundRect(img, 1.5f, 1.5f, 398.5f, 298.5f, 4, 2, look.theme.accent);
@@ -194,44 +211,107 @@ Image HelpPage(const std::string& heading, const std::vector<std::string>& lines
   body.size = 15;
   body.color = look.theme.ink;
   for (size_t i = 0; i < lines.size(); ++i) DrawText(img, 20, 56 + static_cast<int>(i) * 26, lines[i], body);
-  TextStyle foot;
-  foot.size = 12;
-  foot.color = WithAlpha(look.theme.ink, 0.6f);
-  DrawText(img, 330, 276, "PAGE " + N(page + 1), foot);
+  if (pages > 1) {
+    TextStyle foot;
+    foot.size = 12;
+    foot.color = WithAlpha(look.theme.ink, 0.6f);
+    DrawText(img, 318, 276, "PAGE " + N(page + 1) + "/" + N(pages), foot);
+  }
   for (auto& c : img.px) c.a = 1.0f;
   return img;
 }
 
 std::vector<Image> HelpPages(const Look& look) {
-  struct Page {
-    std::string heading;
-    std::vector<std::string> lines;
-  };
-  std::vector<Page> pages = {
-      {"基本操作 1/4  移動", {"方向キーで自機を移動します。", "ショットを押し続けると低速の集中モードに", "なります（10フレーム以上）。", "集中モードでは移動が半分の速さになります。", "自機は画面の枠の中だけを動けます。"}},
-      {"基本操作 2/4  ショット", {"ショット: 左 Shift キー（TYPE B: S キー）", "押し続けると集中モードになり、", "レーザーとオプションが働きます。", "オート: Z キー（TYPE B: F キー）", "オート中は押さなくても撃ち続けます。"}},
-      {"基本操作 3/4  ボム", {"ボム: X キー（TYPE B: D キー）", "画面の敵弾をアイテムに変えます。", "発動中は200フレームの間無敵です。", "ボムの数は自機ごとに決まっています。", "オートボムを ON にすると、被弾した瞬間に", "ボムが残っていれば自動で発動します。"}},
-      {"基本操作 4/4  その他のキー", {"バースト: C キー（TYPE B: Z キー）", "ポーズ: ESC キー", "キー配置（TYPE A・B）とジョイパッドは", "オプション画面で変更できます。", "テストバトル（制作者向け）:", "1〜5 キーで処理速度、スペースで無敵の切替", "H キーで当たり判定の表示を切り替えます", "F12 キーで screenshots に画面を保存します"}},
-      {"ルール 1/5  目的", {"自機・敵・曲を選んでボスと戦います。", "ボスの体力をゼロにすれば勝利です。", "残機がなくなるとゲームオーバーです。", "残機の数はオプション画面で決められます。"}},
-      {"ルール 2/5  部位", {"ボスはいくつもの部位からできています。", "体力が減ると部位が壊れて外れます。", "重い部位が外れるとボスが速くなります。", "本体が壊れるとボスの負けです。"}},
-      {"ルール 3/5  フェーズ", {"体力が区切りを越えると攻撃が変わります。", "その瞬間、画面の敵弾はすべて消えます。", "後半ほど弾幕が濃くなります。", "ボスによってはボムや無敵の間", "攻撃を受け付けないバリアを張ります。"}},
-      {"ルール 4/5  アイテム", {"ボムやバーストで消した弾はアイテムになります。", "近づくと自機に吸い寄せられます。", "連続で取るほど得点が上がります。"}},
-      {"ルール 5/5  スコア", {"敵ごとに上位10位の記録が残ります。", "スコア閲覧で記録を見られます。", "撃破ボーナスは残機を減らさずに", "勝つと大きく加算されます。"}},
-      {"ショット", {"16本の弾道から同時に発射します。", "下に動くと外側の弾道が広がります。", "左右に動くと弾道が振れます。", "バースト中は弾が2倍の速さで", "2倍の幅に広がります。"}},
-      {"レーザー", {"集中モードで前方にレーザーを照射します。", "最初に当たった部位で止まります。", "毎フレーム大きなダメージを与えます。", "バースト中は2倍の速さで伸びます。"}},
-      {"オプションユニット", {"集中モードで左右に展開します。", "ロックオン型は敵を狙い続けます。", "スイープ型は扇状に撃ち分けます。", "自機メーカーで位置と角度を決められます。"}},
-      {"ボンバー", {"発動すると敵弾がアイテムに変わります。", "発動中は無敵になります。", "ガード型のボスは発動中", "ダメージを受けなくなります。"}},
-      {"（予備）", {"このページは表示されません。"}},
-      {"バースト 1/6  ゲージ", {"敵に攻撃を当てるとゲージが溜まります。", "ボムが最大数より少ないと、満タンの", "ゲージはボム1つに変わります。", "ボムが最大数ならゲージは満タンのまま", "バーストに使えます。"}},
-      {"バースト 2/6  発動", {"バースト: C キー（TYPE B: Z キー）", "ゲージが満タンでなくても、ボムを1つ", "使って発動できます。", "自機の周りに時間のリングが現れ、", "時間が切れるとバーストは終わります。"}},
-      {"バースト 3/6  強化", {"バースト中は移動が1.5倍の速さになり、", "弾とレーザーが強化されます。", "攻撃力はレベルに応じて上がります。"}},
-      {"バースト 4/6  レベル", {"バースト中にゲージが満タンでもう一度", "押すとレベルが上がります（最大3）。", "レベル3か、満タンでない時に押すと", "バーストは解除されます。"}},
-      {"バースト 5/6  弾消し", {"発動・レベルアップ・解除のたびに", "画面の敵弾が消えます。", "バースト中は自機の弾・レーザー・機体が", "敵弾を打ち消します。"}},
-      {"バースト 6/6  時間", {"1回目のバーストは600フレーム続きます。", "使うたびに50フレームずつ短くなり、", "6回目からは350フレームです。", "ゲージの使い方が勝負の鍵です。"}},
-  };
   std::vector<Image> out;
-  for (size_t i = 0; i < pages.size(); ++i) out.push_back(HelpPage(pages[i].heading, pages[i].lines, look, static_cast<int>(i)));
+  for (const HelpTopic& topic : look.words->topics) {
+    const int pages = static_cast<int>(topic.pages.size());
+    for (int i = 0; i < pages; ++i) out.push_back(HelpPage(topic.headings[i], topic.pages[i], look, i, pages));
+  }
   return out;
+}
+
+const Words& Japanese() {
+  static const Words w = {
+      "翠門 TELUM",
+      {"バトル開始", "スコア閲覧", "自機メーカー", "テストバトル", "ヘルプ", "オプション", "終了"},
+      {"再開する", "やり直す", "メニューに戻る"},
+      {"名前", "タイプ", "カラー", "移動速度", "攻撃力", "ボム数",
+       "弾の種類", "発射間隔", "弾速", "加速度", "発射座標", "発射角度", "変化角度", "振れ幅", "最大角度", "最小角度", "振れる数",
+       "レーザー", "サイズ", "速さ",
+       "オプション", "タイプ", "設置座標", "発射間隔", "弾速", "発射座標", "発射角度", "振れ幅", "最大角度", "最小角度", "ロックオン"},
+      {"基本操作", "ルール", "ショット", "レーザー", "オプション", "ボンバー", "バースト", "戻る"},
+      {"残機", "オートボム", "デザイン", "音量", "キー配置", "ジョイパッド", "初期化", "戻る"},
+      "自機選択 - SELECT FIGHTER",
+      "敵選択 - SELECT ENEMY",
+      "曲選択 - SELECT MUSIC",
+      {
+          {{"基本操作  移動", "基本操作  ショット", "基本操作  ボム", "基本操作  その他のキー"},
+           {{"方向キーで自機を移動します。", "ショットを押し続けると低速の集中モードに", "なります（10フレーム以上）。", "集中モードでは移動が半分の速さになります。", "自機は画面の枠の中だけを動けます。"},
+            {"ショット: 左 Shift キー（TYPE B: S キー）", "押し続けると集中モードになり、", "レーザーとオプションが働きます。", "オート: Z キー（TYPE B: F キー）", "オート中は押さなくても撃ち続けます。"},
+            {"ボム: X キー（TYPE B: D キー）", "画面の敵弾をアイテムに変えます。", "発動中は200フレームの間無敵です。", "ボムの数は自機ごとに決まっています。", "オートボムを ON にすると、被弾した瞬間に", "ボムが残っていれば自動で発動します。"},
+            {"バースト: C キー（TYPE B: Z キー）", "ポーズ: ESC キー", "キー配置（TYPE A・B）とジョイパッドは", "オプション画面で変更できます。", "テストバトル（制作者向け）:", "1〜5 キーで処理速度、スペースで無敵の切替", "H キーで当たり判定の表示を切り替えます", "F12 キーで screenshots に画面を保存します"}}},
+          {{"ルール  目的", "ルール  部位", "ルール  フェーズ", "ルール  アイテム", "ルール  スコア"},
+           {{"自機・敵・曲を選んでボスと戦います。", "ボスの体力をゼロにすれば勝利です。", "残機がなくなるとゲームオーバーです。", "残機の数はオプション画面で決められます。"},
+            {"ボスはいくつもの部位からできています。", "体力が減ると部位が壊れて外れます。", "重い部位が外れるとボスが速くなります。", "本体が壊れるとボスの負けです。"},
+            {"体力が区切りを越えると攻撃が変わります。", "その瞬間、画面の敵弾はすべて消えます。", "後半ほど弾幕が濃くなります。", "ボスによってはボムや無敵の間", "攻撃を受け付けないバリアを張ります。"},
+            {"ボムやバーストで消した弾はアイテムになります。", "近づくと自機に吸い寄せられます。", "連続で取るほど得点が上がります。"},
+            {"敵ごとに上位10位の記録が残ります。", "スコア閲覧で記録を見られます。", "撃破ボーナスは残機を減らさずに", "勝つと大きく加算されます。"}}},
+          {{"ショット"}, {{"16本の弾道から同時に発射します。", "下に動くと外側の弾道が広がります。", "左右に動くと弾道が振れます。", "バースト中は弾が2倍の速さで", "2倍の幅に広がります。"}}},
+          {{"レーザー"}, {{"集中モードで前方にレーザーを照射します。", "最初に当たった部位で止まります。", "毎フレーム大きなダメージを与えます。", "バースト中は2倍の速さで伸びます。"}}},
+          {{"オプションユニット"}, {{"集中モードで左右に展開します。", "ロックオン型は敵を狙い続けます。", "スイープ型は扇状に撃ち分けます。", "自機メーカーで位置と角度を決められます。"}}},
+          {{"ボンバー"}, {{"発動すると敵弾がアイテムに変わります。", "発動中は無敵になります。", "ガード型のボスは発動中", "ダメージを受けなくなります。"}}},
+          {{"（予備）"}, {{"このページは表示されません。"}}},
+          {{"バースト  ゲージ", "バースト  発動", "バースト  強化", "バースト  レベル", "バースト  弾消し", "バースト  時間"},
+           {{"敵に攻撃を当てるとゲージが溜まります。", "ボムが最大数より少ないと、満タンの", "ゲージはボム1つに変わります。", "ボムが最大数ならゲージは満タンのまま", "バーストに使えます。"},
+            {"バースト: C キー（TYPE B: Z キー）", "ゲージが満タンでなくても、ボムを1つ", "使って発動できます。", "自機の周りに時間のリングが現れ、", "時間が切れるとバーストは終わります。"},
+            {"バースト中は移動が1.5倍の速さになり、", "弾とレーザーが強化されます。", "攻撃力はレベルに応じて上がります。"},
+            {"バースト中にゲージが満タンでもう一度", "押すとレベルが上がります（最大3）。", "レベル3か、満タンでない時に押すと", "バーストは解除されます。"},
+            {"発動・レベルアップ・解除のたびに", "画面の敵弾が消えます。", "バースト中は自機の弾・レーザー・機体が", "敵弾を打ち消します。"},
+            {"1回目のバーストは600フレーム続きます。", "使うたびに50フレームずつ短くなり、", "6回目からは350フレームです。", "ゲージの使い方が勝負の鍵です。"}}},
+      }};
+  return w;
+}
+
+const Words& English() {
+  static const Words w = {
+      "TELUM",
+      {"START BATTLE", "SCORES", "FIGHTER MAKER", "TEST BATTLE", "HELP", "OPTIONS", "QUIT"},
+      {"RESUME", "RETRY", "BACK TO MENU"},
+      {"Name", "Type", "Colour", "Speed", "Power", "Bombs",
+       "Shot type", "Interval", "Shot speed", "Acceleration", "Muzzle", "Angle", "Angle step", "Swing", "Max angle", "Min angle", "Swing steps",
+       "Laser", "Size", "Speed",
+       "Option", "Type", "Position", "Interval", "Shot speed", "Muzzle", "Angle", "Swing", "Max angle", "Min angle", "Lock-on"},
+      {"CONTROLS", "RULES", "SHOT", "LASER", "OPTION UNITS", "BOMBER", "BURST", "BACK"},
+      {"STOCK", "AUTO BOMB", "DESIGN", "VOLUME", "KEYS", "JOYPAD", "DEFAULTS", "BACK"},
+      "SELECT FIGHTER",
+      "SELECT ENEMY",
+      "SELECT MUSIC",
+      {
+          {{"Controls: moving", "Controls: shot", "Controls: bomb", "Controls: other keys"},
+           {{"The cursor keys move your fighter.", "Hold Shot for 10 frames or more for", "focus mode: you move at half speed.", "Your fighter stays inside the play field."},
+            {"Shot: left Shift (TYPE B: S)", "Hold it for focus mode: the laser", "and the option units join in.", "Auto: Z (TYPE B: F)", "While Auto is on, you keep firing."},
+            {"Bomb: X (TYPE B: D)", "Turns the enemy bullets into items.", "You are invulnerable for 200 frames.", "Each fighter has its own bomb count.", "With AUTO BOMB on, a bomb goes off by", "itself when you are hit with one left."},
+            {"Burst: C (TYPE B: Z)", "Pause: Esc", "The key layout (TYPE A / B) and the", "joypad are set under OPTIONS.", "Test battle (for content makers):", "1 to 5 game speed, Space invulnerable,", "H hit areas, F5 reload the data files,", "F12 saves the screen in screenshots/"}}},
+          {{"Rules: the goal", "Rules: parts", "Rules: phases", "Rules: items", "Rules: score"},
+           {{"Pick a fighter, an enemy and a tune,", "then fight that one boss.", "Bring its hit points to zero to win.", "When your stock runs out, the game is over.", "Set the stock under OPTIONS."},
+            {"A boss is built from several parts.", "As its hit points fall, parts break off.", "When a heavy part falls off,", "the boss moves faster.", "When its body breaks, the boss is beaten."},
+            {"When the hit points pass a mark,", "the attack changes and every enemy", "bullet on the screen vanishes.", "Later phases are denser. Some bosses", "guard themselves during your bombs."},
+            {"Bullets cleared by a bomb or a burst", "become items.", "Come near and they fly to you.", "Take them one after another for more points."},
+            {"Each enemy keeps its top ten scores;", "see them under SCORES.", "Beat a boss without losing a life", "for a large defeat bonus."}}},
+          {{"Shot"}, {{"Fires along 16 lines at once.", "Moving down spreads the outer lines.", "Moving left or right swings them.", "During a burst your shots fly twice", "as fast and twice as wide."}}},
+          {{"Laser"}, {{"In focus mode a laser fires ahead.", "It stops at the first part it meets", "and deals heavy damage every frame.", "During a burst it grows twice as fast."}}},
+          {{"Option units"}, {{"In focus mode they unfold left and right.", "Lock-on units keep aiming at the enemy.", "Sweep units fire in a fan.", "Set their places and angles in the maker."}}},
+          {{"Bomber"}, {{"A bomb turns enemy bullets into items.", "You are invulnerable while it lasts.", "Guarding bosses take no damage", "while it lasts."}}},
+          {{"(spare)"}, {{"This page is never shown."}}},
+          {{"Burst: the gauge", "Burst: starting", "Burst: power", "Burst: levels", "Burst: clearing", "Burst: time"},
+           {{"Hitting the enemy fills the gauge.", "With fewer bombs than the most you can", "hold, a full gauge becomes a bomb.", "With every bomb in stock, the full gauge", "waits for a burst."},
+            {"Burst: C (TYPE B: Z)", "Without a full gauge, a burst costs", "one bomb.", "A ring of time circles your fighter;", "when it runs out, the burst ends."},
+            {"During a burst you move 1.5 times as", "fast and your shots and laser grow", "stronger; the higher the level,", "the stronger they are."},
+            {"Press Burst again with a full gauge", "to raise the level (up to 3).", "At level 3, or without a full gauge,", "pressing it ends the burst."},
+            {"Starting, raising and ending a burst", "clears the enemy bullets on screen.", "During a burst your shots, laser and", "ship cancel the enemy bullets."},
+            {"The first burst lasts 600 frames.", "Each one after is 50 frames shorter,", "down to 350 from the sixth on.", "Spend the gauge wisely."}}},
+      }};
+  return w;
 }
 
 void MakeDesign(const Look& look) {
@@ -247,11 +327,13 @@ void MakeDesign(const Look& look) {
   t += "name=" + look.name + "\n";
   t += "title=" + save("title.png", TitleLogo(look)) + "\npos=" + P(90, 90) + "\n";
   t += "back=" + save("title_back.png", Sky(look, 640, 480, false)) + "\nsize=" + P(640, 480) + "\n";
-  t += "push=" + save("push.png", TextPicture("PRESS SHOT KEY", 280, 40, th, 22, false)) + "\npos=" + P(180, 330) + "\n";
+  // the prompt names the keys: Shift is Shot and Z is Auto (Burst in TYPE B); either answers it
+  t += "push=" + save("push.png", TextPicture("PRESS SHOT (SHIFT / Z)", 360, 40, th, 22, false)) +
+       "\npos=" + P(140, 330) + "\n";
   t += "menu=" + save("menu_frame.png", MenuFrame(look)) + "\npos=" + P(20, 55) + "\n";
   t += "back=" + save("menu_back.png", Sky(look, 640, 480, false)) + "\nsize=" + P(640, 480) + "\n";
-  std::vector<std::string> menu_items = {"バトル開始", "スコア閲覧", "自機メーカー", "テストバトル", "ヘルプ", "オプション", "終了"};
-  t += "select=" + save("menu_items.png", MenuCells(menu_items, 220, 34, th, 18)) + "\nside=0\nsize=" + P(220, 34) + "\n";
+  const Words& w = *look.words;
+  t += "select=" + save("menu_items.png", MenuCells(w.menu, 220, 34, th, 18)) + "\nside=0\nsize=" + P(220, 34) + "\n";
   int set_x = m ? 60 : 360;
   t += "ini_x=" + L(Pairs(Same(m ? -240 : 660, 7))) + "\n";
   t += "ini_y=" + L(Pairs(Steps(80, 40, 7))) + "\n";
@@ -262,18 +344,28 @@ void MakeDesign(const Look& look) {
   t += "back=" + save("battle_back.png", BattleBack(look)) + "\n";
   t += "wind=" + save("battle_frame.png", BattleFrame(look)) + "\n";
   t += "size=480\nspd=" + N(m ? 2 : 1) + "\n";
+  // Fighters and enemies: 6 x 4 cells of 52 pixels inside the 320-pixel field, room for 24
+  // of each (the maker adds fighters); the tunes keep their larger 3 x 2 cells.
+  std::string cell = save("cursor_small.png", Cursor(48, th));
   std::string cursor = save("cursor.png", Cursor(64, th));
-  auto grid = [&](const std::string& key, const std::string& heading_text, int size, int row, int line, int gy) {
+  struct Grid {
+    int icon, row, line, x, y, step, name_x, name_y;
+  };
+  auto grid = [&](const std::string& key, const std::string& heading_text, const std::string& frame,
+                  const Grid& g) {
     std::string s = key + "=" + save(key + "_head.png", TextPicture(heading_text, 300, 40, th, 20, true)) + "\n";
     s += "pos=" + P(170, 60) + "\n";
-    s += "select=" + cursor + "\nsize=" + N(size) + "\nrow=" + N(row) + "\nline=" + N(line) + "\n";
-    s += "pos=" + P(row == 4 ? 212 : 240, gy) + "\ninterval=" + P(row == 4 ? 72 : 80, 80) + "\n";
-    s += "name=" + P(200, gy + line * 80) + "\n";
+    s += "select=" + frame + "\nsize=" + N(g.icon) + "\nrow=" + N(g.row) + "\nline=" + N(g.line) + "\n";
+    s += "pos=" + P(g.x, g.y) + "\ninterval=" + P(g.step, g.step) + "\n";
+    s += "name=" + P(g.name_x, g.name_y) + "\n";
     return s;
   };
-  t += grid("fighter", "自機選択 - SELECT FIGHTER", 48, 4, 2, 170);
-  t += grid("enemy", "敵選択 - SELECT ENEMY", 56, 4, 2, 170);
-  t += grid("bgm", "曲選択 - SELECT MUSIC", 48, 3, 2, 170);
+  // Aurora shows the cursor's name above its cells, the others below
+  const int cells_y = m ? 170 : 150;
+  const int name_y = m ? 118 : cells_y + 3 * 52 + 38;
+  t += grid("fighter", w.fighter_head, cell, {40, 6, 4, 190, cells_y, 52, 176, name_y});
+  t += grid("enemy", w.enemy_head, cell, {42, 6, 4, 190, cells_y, 52, 176, name_y});
+  t += grid("bgm", w.music_head, cursor, {48, 3, 2, 240, 170, 80, 200, 330});
   t += "music=" + save("music.png", MusicIcon(0, th)) + "\n";
   t += "randam=" + save("random.png", MusicIcon(1, th)) + "\n";
   t += "not=" + save("nomusic.png", MusicIcon(2, th)) + "\n";
@@ -282,7 +374,7 @@ void MakeDesign(const Look& look) {
     std::vector<Image> cells = {TextPicture("PAUSE", 240, 48, th, 30, true), TextPicture("GAME OVER", 240, 48, th, 30, true),
                                 TextPicture("ENEMY DEFEATED", 240, 48, th, 26, true)};
     t += "pause=" + save("pause.png", Tile(cells, 1)) + "\npos=" + P(200, 120) + "\nsize=" + P(240, 48) + "\n";
-    t += "select=" + save("pause_items.png", MenuCells({"再開する", "やり直す", "メニューに戻る"}, 200, 32, th, 17)) +
+    t += "select=" + save("pause_items.png", MenuCells(w.pause, 200, 32, th, 17)) +
          "\nsize=" + P(200, 32) + "\n";
     t += "ini_x=" + L(Pairs(Same(m ? -220 : 660, 3))) + "\nini_y=" + L(Pairs(Steps(210, 44, 3))) + "\n";
     t += "set_x=" + L(Pairs(Same(220, 3))) + "\nset_y=" + L(Pairs(Steps(210, 44, 3))) + "\n";
@@ -316,11 +408,7 @@ void MakeDesign(const Look& look) {
     t += "step=" + save("maker_steps.png", MenuCells({"BODY", "SHOT", "LASER", "OPTION", "SAVE"}, 150, 22, th, 13)) +
          "\nsize=" + P(150, 22) + "\n";
     t += "x=" + L(Same(5, 10)) + "\ny=" + L(Pairs(Steps(76, 24, 5))) + "\n";
-    std::vector<std::string> items = {"名前", "タイプ", "カラー", "移動速度", "攻撃力", "ボム数",
-                                      "弾の種類", "発射間隔", "弾速", "加速度", "発射座標", "発射角度", "変化角度", "振れ幅", "最大角度", "最小角度", "振れる数",
-                                      "レーザー", "サイズ", "速さ",
-                                      "オプション", "タイプ", "設置座標", "発射間隔", "弾速", "発射座標", "発射角度", "振れ幅", "最大角度", "最小角度", "ロックオン"};
-    t += "select=" + save("maker_items.png", MenuCells(items, 150, 24, th, 14)) + "\nside=0\nsize=" + P(150, 24) + "\n";
+    t += "select=" + save("maker_items.png", MenuCells(w.maker, 150, 24, th, 14)) + "\nside=0\nsize=" + P(150, 24) + "\n";
     t += "speed=" + save("maker_speed.png", MenuCells({"SLOW", "NORMAL", "FAST"}, 72, 22, th, 12)) + "\nsize=" + P(72, 22) + "\n";
     t += "power=" + save("maker_power.png", MenuCells({"LOW", "MIDDLE", "HIGH"}, 72, 22, th, 12)) + "\nsize=" + P(72, 22) + "\n";
     t += "shot=" + save("maker_shot.png", MenuCells({"SOLID", "BEAM"}, 72, 22, th, 12)) + "\nsize=" + P(72, 22) + "\n";
@@ -370,8 +458,7 @@ void MakeDesign(const Look& look) {
   // Help section.
   {
     t += "help=" + save("help_frame.png", Panel(420, 320, th, 0.5f)) + "\npos=" + P(m ? 10 : 210, 60) + "\n";
-    std::vector<std::string> items = {"基本操作", "ルール", "ショット", "レーザー", "オプション", "ボンバー", "バースト", "戻る"};
-    t += "select=" + save("help_items.png", MenuCells(items, 170, 30, th, 16)) + "\nside=0\nsize=" + P(170, 30) + "\n";
+    t += "select=" + save("help_items.png", MenuCells(w.help, 170, 30, th, 16)) + "\nside=0\nsize=" + P(170, 30) + "\n";
     int hx = m ? 450 : 20;
     t += "ini_x=" + L(Pairs(Same(m ? 660 : -200, 8))) + "\nini_y=" + L(Pairs(Steps(70, 40, 8))) + "\n";
     t += "set_x=" + L(Pairs(Same(hx, 8))) + "\nset_y=" + L(Pairs(Steps(70, 40, 8))) + "\n";
@@ -384,8 +471,7 @@ void MakeDesign(const Look& look) {
   // Option section.
   {
     t += "option=" + save("option_frame.png", Panel(600, 400, th, 0.5f)) + "\npos=" + P(20, 20) + "\n";
-    std::vector<std::string> items = {"残機", "オートボム", "デザイン", "音量", "キー配置", "ジョイパッド", "初期化", "戻る"};
-    t += "select=" + save("option_items.png", MenuCells(items, 180, 30, th, 16)) + "\nside=0\nsize=" + P(180, 30) + "\n";
+    t += "select=" + save("option_items.png", MenuCells(w.option, 180, 30, th, 16)) + "\nside=0\nsize=" + P(180, 30) + "\n";
     int ox = m ? 420 : 40, vx = m ? 60 : 260;
     t += "ini_x=" + L(Pairs(Same(m ? 660 : -200, 8))) + "\nini_y=" + L(Pairs(Steps(40, 46, 8))) + "\n";
     t += "set_x=" + L(Pairs(Same(ox, 8))) + "\nset_y=" + L(Pairs(Steps(40, 46, 8))) + "\n";
@@ -421,11 +507,18 @@ void MakeDesigns() {
            "title=data/se/title.wav\nenter=data/se/enter.wav\ncancel=data/se/cancel.wav\nselect=data/se/select.wav\n"
            "bomb=data/se/bomb.wav\nbreak=data/se/break.wav\nburst_up=data/se/burst_up.wav\n"
            "burst_down=data/se/burst_down.wav\n");
-  Look nocturne{"Nocturne", "nocturne", NightTheme(), Rgb(4, 8, 26), Rgb(10, 34, 66), Rgb(30, 110, 140), 31, false};
-  Look aurora{"Aurora", "aurora", DuskTheme(), Rgb(20, 6, 36), Rgb(50, 20, 70), Rgb(150, 60, 160), 47, true};
+  Look nocturne{"Nocturne", "nocturne", NightTheme(), Rgb(4, 8, 26), Rgb(10, 34, 66), Rgb(30, 110, 140),
+                31, false, &Japanese()};
+  Look aurora{"Aurora", "aurora", DuskTheme(), Rgb(20, 6, 36), Rgb(50, 20, 70), Rgb(150, 60, 160), 47,
+              true, &Japanese()};
+  Look english{"English", "english", DawnTheme(), Rgb(8, 10, 24), Rgb(36, 28, 44),
+                Rgb(190, 110, 60), 59, false, &English()};
   MakeDesign(nocturne);
   MakeDesign(aurora);
-  SaveText("data/load/design.txt", "load=data/design/nocturne/design.txt\nload=data/design/aurora/design.txt\n");
+  MakeDesign(english);
+  SaveText("data/load/design.txt",
+           "load=data/design/nocturne/design.txt\nload=data/design/aurora/design.txt\n"
+           "load=data/design/english/design.txt\n");
 }
 
 }  // namespace contentgen

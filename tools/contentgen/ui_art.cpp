@@ -16,6 +16,10 @@ UiTheme DuskTheme() {
   return {Rgb(255, 225, 200), palette::kMagenta, Rgb(40, 14, 52), Rgb(255, 240, 150)};
 }
 
+UiTheme DawnTheme() {
+  return {Rgb(240, 236, 225), palette::kAmber, Rgb(26, 24, 46), Rgb(255, 250, 235)};
+}
+
 Image GlyphStrip(const std::string& chars, int w, int h, Color ink, Color glow, int font_size) {
   std::vector<Image> cells;
   TextStyle st;

@@ -18,6 +18,7 @@ struct UiTheme {
 
 UiTheme NightTheme();  // teal on deep blue
 UiTheme DuskTheme();   // amber and magenta on violet
+UiTheme DawnTheme();   // amber on slate
 
 // Ten cells (or eleven with a sign) of w x h: the glyphs of chars, one per cell.
 Image GlyphStrip(const std::string& chars, int w, int h, Color ink, Color glow, int font_size);
