@@ -49,6 +49,7 @@ struct Words {
   std::vector<std::string> menu, pause, maker, help, option;
   std::string fighter_head, enemy_head, music_head;
   std::vector<HelpTopic> topics;  // in page-slot order; the spare slot is a topic of its own
+  std::string descriptions;       // texts.txt; empty: the game's own (Japanese) texts
 };
 
 struct Look {
@@ -230,6 +231,48 @@ std::vector<Image> HelpPages(const Look& look) {
   return out;
 }
 
+// The description window's texts of the English design (texts.txt beside its design file).
+// ASCII only: the file is Shift-JIS.
+std::string EnglishDescriptions() {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> groups = {
+      {"title",
+       {"Start a battle: pick a fighter, an enemy and a tune", "See the top ten scores of each enemy",
+        "Build your own fighter", "Try fighters and enemies; delete check.ini to leave it for good",
+        "How to play", "Settings: stock, design, volume, keys and joypad", "Quit the game"}},
+      {"help",
+       {"Moving, shooting and the other keys", "How a battle is won and scored", "About the shot",
+        "About the laser", "About the option units", "About the bomber", "About the burst",
+        "Back to the title"}},
+      {"option",
+       {"How many lives a battle starts with", "A bomb goes off by itself when you are hit",
+        "The screen design and the HUD layout", "Music and sound effect volumes",
+        "The keyboard layout", "The joypad's buttons", "Back to the default settings",
+        "Save and go back to the title"}},
+      {"pause", {"Back to the battle", "Start the battle again", "Back to the title"}},
+      {"maker_body",
+       {"Name your fighter", "Pick the body", "Pick the colour", "Pick the moving speed",
+        "Pick the attack power", "Pick the number of bombs"}},
+      {"maker_shot",
+       {"Pick the shot", "Pick the firing interval", "Pick the shot speed",
+        "Pick the acceleration", "Pick where each shot leaves", "Pick each shot's angle",
+        "Pick how each shot turns in flight", "How far the shots swing as you move",
+        "The largest swing", "The smallest swing", "How many shots swing"}},
+      {"maker_laser", {"Use a laser or not", "The laser's width", "The laser's speed"}},
+      {"maker_option",
+       {"Use option units or not", "Pick the option type", "Pick where the options sit",
+        "Pick the options' firing interval", "Pick the options' shot speed",
+        "Pick where their shots leave", "Pick their shots' angles",
+        "How far their shots swing as you move", "The largest swing", "The smallest swing",
+        "Lock on to the enemy or not"}},
+      {"maker_save", {"Go back and change something", "Save the fighter; it joins the fighter selection at once"}},
+  };
+  std::string t = "# Description texts of this design (key=text; see docs/content.md)\n";
+  for (const auto& [key, texts] : groups)
+    for (size_t i = 0; i < texts.size(); ++i) t += key + N(static_cast<int>(i) + 1) + "=" + texts[i] + "\n";
+  t += "maker_back=Back\nmaker_next=Next\nmaker_save_failed=The fighter could not be saved\n";
+  return t;
+}
+
 const Words& Japanese() {
   static const Words w = {
       "翠門 TELUM",
@@ -268,7 +311,8 @@ const Words& Japanese() {
             {"バースト中にゲージが満タンでもう一度", "押すとレベルが上がります（最大3）。", "レベル3か、満タンでない時に押すと", "バーストは解除されます。"},
             {"発動・レベルアップ・解除のたびに", "画面の敵弾が消えます。", "バースト中は自機の弾・レーザー・機体が", "敵弾を打ち消します。"},
             {"1回目のバーストは600フレーム続きます。", "使うたびに50フレームずつ短くなり、", "6回目からは350フレームです。", "ゲージの使い方が勝負の鍵です。"}}},
-      }};
+      },
+      ""};
   return w;
 }
 
@@ -310,7 +354,8 @@ const Words& English() {
             {"Press Burst again with a full gauge", "to raise the level (up to 3).", "At level 3, or without a full gauge,", "pressing it ends the burst."},
             {"Starting, raising and ending a burst", "clears the enemy bullets on screen.", "During a burst your shots, laser and", "ship cancel the enemy bullets."},
             {"The first burst lasts 600 frames.", "Each one after is 50 frames shorter,", "down to 350 from the sixth on.", "Spend the gauge wisely."}}},
-      }};
+      },
+      EnglishDescriptions()};
   return w;
 }
 
@@ -498,6 +543,7 @@ void MakeDesign(const Look& look) {
   }
   t += "se=data/se/se.txt\n";
   SaveText(d + "design.txt", t);
+  if (!look.words->descriptions.empty()) SaveText(d + "texts.txt", look.words->descriptions);
 }
 
 }  // namespace
