@@ -6,6 +6,7 @@
 
 #include "core/read_buffers.h"
 #include "core/settings.h"
+#include "design/design_texts.h"
 #include "design/menu_texts.h"
 #include "platform/platform.h"
 
@@ -813,6 +814,7 @@ static void ReadDesign(int index, DataFile* file) {
     for (const DataLine& line : kDesignFileLines) ScanDataLine(file, line);
     ReadHelpPageList(buffers.help_image_list);
     ReadSoundList(buffers.sound_list, &design_sounds[index]);
+    LoadDesignTexts(index, design_paths[index]);
 
     DesignData& d = designs[index];
     std::copy_n(SharedBuffers().name, kPathSize, d.name);
@@ -852,6 +854,7 @@ void ClearDesigns() {
     design_count = 0;
     for (DesignData& d : designs) d = DesignData{};
     for (SeTable& s : design_sounds) s = SeTable{};
+    ClearDesignTexts();
     for (auto& path : design_paths) path[0] = '\0';
     buffers = DesignReadBuffers{};
     for (int slot = 0; slot < kHelpPages; slot++) {
