@@ -3,9 +3,11 @@
 
 #include <string>
 
+#include "design/design_data.h"
+#include "design/design_texts.h"
 #include "platform/platform.h"
 
-static constexpr int kMenuDescriptions = 3;
+static constexpr int kMenuDescriptions = kPauseItems;
 
 static const char* const kMenuTexts[kMenuDescriptions] = {
     "ポーズを解除して再開します",
@@ -27,5 +29,7 @@ const char* RandomMusicName() { return random_name.c_str(); }
 const char* NoMusicName() { return no_music_name.c_str(); }
 
 const char* BattleMenuDescription(int item) {
-    return (item >= 0 && item < kMenuDescriptions) ? menu_texts[item].c_str() : "";
+    if (item < 0 || item >= kMenuDescriptions) return "";
+    const char* given = CurrentDesignText(kTextPause, item);
+    return given != nullptr ? given : menu_texts[item].c_str();
 }

@@ -6,5 +6,6 @@ void ConvertBattleTexts();
 // Shift-JIS; "" before the conversion.
 const char* RandomMusicName();
 const char* NoMusicName();
-// The description of pause or result menu item 0..2; "" for any other item.
+// The description of pause or result menu item 0..2: the current design's own (texts.txt) or the
+// built-in one; "" for any other item.
 const char* BattleMenuDescription(int item);

@@ -6,6 +6,7 @@
 
 #include "core/read_buffers.h"
 #include "core/settings.h"
+#include "design/design_texts.h"
 #include "design/menu_texts.h"
 #include "platform/platform.h"
 
@@ -638,12 +639,14 @@ static void FillScore(ScoreSection* s) {
         s->rows[r] =
             MakeGlide(b.score_ini_x[r], b.score_ini_y[r], b.score_set_x[r], b.score_set_y[r]);
     }
-    LoadDivGraph(b.score_number, kDesignDigits, kDesignDigits, 1, b.score_number_size[0], b.score_number_size[1], s->digit_cells);
+    LoadDivGraph(b.score_number, kDesignDigits, kDesignDigits, 1, b.score_number_size[0],
+                 b.score_number_size[1], s->digit_cells);
     s->digit_width = b.score_number_size[0];
     s->digit_height = b.score_number_size[1];
     s->digit_pos = Pos(b.score_number_pos);
     s->digit_side = b.score_number_side;
-    LoadDivGraph(b.rank, kRankLabels, kRankLabels, 1, b.rank_size[0], b.rank_size[1], s->rank_cells);
+    LoadDivGraph(b.rank, kRankLabels, kRankLabels, 1, b.rank_size[0], b.rank_size[1],
+                 s->rank_cells);
     s->rank_width = b.rank_size[0];
     s->rank_height = b.rank_size[1];
     s->rank_pos = Pos(b.rank_pos);
@@ -682,7 +685,8 @@ static void FillMaking(MakingSection* m) {
     m->laser_height = b.laser_size[1];
     m->map = LoadGraph(b.map);
     m->preview_scale = b.ex_rate / 100.0;
-    LoadDivGraph(b.pointa, kPointerCells, kPointerCells, 1, b.pointa_size[0], b.pointa_size[1], m->pointer_cells);
+    LoadDivGraph(b.pointa, kPointerCells, kPointerCells, 1, b.pointa_size[0], b.pointa_size[1],
+                 m->pointer_cells);
     m->pointer_width = b.pointa_size[0];
     m->pointer_height = b.pointa_size[1];
     m->arrow = LoadGraph(b.arrow);
@@ -697,7 +701,8 @@ static void FillMaking(MakingSection* m) {
     m->last_height = b.last_size[1];
     FillLayeredGlides(b.last_ini_x, b.last_ini_y, b.last_set_x, b.last_set_y, kMakerButtons,
                       m->last[0], m->last[1]);
-    LoadDivGraph(b.making_number, kDesignDigits, kDesignDigits, 1, b.making_number_size[0], b.making_number_size[1], m->digit_cells);
+    LoadDivGraph(b.making_number, kDesignDigits, kDesignDigits, 1, b.making_number_size[0],
+                 b.making_number_size[1], m->digit_cells);
     m->digit_width = b.making_number_size[0];
     m->digit_height = b.making_number_size[1];
 
@@ -787,7 +792,8 @@ static void FillOption(OptionSection* o) {
     o->item_height = b.option_select_size[1];
     FillLayeredGlides(b.option_ini_x, b.option_ini_y, b.option_set_x, b.option_set_y, kOptionItems,
                       o->items[0], o->items[1]);
-    LoadDivGraph(b.option_number, kDesignDigits, kDesignDigits, 1, b.option_number_size[0], b.option_number_size[1], o->digit_cells);
+    LoadDivGraph(b.option_number, kDesignDigits, kDesignDigits, 1, b.option_number_size[0],
+                 b.option_number_size[1], o->digit_cells);
     o->digit_width = b.option_number_size[0];
     o->digit_height = b.option_number_size[1];
     o->digit_pos = Pos(b.stock_pos);
@@ -808,6 +814,7 @@ static void ReadDesign(int index, DataFile* file) {
     for (const DataLine& line : kDesignFileLines) ScanDataLine(file, line);
     ReadHelpPageList(buffers.help_image_list);
     ReadSoundList(buffers.sound_list, &design_sounds[index]);
+    LoadDesignTexts(index, design_paths[index]);
 
     DesignData& d = designs[index];
     std::copy_n(SharedBuffers().name, kPathSize, d.name);
@@ -847,6 +854,7 @@ void ClearDesigns() {
     design_count = 0;
     for (DesignData& d : designs) d = DesignData{};
     for (SeTable& s : design_sounds) s = SeTable{};
+    ClearDesignTexts();
     for (auto& path : design_paths) path[0] = '\0';
     buffers = DesignReadBuffers{};
     for (int slot = 0; slot < kHelpPages; slot++) {

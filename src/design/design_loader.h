@@ -1,5 +1,6 @@
-// The screen designs: data/load/design.txt, the design files it lists and the help page and sound
-// lists each design names, loaded once into a table indexed by the design's place in the list.
+// The screen designs: data/load/design.txt, the design files it lists, the help page and sound
+// lists each design names and the texts.txt beside each design file, loaded once into a table
+// indexed by the design's place in the list.
 #pragma once
 
 #include "core/table_sizes.h"

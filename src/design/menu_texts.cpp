@@ -4,6 +4,7 @@
 #include <string>
 
 #include "design/design_data.h"
+#include "design/design_texts.h"
 #include "platform/platform.h"
 
 static const char* const kTitleTexts[kTitleItems] = {
@@ -40,14 +41,22 @@ void ConvertMenuTexts() {
     for (int i = 0; i < kOptionItems; i++) option_texts[i] = platform::Utf8ToSjis(kOptionTexts[i]);
 }
 
+// The current design's text for the item, else the built-in one.
+static const char* Description(DesignTextGroup group, const std::string* built_in, int count,
+                               int item) {
+    if (item < 0 || item >= count) return "";
+    const char* given = CurrentDesignText(group, item);
+    return given != nullptr ? given : built_in[item].c_str();
+}
+
 const char* TitleDescription(int item) {
-    return (item >= 0 && item < kTitleItems) ? title_texts[item].c_str() : "";
+    return Description(kTextTitle, title_texts, kTitleItems, item);
 }
 
 const char* HelpDescription(int item) {
-    return (item >= 0 && item < kHelpItems) ? help_texts[item].c_str() : "";
+    return Description(kTextHelp, help_texts, kHelpItems, item);
 }
 
 const char* OptionDescription(int item) {
-    return (item >= 0 && item < kOptionItems) ? option_texts[item].c_str() : "";
+    return Description(kTextOption, option_texts, kOptionItems, item);
 }

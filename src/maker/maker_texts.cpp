@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "design/design_data.h"
+#include "design/design_texts.h"
 #include "maker/maker_rows.h"
 #include "platform/platform.h"
 
@@ -33,12 +34,19 @@ void ConvertMakerTexts() {
 const char* MakerRowText(int stage, int step) {
     if (stage < 0 || stage >= kMakerStages) return "";
     if (step < 0 || step >= static_cast<int>(row_texts[stage].size())) return "";
-    return row_texts[stage][step].c_str();
+    // the design's groups run in stage order; a button of stages 0 to 3 has no key
+    const char* given =
+        CurrentDesignText(static_cast<DesignTextGroup>(kTextMakerBody + stage), step);
+    return given != nullptr ? given : row_texts[stage][step].c_str();
 }
 
 const char* MakerButtonText(int cursor_kind) {
     if (cursor_kind < 1 || cursor_kind > 2) return "";
-    return button_texts[cursor_kind - 1].c_str();
+    const char* given = CurrentDesignText(cursor_kind == 1 ? kTextMakerBack : kTextMakerNext, 0);
+    return given != nullptr ? given : button_texts[cursor_kind - 1].c_str();
 }
 
-const char* MakerSaveFailedText() { return save_failed.c_str(); }
+const char* MakerSaveFailedText() {
+    const char* given = CurrentDesignText(kTextMakerSaveFailed, 0);
+    return given != nullptr ? given : save_failed.c_str();
+}

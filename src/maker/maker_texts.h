@@ -1,4 +1,5 @@
-// The maker's built-in help lines for the description window, in Shift-JIS once converted.
+// The maker's help lines for the description window, in Shift-JIS: the current design's own
+// (texts.txt) or the built-in ones, converted once.
 #pragma once
 
 // Converts the texts from the program's UTF-8 once; before that every text is empty.

@@ -115,6 +115,12 @@ const FixtureCase kFixtureCases[] = {
     {"capacity",
      {"data/load/shot.txt:17: only 15 bullet kinds are read; this line and the ones after it "
       "are ignored"}},
+    // a design's texts.txt: what the game ignores; the lines it takes are no finding
+    {"design_texts",
+     {"data/design/nocturne/texts.txt:3: unknown key \"titel2\": the line is ignored",
+      "data/design/nocturne/texts.txt:4: unknown key \"title8\" (title1..title7): the line is "
+      "ignored",
+      "data/design/nocturne/texts.txt:5: no \"=\" on the line: it is ignored"}},
     {"list_ending",
      {"data/load/jiki.txt:4: no line break at the end: the next fighter the maker saves joins "
       "this line"}},

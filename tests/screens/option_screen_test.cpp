@@ -4,14 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include "battle/battle_texts.h"
 #include "core/input.h"
 #include "core/notice.h"
 #include "core/scene.h"
 #include "core/settings.h"
 #include "design/design_loader.h"
+#include "design/menu_texts.h"
 #include "hud/disp_loader.h"
+#include "maker/maker_texts.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
 #include "screens/screen_test_util.h"
@@ -314,6 +319,70 @@ TEST_F(OptionScreen, SaveAppliesWritesAndSwitchesTheDesignWhenLeft) {
     Picture title;
     ASSERT_TRUE(title.Valid());
     EXPECT_TRUE(Near(title.At(630, 470), screen_test::kRedMenuBackColor));
+}
+
+// Every description getter with the key a design gives it by; `given` nullptr: the design's
+// texts.txt lacks the key.
+struct ShownText {
+    const char* key;
+    const char* (*text)();
+    const char* given;
+};
+
+TEST_F(OptionScreen, SavingAnotherDesignSwitchesEveryDescriptionAtOnce) {
+    // red (design 1) in a folder of its own beside its texts.txt; blue and green have none
+    test::WriteFile(Path("data/en/red.txt"), test::ReadFile(Path("data/design/red.txt")));
+    test::WriteFile(Path("data/en/texts.txt"),
+                    "title1=Start\nhelp8=Back\noption3=Design\npause2=Retry\n"
+                    "maker_body1=Name\nmaker_option11=Lock\nmaker_save2=Save\n"
+                    "maker_back=Back\nmaker_next=Next\nmaker_save_failed=Not saved\n");
+    test::WriteFile(Path("data/load/design.txt"),
+                    "load=data/design/blue.txt\nload=data\\en\\red.txt\n"
+                    "load=data/design/green.txt\n");
+    ClearDesigns();
+    ASSERT_TRUE(LoadDesigns());
+    ConvertBattleTexts();
+    ConvertMakerTexts();
+    const ShownText shown[] = {
+        {"title1", [] { return TitleDescription(0); }, "Start"},
+        {"title2", [] { return TitleDescription(1); }, nullptr},
+        {"help8", [] { return HelpDescription(7); }, "Back"},
+        {"option3", [] { return OptionDescription(2); }, "Design"},
+        {"pause2", [] { return BattleMenuDescription(1); }, "Retry"},
+        {"pause3", [] { return BattleMenuDescription(2); }, nullptr},
+        {"maker_body1", [] { return MakerRowText(0, 0); }, "Name"},
+        {"maker_option11", [] { return MakerRowText(3, 10); }, "Lock"},
+        {"maker_save2", [] { return MakerRowText(4, 1); }, "Save"},
+        {"maker_back", [] { return MakerButtonText(1); }, "Back"},
+        {"maker_next", [] { return MakerButtonText(2); }, "Next"},
+        {"maker_save_failed", [] { return MakerSaveFailedText(); }, "Not saved"},
+    };
+    std::vector<std::string> built_in;
+    for (const ShownText& s : shown) {
+        built_in.push_back(s.text());
+        EXPECT_NE(built_in.back(), "") << s.key;
+        if (s.given != nullptr) {
+            EXPECT_NE(built_in.back(), s.given) << s.key;
+        }
+    }
+
+    GoTo(kOptionDesign);
+    Tap(kKeyRight);  // edit the design line
+    Tap(kKeyRight);  // design 1, red
+    Tap(kKeyLShift);
+    EXPECT_EQ(OptionDescription(2), built_in[3]) << "the screen keeps its design until it is left";
+    GoTo(kOptionSave);
+    Tap(kKeyLShift);
+    ASSERT_EQ(Settings().current_design, 1);
+    for (size_t i = 0; i < std::size(shown); i++) {
+        const std::string expected = shown[i].given != nullptr ? shown[i].given : built_in[i];
+        EXPECT_EQ(shown[i].text(), expected) << shown[i].key;
+    }
+
+    Settings().current_design = 2;
+    for (size_t i = 0; i < std::size(shown); i++) {
+        EXPECT_EQ(shown[i].text(), built_in[i]) << shown[i].key << " in green, without texts";
+    }
 }
 
 TEST_F(OptionScreen, LevelsFollowTheCurrentItemAndTheEditedValues) {
