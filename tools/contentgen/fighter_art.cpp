@@ -37,6 +37,25 @@ std::vector<float> Banked(const std::vector<float>& pts, float ox, float bank) {
   return out;
 }
 
+// A soft elliptical glow: full at the centre, gone at the rim.
+void EllipseGlow(Image& img, float cx, float cy, float rx, float ry, Color c, float power) {
+  for (int y = 0; y < img.h; ++y)
+    for (int x = 0; x < img.w; ++x) {
+      float d = std::hypot((x + 0.5f - cx) / rx, (y + 0.5f - cy) / ry);
+      if (d < 1.0f) BlendPixel(img, x, y, c, std::pow(1.0f - d, power));
+    }
+}
+
+// Fades the picture out toward (cx, cy): clear within `clear`, untouched from `full` on.
+void ClearAround(Image& img, float cx, float cy, float clear, float full) {
+  for (int y = 0; y < img.h; ++y)
+    for (int x = 0; x < img.w; ++x) {
+      float t = std::clamp((std::hypot(x + 0.5f - cx, y + 0.5f - cy) - clear) / (full - clear),
+                           0.0f, 1.0f);
+      img.At(x, y).a *= t * t * (3 - 2 * t);
+    }
+}
+
 }  // namespace
 
 Image DrawFighterBody(int style, Color hull, Color accent) {
@@ -103,12 +122,17 @@ Image DrawLaserBeam(int width, Color c) {
 
 Image DrawLaserRoot(int size, Color c) {
   std::vector<Image> cells;
+  const float m = size * 0.5f;
+  const float flare_y = m - size * 0.28f;  // on the nose, where the beam leaves it
   for (int i = 0; i < 2; ++i) {
     Image cell(size, size);
-    float m = size * 0.5f;
-    Glow(cell, m, m, m * (i == 0 ? 0.95f : 0.8f), WithAlpha(c, 0.8f), 1.4f);
-    FillCircle(cell, m, m, size * (i == 0 ? 0.2f : 0.16f), Mix(c, palette::kWhite, 0.6f));
-    FillCircle(cell, m, m, size * 0.1f, palette::kWhite);
+    const float k = i == 0 ? 1.0f : 0.85f;
+    EllipseGlow(cell, m, flare_y, size * 0.34f * k, size * 0.22f * k, WithAlpha(c, 0.8f), 1.4f);
+    FillEllipse(cell, m, flare_y, size * 0.17f * k, size * 0.1f * k, Mix(c, palette::kWhite, 0.6f));
+    FillEllipse(cell, m, flare_y, size * 0.09f * k, size * 0.055f * k, palette::kWhite);
+    // The cell's middle lies on the fighter's centre, its hit point: nothing there but the
+    // centre mark.
+    ClearAround(cell, m, m, size * 0.17f, size * 0.25f);
     cells.push_back(cell);
   }
   return Tile(cells, 2);

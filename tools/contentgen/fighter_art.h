@@ -11,7 +11,8 @@ Image DrawFighterBody(int style, Color hull, Color accent);
 Image DrawPlayerShot(Color c, int kind);
 // The beam strip, drawn opaque: width x 2 pixels, dark edges to a white core.
 Image DrawLaserBeam(int width, Color c);
-// Root: two cells of size x size side by side (a flickering muzzle flare).
+// Root: two cells of size x size side by side (a flickering muzzle flare on the nose), drawn
+// with their middle on the fighter's centre; clear around the middle, so the hit point shows.
 Image DrawLaserRoot(int size, Color c);
 // Tip: four cells of size x size; cells 2 and 3 show the beam striking something.
 Image DrawLaserTip(int size, Color c);
