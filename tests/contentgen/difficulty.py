@@ -100,6 +100,8 @@ def outcome(name, states):
             if phase != PLAYING:
                 continue
             start, lives0 = d, s["player"]["lives"]
+            if s["battle"]["enemy"] != int(name.split("-")[0]):
+                sys.exit("%s: the menus chose enemy %d" % (name, s["battle"]["enemy"]))
         hp = 100.0 * s["enemy"]["hp"] / s["enemy"]["hp_max"]
         lost = lives0 - s["player"]["lives"]
         seconds = (d - start) / 60.0
