@@ -42,7 +42,8 @@ class DefaultGame {
 };
 
 // Title prompt, "battle", the first fighter, enemy and tune; automatic fire from pass 150 and a
-// bomb at pass 580 while the screen is full of bullets. The fighter never moves, so it runs out.
+// bomb at pass 580 while the screen is full of bullets. The fighter never moves, so it runs out
+// (the first enemy is the gentlest: that takes it about a minute).
 const char kBattle[] =
     "5 press LSHIFT\n40 press LSHIFT\n80 press LSHIFT\n90 press LSHIFT\n100 press LSHIFT\n"
     "150 down Z\n580 press X\n";
@@ -62,7 +63,7 @@ TEST(BattleFullRun, BombItemsGameOverRankingAndScoreViewer) {
     DefaultGame game;
     std::vector<int> dumps = {kBomb - 1, kBomb + 2};
     for (int pass = kBomb + 10; pass <= kBomb + 120; pass += 10) dumps.push_back(pass);
-    constexpr int kLast = 3000;
+    constexpr int kLast = 4500;
     for (int pass = 800; pass <= kLast; pass += 50) dumps.push_back(pass);
     game.Run(kBattle, kLast + 1, dumps);
 

@@ -21,11 +21,11 @@ GAME = os.path.join(HERE, "..", "..", "game")
 # name, fighter, enemy, tune, passes, pilot style
 BATTLES = [
     ("corvid", 0, 0, 0, 4800, "weave"),
-    ("lantern", 1, 1, 1, 4800, "weave"),
-    ("bastion", 2, 2, 2, 4800, "weave"),
-    ("seraph", 3, 3, 0, 4800, "weave"),
-    ("sentinel", 0, 4, 0, 3600, "weave_full_stock"),  # six in stock: the boss is defeated
-    ("drifter", 1, 5, 2, 4800, "weave"),
+    ("seraph", 3, 1, 0, 4800, "weave"),
+    ("lantern", 1, 2, 1, 4800, "weave"),
+    ("drifter", 1, 3, 2, 4800, "weave"),
+    ("bastion", 2, 4, 2, 4800, "weave"),
+    ("sentinel", 0, 5, 0, 3600, "weave_full_stock"),  # six in stock: the boss is defeated
     ("heron", 2, 6, 0, 3000, "still"),  # sits still and loses its stock: a game over
 ]
 

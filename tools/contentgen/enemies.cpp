@@ -1,6 +1,8 @@
 // The default bosses (data/load/enemy.txt): seven enemies built from several parts, one for each
 // movement pattern, with both entry directions and all three guard rules; their bullet-pattern
-// lists, and a shared library of pattern files (data/danmaku/).
+// lists, and a shared library of pattern files (data/danmaku/). The list runs from easy to hard:
+// the first boss teaches, the ones after it ease harder patterns less and less, the last two
+// fire theirs in full (docs/content.md, "Difficulty", and tests/contentgen/difficulty.py).
 #include <algorithm>
 #include <map>
 #include <string>
@@ -65,6 +67,7 @@ struct EnemySpec {
   Color metal, trim;
   std::vector<Part> parts;
   std::vector<Entry> entries;
+  int tell = 0, volley_percent = 100, aimed_percent = 100;  // how Ease (below) eases it
 };
 
 // A step ends 150 idle frames after its last entry finished; a step that fires for less than
@@ -83,6 +86,21 @@ std::vector<Entry> LengthenShortSteps(std::vector<Entry> entries) {
     const int frames = longest[{en.hp_upper, en.no}];
     if (en.set_on < 0 || frames <= 0 || frames >= kMinStepFrames) continue;
     en.set = (en.set * kMinStepFrames + frames - 1) / frames;
+  }
+  return entries;
+}
+
+// The difficulty curve: a boss early in the list fires its patterns eased. Every step opens
+// with `tell` quiet frames more, so the player sees the step change before its first volley;
+// each entry fires `volley_percent` of its volleys, and an aimed one only `aimed_percent` of
+// those (at least one volley; chained entries follow their source and keep theirs). Aimed
+// volleys are what a fighter that never dodges meets most: they fly to where it is.
+std::vector<Entry> Ease(std::vector<Entry> entries, const EnemySpec& e) {
+  for (Entry& en : entries) {
+    if (en.set_on < 0) continue;
+    en.stay += e.tell;
+    en.set = std::max(1, en.set * e.volley_percent / 100);
+    if (en.lock != 0) en.set = std::max(1, en.set * e.aimed_percent / 100);
   }
   return entries;
 }
@@ -114,7 +132,7 @@ void WriteEnemy(const EnemySpec& e) {
   }
   SaveText(dir + ".txt", t);
   std::string list;
-  for (const Entry& en : LengthenShortSteps(e.entries)) {
+  for (const Entry& en : Ease(LengthenShortSteps(e.entries), e)) {
     list += "load=data/danmaku/" + en.pattern + ".txt\n";
     list += "no=" + N(en.no) + "\n";
     list += "type=" + N(en.type) + "\n";
@@ -160,77 +178,32 @@ enum Kind {
 std::vector<EnemySpec> Bosses() {
   using PS = PartShape;
   std::vector<EnemySpec> all;
+  auto ease = [&all](int tell, int volley_percent, int aimed_percent) {
+    all.back().tell = tell;
+    all.back().volley_percent = volley_percent;
+    all.back().aimed_percent = aimed_percent;
+  };
   // Corvid: a raptor that swoops in from above and circles (pattern 3); no guard.
-  all.push_back({"Corvid", "corvid", 800000, 0, 1, 320, -60, 3, 3, 20, 30, Rgb(70, 120, 140), palette::kCyan,
+  all.push_back({"Corvid", "corvid", 700000, 0, 1, 320, -60, 3, 3, 20, 30, Rgb(70, 120, 140), palette::kCyan,
                  {{PS::kHull, 96, 88, 10, 0, 0, 0, 0, 30, 0, false},
                   {PS::kWing, 80, 56, 12, 50, -70, -6, -24, 16, 1, false},
                   {PS::kWing, 80, 56, 12, 50, 70, -6, 24, 16, 1, true},
                   {PS::kTurret, 32, 32, 5, 70, 0, 36, 0, 16, 0, false},
                   {PS::kSpire, 28, 48, 11, 30, 0, -50, 0, -20, 0, false}},
-                 {{"fan5", 0, kAmberRice, 100, 70, 0, 1, 3, 30, 6, 0},
-                  {"alternate", 0, kBlueSmall, 100, 70, 0, 0, 0, 60, 8, 0},
-                  {"ring24", 1, kBlueSmall, 100, 70, 0, 0, 0, 0, 6, 0},
-                  {"stream", 1, kCyanNeedle, 100, 70, 0, 1, 1, 40, 10, 0},
-                  {"stream", 1, kCyanNeedle, 100, 70, 0, 1, 2, 70, 10, 0},
-                  {"spiral4", 0, kBlueOrb, 70, 40, 0, 0, 0, 0, 90, 0},
-                  {"spiral4", 0, kRedSmall, 70, 40, 1, 0, 0, 2, 90, 45},
-                  {"curve12", 1, kPinkButterfly, 70, 40, 0, 0, 1, 0, 6, 0},
-                  {"curve12", 1, kPinkButterfly, 70, 40, 1, 0, 4, 20, 6, 0},
-                  {"aim3", 1, kTealKunai, 70, 40, 0, 1, 0, 30, 10, 0},
-                  {"seed", 0, kVioletBig, 40, 0, 0, 1, 0, 20, 4, 0},
-                  {"bloom", 0, kWhitePellet, 40, 0, 0, 0, -1, 40, 400, 0},
-                  {"spiral3", 1, kMagentaStar, 40, 0, 0, 0, 0, 0, 120, 0},
-                  {"layers", 1, kAmberRice, 40, 0, 0, 1, 0, 40, 5, 0},
-                  {"wall", 2, kGreenArrow, 40, 0, 0, 0, 0, 0, 6, 0},
-                  {"stream", 2, kCyanNeedle, 40, 0, 0, 1, 0, 20, 24, 0}}});
-  // Lantern: a jellyfish that rises from below and weaves (pattern 5); guarded while a bomb burns.
-  all.push_back({"Lantern", "lantern", 900000, 1, 0, 320, 560, 5, 5, 10, 20, Rgb(110, 80, 150), palette::kViolet,
-                 {{PS::kPod, 88, 88, 10, 0, 0, 0, 0, 30, 0, false},
-                  {PS::kHalo, 128, 128, 20, 60, 0, 0, 0, 0, 2, false},
-                  {PS::kPod, 36, 44, 8, 75, -58, 34, 0, 18, 1, false},
-                  {PS::kPod, 36, 44, 8, 75, 58, 34, 0, 18, 1, true},
-                  {PS::kCore, 40, 40, 5, 25, 0, -4, 0, 0, 0, false}},
-                 {{"ring16", 0, kBlueOrb, 100, 70, 0, 0, 0, 0, 8, 0},
-                  {"aim3", 0, kRedSmall, 100, 70, 0, 1, 2, 20, 6, 0},
-                  {"aim3", 0, kRedSmall, 100, 70, 0, 1, 3, 50, 6, 0},
-                  {"sweep", 1, kPinkButterfly, 100, 70, 0, 0, 1, 0, 20, 300},
-                  {"sweep", 1, kPinkButterfly, 100, 70, 1, 0, 1, 0, 20, 60},
-                  {"curve12", 0, kOrangeRing, 70, 35, 0, 0, 0, 0, 8, 0},
-                  {"curve12", 0, kOrangeRing, 70, 35, 1, 0, 0, 20, 8, 15},
-                  {"giant", 0, kRedGiant, 70, 35, 0, 1, 0, 60, 3, 0},
-                  {"spiral4", 1, kBlueSmall, 70, 35, 0, 0, 4, 0, 80, 0},
-                  {"ring24", 1, kBlueOrb, 70, 35, 0, 0, 0, 30, 6, 0},
-                  {"seed", 0, kVioletBig, 35, 0, 0, 1, 0, 10, 4, 0},
-                  {"bloom", 0, kRedSmall, 35, 0, 0, 0, -1, 30, 400, 0},
-                  {"spray", 1, kWhitePellet, 35, 0, 0, 0, 0, 0, 150, 0},
-                  {"fan7", 1, kAmberRice, 35, 0, 0, 1, 0, 30, 8, 0},
-                  {"twist", 2, kMagentaStar, 35, 0, 0, 0, 0, 0, 12, 0},
-                  {"twist", 2, kMagentaStar, 35, 0, 1, 0, 0, 10, 12, 30}}});
-  // Bastion: a fortress that sweeps side to side (pattern 4); guarded while the fighter is invulnerable.
-  all.push_back({"Bastion", "bastion", 1000000, 2, 1, 320, -70, 2, 4, 10, 10, Rgb(120, 110, 90), palette::kAmber,
-                 {{PS::kPlate, 112, 96, 10, 0, 0, 0, 0, 30, 0, false},
-                  {PS::kTurret, 32, 36, 6, 70, -44, 34, 0, 16, 0, false},
-                  {PS::kTurret, 32, 36, 6, 70, 44, 34, 0, 16, 0, false},
-                  {PS::kPlate, 40, 64, 12, 45, -76, 0, 0, 28, 1, false},
-                  {PS::kPlate, 40, 64, 12, 45, 76, 0, 0, 28, 1, false},
-                  {PS::kSpire, 32, 40, 11, 20, 0, -44, 0, -10, 0, false},
-                  {PS::kCore, 36, 36, 5, 10, 0, 4, 0, 0, 0, false}},
-                 {{"aim3", 0, kTealKunai, 100, 65, 0, 1, 1, 0, 12, 0},
-                  {"aim3", 0, kTealKunai, 100, 65, 0, 1, 2, 20, 12, 0},
-                  {"alternate", 0, kRedSmall, 100, 65, 0, 0, 0, 40, 8, 0},
-                  {"layers", 1, kAmberRice, 100, 65, 0, 0, 0, 0, 6, 0},
-                  {"stream", 1, kCyanNeedle, 100, 65, 0, 1, 3, 30, 12, 0},
-                  {"stream", 1, kCyanNeedle, 100, 65, 0, 1, 4, 60, 12, 0},
-                  {"wall", 0, kGreenArrow, 65, 30, 0, 0, 0, 0, 6, 0},
-                  {"fan5", 0, kGoldCrystal, 65, 30, 0, 1, 3, 20, 8, 0},
-                  {"fan5", 0, kGoldCrystal, 65, 30, 0, 1, 4, 40, 8, 0},
-                  {"accel_ring", 1, kBlueSmall, 65, 30, 0, 0, 0, 0, 8, 0},
-                  {"accel_ring", 1, kRedSmall, 65, 30, 1, 0, 0, 20, 8, 9},
-                  {"spiral3", 0, kGoldCrystal, 30, 0, 0, 0, 0, 0, 120, 0},
-                  {"spiral3", 0, kMagentaStar, 30, 0, 1, 0, 0, 1, 120, 60},
-                  {"seed", 1, kVioletBig, 30, 0, 0, 1, 0, 0, 4, 0},
-                  {"bloom", 1, kTealKunai, 30, 0, 0, 1, -1, 30, 400, 0},
-                  {"giant", 1, kRedGiant, 30, 0, 0, 0, 0, 60, 3, 0}}});
+                 // the first boss teaches: slow rings of small bullets and one aimed volley a
+                 // step, each step opening with two to four seconds of quiet; one new idea per
+                 // phase (rings, bending rings, orbs that shed rings)
+                 {{"ring16", 0, kBlueSmall, 100, 70, 0, 0, 0, 200, 2, 0},
+                  {"fan5", 0, kAmberRice, 100, 70, 0, 1, 3, 240, 1, 0},
+                  {"curve12", 1, kWhitePellet, 100, 70, 0, 0, 0, 120, 3, 0},
+                  {"curve12", 0, kBlueSmall, 70, 40, 0, 0, 0, 160, 2, 0},
+                  {"curve12", 0, kBlueSmall, 70, 40, 1, 0, 0, 180, 2, 0},
+                  {"spiral4", 1, kWhitePellet, 70, 40, 0, 0, 0, 90, 20, 0},
+                  {"aim3", 1, kTealKunai, 70, 40, 0, 1, 0, 240, 1, 0},
+                  {"seed", 0, kGreenOrb, 40, 0, 0, 0, 0, 180, 1, 0},
+                  {"bloom", 0, kWhitePellet, 40, 0, 0, 0, -1, 40, 6, 0},
+                  {"wall", 1, kGreenArrow, 40, 0, 0, 0, 0, 120, 2, 0},
+                  {"layers", 1, kAmberRice, 40, 0, 0, 1, 0, 240, 1, 0}}});
   // Seraph: a star that dances in a tight weave (pattern 6) through four phases; no guard.
   all.push_back({"Seraph", "seraph", 1000000, 0, 0, 320, 560, 4, 6, 15, 35, Rgb(150, 70, 120), palette::kMagenta,
                  {{PS::kHull, 84, 96, 10, 0, 0, 0, 0, 30, 0, false},
@@ -258,6 +231,70 @@ std::vector<EnemySpec> Bosses() {
                   {"aim3", 0, kTealKunai, 25, 0, 0, 1, 0, 40, 12, 0},
                   {"giant", 1, kRedGiant, 25, 0, 0, 1, 0, 0, 3, 0},
                   {"spray", 1, kWhitePellet, 25, 0, 0, 0, 0, 20, 150, 0}}});
+  ease(150, 50, 30);
+  // Lantern: a jellyfish that rises from below and weaves (pattern 5); guarded while a bomb burns.
+  all.push_back({"Lantern", "lantern", 900000, 1, 0, 320, 560, 5, 5, 10, 20, Rgb(110, 80, 150), palette::kViolet,
+                 {{PS::kPod, 88, 88, 10, 0, 0, 0, 0, 30, 0, false},
+                  {PS::kHalo, 128, 128, 20, 60, 0, 0, 0, 0, 2, false},
+                  {PS::kPod, 36, 44, 8, 75, -58, 34, 0, 18, 1, false},
+                  {PS::kPod, 36, 44, 8, 75, 58, 34, 0, 18, 1, true},
+                  {PS::kCore, 40, 40, 5, 25, 0, -4, 0, 0, 0, false}},
+                 {{"ring16", 0, kBlueOrb, 100, 70, 0, 0, 0, 0, 8, 0},
+                  {"aim3", 0, kRedSmall, 100, 70, 0, 1, 2, 20, 6, 0},
+                  {"aim3", 0, kRedSmall, 100, 70, 0, 1, 3, 50, 6, 0},
+                  {"sweep", 1, kPinkButterfly, 100, 70, 0, 0, 1, 0, 20, 300},
+                  {"sweep", 1, kPinkButterfly, 100, 70, 1, 0, 1, 0, 20, 60},
+                  {"curve12", 0, kOrangeRing, 70, 35, 0, 0, 0, 0, 8, 0},
+                  {"curve12", 0, kOrangeRing, 70, 35, 1, 0, 0, 20, 8, 15},
+                  {"giant", 0, kRedGiant, 70, 35, 0, 1, 0, 60, 3, 0},
+                  {"spiral4", 1, kBlueSmall, 70, 35, 0, 0, 4, 0, 80, 0},
+                  {"ring24", 1, kBlueOrb, 70, 35, 0, 0, 0, 30, 6, 0},
+                  {"seed", 0, kVioletBig, 35, 0, 0, 1, 0, 10, 4, 0},
+                  {"bloom", 0, kRedSmall, 35, 0, 0, 0, -1, 30, 400, 0},
+                  {"spray", 1, kWhitePellet, 35, 0, 0, 0, 0, 0, 150, 0},
+                  {"fan7", 1, kAmberRice, 35, 0, 0, 1, 0, 30, 8, 0},
+                  {"twist", 2, kMagentaStar, 35, 0, 0, 0, 0, 0, 12, 0},
+                  {"twist", 2, kMagentaStar, 35, 0, 1, 0, 0, 10, 12, 30}}});
+  ease(150, 50, 30);
+  // Drifter: a wide craft gliding side to side (pattern 1); guarded while the fighter is invulnerable.
+  all.push_back({"Drifter", "drifter", 600000, 2, 0, 320, 560, 4, 1, 12, 50, Rgb(70, 100, 160), palette::kBlue,
+                 {{PS::kHull, 80, 68, 10, 0, 0, 0, 0, 24, 0, false},
+                  {PS::kWing, 64, 40, 12, 50, -58, 0, -20, 10, 1, false},
+                  {PS::kWing, 64, 40, 12, 50, 58, 0, 20, 10, 1, true},
+                  {PS::kPod, 28, 28, 5, 25, 0, 20, 0, 10, 0, false}},
+                 {{"alternate", 0, kBlueSmall, 100, 60, 0, 0, 0, 0, 10, 0},
+                  {"stream", 0, kCyanNeedle, 100, 60, 0, 1, 3, 30, 12, 0},
+                  {"curve12", 0, kBlueOrb, 60, 30, 0, 0, 1, 0, 8, 0},
+                  {"curve12", 0, kBlueOrb, 60, 30, 1, 0, 3, 0, 8, 0},
+                  {"layers", 1, kTealKunai, 60, 30, 0, 1, 0, 0, 6, 0},
+                  {"spiral3", 0, kBlueSmall, 30, 0, 0, 0, 0, 0, 120, 0},
+                  {"fan7", 0, kGoldCrystal, 30, 0, 0, 1, 0, 20, 10, 0}}});
+  // Bastion: a fortress that sweeps side to side (pattern 4); guarded while the fighter is invulnerable.
+  all.push_back({"Bastion", "bastion", 1000000, 2, 1, 320, -70, 2, 4, 10, 10, Rgb(120, 110, 90), palette::kAmber,
+                 {{PS::kPlate, 112, 96, 10, 0, 0, 0, 0, 30, 0, false},
+                  {PS::kTurret, 32, 36, 6, 70, -44, 34, 0, 16, 0, false},
+                  {PS::kTurret, 32, 36, 6, 70, 44, 34, 0, 16, 0, false},
+                  {PS::kPlate, 40, 64, 12, 45, -76, 0, 0, 28, 1, false},
+                  {PS::kPlate, 40, 64, 12, 45, 76, 0, 0, 28, 1, false},
+                  {PS::kSpire, 32, 40, 11, 20, 0, -44, 0, -10, 0, false},
+                  {PS::kCore, 36, 36, 5, 10, 0, 4, 0, 0, 0, false}},
+                 {{"aim3", 0, kTealKunai, 100, 65, 0, 1, 1, 0, 12, 0},
+                  {"aim3", 0, kTealKunai, 100, 65, 0, 1, 2, 20, 12, 0},
+                  {"alternate", 0, kRedSmall, 100, 65, 0, 0, 0, 40, 8, 0},
+                  {"layers", 1, kAmberRice, 100, 65, 0, 0, 0, 0, 6, 0},
+                  {"stream", 1, kCyanNeedle, 100, 65, 0, 1, 3, 30, 12, 0},
+                  {"stream", 1, kCyanNeedle, 100, 65, 0, 1, 4, 60, 12, 0},
+                  {"wall", 0, kGreenArrow, 65, 30, 0, 0, 0, 0, 6, 0},
+                  {"fan5", 0, kGoldCrystal, 65, 30, 0, 1, 3, 20, 8, 0},
+                  {"fan5", 0, kGoldCrystal, 65, 30, 0, 1, 4, 40, 8, 0},
+                  {"accel_ring", 1, kBlueSmall, 65, 30, 0, 0, 0, 0, 8, 0},
+                  {"accel_ring", 1, kRedSmall, 65, 30, 1, 0, 0, 20, 8, 9},
+                  {"spiral3", 0, kGoldCrystal, 30, 0, 0, 0, 0, 0, 120, 0},
+                  {"spiral3", 0, kMagentaStar, 30, 0, 1, 0, 0, 1, 120, 60},
+                  {"seed", 1, kVioletBig, 30, 0, 0, 1, 0, 0, 4, 0},
+                  {"bloom", 1, kTealKunai, 30, 0, 0, 1, -1, 30, 400, 0},
+                  {"giant", 1, kRedGiant, 30, 0, 0, 0, 0, 60, 3, 0}}});
+  ease(150, 50, 30);
   // Sentinel: a fixed gun platform (pattern 0); guarded while a bomb burns.
   all.push_back({"Sentinel", "sentinel", 500000, 1, 1, 320, -50, 2, 0, 10, 10, Rgb(80, 110, 90), palette::kGreen,
                  {{PS::kCore, 72, 72, 10, 0, 0, 0, 0, 20, 0, false},
@@ -272,19 +309,7 @@ std::vector<EnemySpec> Bosses() {
                   {"fan5", 1, kAmberRice, 66, 33, 0, 1, 0, 20, 8, 0},
                   {"accel_ring", 0, kGreenOrb, 33, 0, 0, 0, 0, 0, 10, 0},
                   {"stream", 0, kCyanNeedle, 33, 0, 0, 1, 0, 30, 30, 0}}});
-  // Drifter: a wide craft gliding side to side (pattern 1); guarded while the fighter is invulnerable.
-  all.push_back({"Drifter", "drifter", 600000, 2, 0, 320, 560, 4, 1, 12, 50, Rgb(70, 100, 160), palette::kBlue,
-                 {{PS::kHull, 80, 68, 10, 0, 0, 0, 0, 24, 0, false},
-                  {PS::kWing, 64, 40, 12, 50, -58, 0, -20, 10, 1, false},
-                  {PS::kWing, 64, 40, 12, 50, 58, 0, 20, 10, 1, true},
-                  {PS::kPod, 28, 28, 5, 25, 0, 20, 0, 10, 0, false}},
-                 {{"alternate", 0, kBlueSmall, 100, 60, 0, 0, 0, 0, 10, 0},
-                  {"stream", 0, kCyanNeedle, 100, 60, 0, 1, 3, 30, 12, 0},
-                  {"curve12", 0, kBlueOrb, 60, 30, 0, 0, 1, 0, 8, 0},
-                  {"curve12", 0, kBlueOrb, 60, 30, 1, 0, 3, 0, 8, 0},
-                  {"layers", 1, kTealKunai, 60, 30, 0, 1, 0, 0, 6, 0},
-                  {"spiral3", 0, kBlueSmall, 30, 0, 0, 0, 0, 0, 120, 0},
-                  {"fan7", 0, kGoldCrystal, 30, 0, 0, 1, 0, 20, 10, 0}}});
+  ease(60, 100, 100);  // a second's more warning before each step
   // Heron: a tall craft bobbing up and down (pattern 2); no guard.
   all.push_back({"Heron", "heron", 600000, 0, 1, 320, -60, 3, 2, 25, 10, Rgb(130, 140, 160), palette::kWhite,
                  {{PS::kSpire, 72, 84, 10, 0, 0, 0, 0, 36, 0, false},
