@@ -26,12 +26,16 @@
 
 namespace {
 
+// Drifter, the default boss that opens with alternate.txt (speed 3) from its first frame
+constexpr const char* kCheckIni = "jiki=0\nenemy=3\nbgm=-1\n";
+constexpr int kDrifter = 3;
+
 class TestReload : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(platform_test::StartHeadlessPlatform());
         test::CopyDefaultGame(dir_.path());
-        test::WriteFile(dir_ / "check.ini", "jiki=0\nenemy=0\nbgm=-1\n");
+        test::WriteFile(dir_ / "check.ini", kCheckIni);
         chdir_ = std::make_unique<test::ScopedChdir>(dir_.path());
         platform::SetLiveInputEnabled(false);
         for (int k = 0; k < 256; k++) platform::SetScriptKey(k, false);
@@ -87,9 +91,9 @@ class TestReload : public ::testing::Test {
 
 TEST_F(TestReload, AnEditedPatternReachesTheRestartedBattle) {
     platform::SetScriptKey(kKeyLShift, true);  // firing all the way
-    Frames(300);
+    Frames(600);
     ASSERT_EQ(Battle().phase, kPhasePlaying);
-    ASSERT_EQ(BulletSpeeds(), (std::set<long>{30}));
+    ASSERT_EQ(BulletSpeeds().count(30), 1u) << "alternate.txt's bullets fly";
     ASSERT_LT(Boss().state.hp, BattleEnemy().hp_max);
 
     EditPattern("spd=3\n", "spd=7\n");
@@ -97,11 +101,12 @@ TEST_F(TestReload, AnEditedPatternReachesTheRestartedBattle) {
     EXPECT_EQ(Battle().phase, kPhasePlaying);
     EXPECT_EQ(Boss().state.hp, BattleEnemy().hp_max) << "the battle restarted";
     EXPECT_EQ(Battle().chosen_fighter, 0);
-    EXPECT_EQ(Battle().chosen_enemy, 0);
+    EXPECT_EQ(Battle().chosen_enemy, kDrifter);
     ASSERT_FALSE(TestReport().empty());
     EXPECT_EQ(TestReport()[0], "RELOADED (F5): the data is clean");
     Frames(300);
     EXPECT_EQ(BulletSpeeds().count(70), 1u);
+    EXPECT_EQ(BulletSpeeds().count(30), 0u);
     EXPECT_EQ(test::ReadFile(dir_ / "data/error.txt").find("JIKI ALL OK\nJIKI ALL OK"),
               std::string::npos)
         << "the start-up's log is left as it was";
@@ -158,6 +163,7 @@ TEST_F(TestReload, WatchReloadsOncePerSave) {
     platform::SetScriptKey(kKeyLShift, true);
     Frames(300);
     EXPECT_EQ(BulletSpeeds().count(70), 1u);
+    EXPECT_EQ(BulletSpeeds().count(30), 0u);
     EXPECT_EQ(ReloadsOnChange(), 1) << "nothing changed since";
     test::WriteFile(dir_ / "data/danmaku/notes.txt", "not named by any list");
     Frames(40);

@@ -42,12 +42,12 @@ class DefaultGame {
 };
 
 // Title prompt, "battle", the first fighter, enemy and tune; automatic fire from pass 150 and a
-// bomb at pass 580 while the screen is full of bullets. The fighter never moves, so it runs out
+// bomb at pass 480 while the screen is full of bullets. The fighter never moves, so it runs out
 // (the first enemy is the gentlest: that takes it about a minute).
 const char kBattle[] =
     "5 press LSHIFT\n40 press LSHIFT\n80 press LSHIFT\n90 press LSHIFT\n100 press LSHIFT\n"
-    "150 down Z\n580 press X\n";
-constexpr int kBomb = 580;
+    "150 down Z\n480 press X\n";
+constexpr int kBomb = 480;
 
 // The ranking file's form of a 20-digit score: five groups, the highest first, without zeros.
 std::string RankingFields(const std::string& digits) {

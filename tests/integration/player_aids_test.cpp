@@ -29,10 +29,11 @@ TEST(ScreenshotPath, TakesTheNumberAfterTheHighestAndNeverAnExistingName) {
     EXPECT_EQ(fs::path(NextScreenshotPath(dir.path().string())).filename(), "shot0011.png");
 }
 
-// Into the test battle (the title menu's fourth item), fighter, enemy and music 0.
+// Into the test battle (the title menu's fourth item), fighter 0, the last enemy (Left wraps to
+// it; it fires from the start) and music 0.
 const char kIntoTestBattle[] =
     "5 press LSHIFT\n40 press DOWN\n50 press DOWN\n60 press DOWN\n70 press LSHIFT\n"
-    "110 press LSHIFT\n130 press LSHIFT\n150 press LSHIFT\n";
+    "110 press LSHIFT\n120 press LEFT\n130 press LSHIFT\n150 press LSHIFT\n";
 
 test::RunResult RunHeadless(const test::TempDir& game, const std::string& script,
                             std::vector<std::string> extra) {
