@@ -171,9 +171,11 @@ void UpdatePlayingFrame() {
     UpdateItems();
     ScrollBattleBackground();
     ResetBattleMenuAnimation();
-    // a game over or a defeat set during this frame is not turned into a pause
+    // a game over or a defeat set during this frame is not turned into a pause; a player who
+    // turns to another window finds the battle paused
     BattleStatus& battle = Battle();
-    if (Button(kButtonPause) == 1 && battle.phase == kPhasePlaying) {
+    const bool paused = Button(kButtonPause) == 1 || platform::WindowFocusLost();
+    if (paused && battle.phase == kPhasePlaying) {
         battle.menu_cursor = 0;
         battle.phase = kPhasePause;
     }

@@ -146,6 +146,7 @@ void SetScriptKey(int code, bool down) {
 void SetScriptPadConnected(bool connected) { script_pad_connected = connected; }
 void SetScriptPadBits(int bits) { script_pad_bits = bits; }
 void SetLiveInputEnabled(bool enabled) { live_enabled = enabled; }
+bool LiveInputEnabled() { return live_enabled; }
 
 ScriptInput CurrentScriptInput() {
     ScriptInput input{};

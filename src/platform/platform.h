@@ -135,6 +135,7 @@ void SetScriptPadConnected(bool connected);
 void SetScriptPadBits(int bits);
 // Ignore live keyboard and joypads (a replay must not mix with the real devices).
 void SetLiveInputEnabled(bool enabled);
+bool LiveInputEnabled();
 
 // The scripted input and whether live input counts, to put back after borrowing them.
 struct ScriptInput {
@@ -145,6 +146,13 @@ struct ScriptInput {
 };
 ScriptInput CurrentScriptInput();
 void RestoreScriptInput(const ScriptInput& input);
+
+// True in the frame whose messages told that the window lost the keyboard focus (the player
+// chose another window). Never in a headless run or while a script alone drives the input, so
+// scripts and replays play the same in a window.
+bool WindowFocusLost();
+// Tests: as if the window had lost the focus in this frame.
+void SimulateFocusLoss();
 
 // While silenced, PlaySoundMem starts nothing (a battle fast-forwarded in one frame).
 void SilenceSounds(bool silenced);

@@ -24,6 +24,7 @@ using platform::internal::kScreenWidth;
 constexpr const char* kDefaultCaption = "telum";
 
 bool headless = false;
+bool focus_lost = false;  // in this frame's messages
 bool no_draw = false;
 bool running = false;
 bool start_windowed = true;
@@ -355,6 +356,12 @@ bool HandleCommonEvent(const SDL_Event& event) {
         case SDL_JOYDEVICEREMOVED:
             HandleJoystickEvent(event);
             return true;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !headless &&
+                platform::LiveInputEnabled()) {
+                focus_lost = true;
+            }
+            return false;
         case SDL_KEYDOWN:
             if (IsAltEnter(event)) {
                 ApplyFullScreen(!IsFullScreen());
@@ -368,6 +375,13 @@ bool HandleCommonEvent(const SDL_Event& event) {
 }
 
 }  // namespace platform::internal
+
+namespace platform {
+
+bool WindowFocusLost() { return focus_lost; }
+void SimulateFocusLoss() { focus_lost = true; }
+
+}  // namespace platform
 
 int SetMainWindowText(const char* sjis_caption) {
     if (sjis_caption == nullptr) return -1;
@@ -447,6 +461,7 @@ void platform::FinishDrawing() {
 
 int ProcessMessage() {
     if (!running) return -1;
+    focus_lost = false;  // a frame's worth of messages
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) platform::internal::HandleCommonEvent(event);
     return quit_requested ? -1 : 0;

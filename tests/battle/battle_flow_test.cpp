@@ -17,6 +17,7 @@
 #include "core/settings.h"
 #include "design/design_loader.h"
 #include "effects/effect_pool.h"
+#include "enemies/enemy_def.h"
 #include "hud/disp_loader.h"
 #include "match/battle_status.h"
 #include "platform/headless_platform.h"
@@ -248,6 +249,32 @@ TEST_F(BattleFlowTest, PauseResumesWithBomberPauseOrTheFirstItem) {
     Frame();
     EXPECT_EQ(battle.phase, kPhaseFighterSelect);
     EXPECT_EQ(Scene(), kSceneTitle);
+}
+
+TEST_F(BattleFlowTest, TurningToAnotherWindowPausesAPlayingBattleOnly) {
+    // an enemy with a body, so that playing frames go on
+    ClearEnemies();
+    EnemyDef& enemy = GetEnemy(0);
+    enemy.hp_max = 1000;
+    enemy.parts[0].image = 1;
+    enemy.parts[0].has_block = true;
+    enemy.parts[0].hp_break = -1.0;
+    BattleStatus& battle = Battle();
+    battle.phase = kPhaseStart;
+    Frame();
+    ASSERT_EQ(battle.phase, kPhasePlaying);
+    Frame();
+    platform::SimulateFocusLoss();
+    Frame();
+    EXPECT_EQ(battle.phase, kPhasePause);
+    EXPECT_EQ(battle.menu_cursor, 0);
+    // paused or choosing, losing the focus changes nothing
+    for (int phase : {kPhasePause, kPhaseEnemySelect}) {
+        battle.phase = phase;
+        platform::SimulateFocusLoss();
+        Frame();
+        EXPECT_EQ(battle.phase, phase);
+    }
 }
 
 TEST_F(BattleFlowTest, ResultMenuStartsOnRetryUnlessThePauseLeftTheCursorOnBack) {
