@@ -12,17 +12,7 @@
 namespace {
 
 constexpr int kKeyCount = 256;
-constexpr int kPadDown = 0x1;
-constexpr int kPadLeft = 0x2;
-constexpr int kPadRight = 0x4;
-constexpr int kPadUp = 0x8;
-constexpr int kPadButtonCount = 10;
-// A stick counts as pushed past about a third of its travel: worn sticks rest well off centre.
-constexpr int kStickDeadZone = 12000;
-
-bool joysticks_open = false;
 bool live_enabled = true;
-SDL_Joystick* joystick = nullptr;  // the first live joystick is pad 1
 
 std::array<bool, kKeyCount> script_keys{};
 bool script_pad_connected = false;
@@ -43,16 +33,6 @@ const std::array<unsigned char, SDL_NUM_SCANCODES>& CodeTable() {
 
 bool LiveDevicesVisible() { return live_enabled && !platform::IsHeadless(); }
 
-void OpenFirstJoystick() {
-    if (!joysticks_open || joystick != nullptr || SDL_NumJoysticks() <= 0) return;
-    joystick = SDL_JoystickOpen(0);
-}
-
-void CloseJoystick() {
-    if (joystick != nullptr) SDL_JoystickClose(joystick);
-    joystick = nullptr;
-}
-
 void ReadLiveKeys(char* keys) {
     std::memset(keys, 0, kKeyCount);
     if (!LiveDevicesVisible() || !platform::internal::IsRunning()) return;
@@ -65,32 +45,9 @@ void ReadLiveKeys(char* keys) {
     }
 }
 
-int LivePadCount() { return LiveDevicesVisible() && joysticks_open ? SDL_NumJoysticks() : 0; }
+int LivePadCount() { return LiveDevicesVisible() ? platform::internal::AttachedJoypadCount() : 0; }
 
-int LivePadBits() {
-    if (!LiveDevicesVisible() || joystick == nullptr) return 0;
-    int bits = 0;
-    if (SDL_JoystickNumHats(joystick) > 0) {
-        const Uint8 hat = SDL_JoystickGetHat(joystick, 0);
-        if (hat & SDL_HAT_DOWN) bits |= kPadDown;
-        if (hat & SDL_HAT_LEFT) bits |= kPadLeft;
-        if (hat & SDL_HAT_RIGHT) bits |= kPadRight;
-        if (hat & SDL_HAT_UP) bits |= kPadUp;
-    }
-    if (SDL_JoystickNumAxes(joystick) >= 2) {
-        const int x = SDL_JoystickGetAxis(joystick, 0);
-        const int y = SDL_JoystickGetAxis(joystick, 1);
-        if (y > kStickDeadZone) bits |= kPadDown;
-        if (x < -kStickDeadZone) bits |= kPadLeft;
-        if (x > kStickDeadZone) bits |= kPadRight;
-        if (y < -kStickDeadZone) bits |= kPadUp;
-    }
-    const int buttons = SDL_JoystickNumButtons(joystick);
-    for (int button = 0; button < kPadButtonCount && button < buttons; ++button) {
-        if (SDL_JoystickGetButton(joystick, button) != 0) bits |= 0x10 << button;
-    }
-    return bits;
-}
+int LivePadBits() { return LiveDevicesVisible() ? platform::internal::JoypadBits() : 0; }
 
 }  // namespace
 
@@ -98,25 +55,10 @@ namespace platform::internal {
 
 void OpenInput(bool live_joysticks) {
     // Headless runs never look at joysticks: a pad on the test machine must not change a run.
-    joysticks_open = live_joysticks && SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
-    OpenFirstJoystick();
+    if (live_joysticks) OpenJoypads();
 }
 
-void CloseInput() {
-    CloseJoystick();
-    if (joysticks_open) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
-    joysticks_open = false;
-}
-
-void HandleJoystickEvent(const SDL_Event& event) {
-    if (event.type == SDL_JOYDEVICEADDED) {
-        OpenFirstJoystick();
-    } else if (event.type == SDL_JOYDEVICEREMOVED && joystick != nullptr &&
-               SDL_JoystickInstanceID(joystick) == event.jdevice.which) {
-        CloseJoystick();
-        OpenFirstJoystick();
-    }
-}
+void CloseInput() { CloseJoypads(); }
 
 }  // namespace platform::internal
 

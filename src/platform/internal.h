@@ -106,7 +106,21 @@ std::int64_t SampleDurationMs(std::size_t total_bytes, int frequency, int frame_
 
 void OpenInput(bool live_joysticks);
 void CloseInput();
+
+// ---- joypad.cpp -------------------------------------------------------------------------------
+
+// Starts SDL's joystick and game controller layers, adds the mappings of gamecontrollerdb.txt in
+// the game folder when there is one, and opens the first pad attached; false when SDL cannot.
+bool OpenJoypads();
+void CloseJoypads();
+// Hot-plug: a pad attached while none is open becomes pad 1; when pad 1 goes, the next one does.
 void HandleJoystickEvent(const SDL_Event& event);
+// Pads attached (0 before OpenJoypads).
+int AttachedJoypadCount();
+// Whether pad 1 is read through SDL's game controller layer (SDL has a mapping for it).
+bool JoypadIsKnown();
+// Pad 1's directions and buttons as GetJoypadInputState gives them; 0 without a pad.
+int JoypadBits();
 
 // ---- clock.cpp --------------------------------------------------------------------------------
 
