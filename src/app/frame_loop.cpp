@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/battle_replay.h"
 #include "app/frame_log.h"
 #include "app/headless_runner.h"
 #include "app/scene_table.h"
@@ -31,6 +32,9 @@
 #include "projectiles/shot_loader.h"
 #include "rankings/ranking.h"
 #include "world/battle_world.h"
+
+// a replay whose battle this game cannot set up is a bad input script
+static constexpr int kExitBadReplay = 2;
 
 static int frame_ring[60];  // ms between successive measurements, by frame counter mod 60
 static int previous_measurement;
@@ -95,7 +99,7 @@ static void DrawNotice() {
 // the lists, the fighters' folder and each ranking's folder.
 static void RemoveLeftoversOfKilledWrites() {
     // the maker's fighters go to data/jiki
-    for (const char* folder : {".", "data", "data/load", "data/jiki"}) {
+    for (const char* folder : {".", "data", "data/load", "data/jiki", kReplayFolder}) {
         RemoveWriteLeftovers(folder);
     }
     for (int enemy = 0; enemy < EnemyCount(); enemy++) {
@@ -200,6 +204,7 @@ static void RunMainLoop() {
         RunnerAfterPresent(pass);
         AdvanceFrameCounter();
         RunnerAfterPass(pass);
+        BattleRecorderAfterPass(pass);
         lap(&times.update_us);
         if (!platform::IsHeadless()) {
             platform::PaceFrame(FrameBudget());
@@ -251,8 +256,15 @@ int RunGame(bool title_first) {
     }
     RemoveLeftoversOfKilledWrites();
     ApplyDisplaySettings(DesignCount(), LayoutCount());
+    std::string why;
+    if (!EnterReplayedBattle(&why)) {
+        std::fprintf(stderr, "telum: %s\n", why.c_str());
+        ShutDown();
+        return kExitBadReplay;
+    }
 
     RunMainLoop();
+    FinishBattleRecording();
     ShutDown();
     return 0;
 }

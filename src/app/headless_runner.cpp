@@ -36,9 +36,7 @@ int script_pad_bits = 0;
 
 // Recording: the input last written, to write only changes.
 FILE* record_file = nullptr;
-char recorded_keys[256];
-bool recorded_pad_connected = false;
-int recorded_pad_bits = 0;
+InputChanges recorded_input;
 
 void RecordLine(long long pass, const std::string& what) {
     if (record_file == nullptr) return;
@@ -106,27 +104,7 @@ void ApplyEvent(const ScriptEvent& event) {
 // recording replays the same run.
 void RecordInput(long long pass) {
     if (record_file == nullptr) return;
-    char keys[256] = {};
-    GetHitKeyStateAll(keys);
-    for (int k = 0; k < 256; k++) {
-        const bool down = keys[k] == 1;
-        if (down != (recorded_keys[k] == 1)) {
-            RecordLine(pass, std::string(down ? "down " : "up ") + KeyNameFromCode(k));
-            recorded_keys[k] = down ? 1 : 0;
-        }
-    }
-    const bool connected = GetJoypadNum() >= 1;
-    if (connected != recorded_pad_connected) {
-        RecordLine(pass, connected ? "pad connect" : "pad disconnect");
-        recorded_pad_connected = connected;
-    }
-    const int bits = connected ? GetJoypadInputState(1) : recorded_pad_bits;
-    for (int bit = 1; bit <= 0x2000; bit <<= 1) {
-        if ((bits & bit) != (recorded_pad_bits & bit)) {
-            RecordLine(pass, std::string((bits & bit) ? "down " : "up ") + PadNameFromBit(bit));
-        }
-    }
-    recorded_pad_bits = bits;
+    std::fputs(recorded_input.Lines(pass).c_str(), record_file);
     std::fflush(record_file);
 }
 
@@ -174,9 +152,9 @@ bool StartRunner(const RunOptions& run_options, const InputScript* script, unsig
             return false;
         }
         std::fprintf(record_file, "# telum input recording\nseed %u\n", seed);
-        for (char& k : recorded_keys) k = 0;
-        recorded_pad_connected = false;
-        recorded_pad_bits = 0;
+        // a battle replay recorded again starts from the same battle
+        if (script != nullptr) std::fputs(BattleSetupLines(script->battle).c_str(), record_file);
+        recorded_input = InputChanges{};
     }
     return true;
 }

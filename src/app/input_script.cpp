@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/platform.h"
+
 namespace {
 
 struct NamedKey {
@@ -158,9 +160,16 @@ bool ParseInputScript(const std::string& text, InputScript* script, std::string*
             script->seed = static_cast<unsigned int>(seed);
             continue;
         }
+        if (IsBattleSetupWord(first)) {
+            std::string why;
+            if (!ParseBattleSetupLine(first, TrimRight(rest), &script->battle, &why)) {
+                return fail(why);
+            }
+            continue;
+        }
         long long pass;
         if (!ParseNumber(first, 1LL << 40, &pass)) {
-            return fail("a line starts with a pass number or 'seed'");
+            return fail("a line starts with a pass number, 'seed' or a battle's setup");
         }
         const std::string verb = NextWord(&rest);
         ScriptEvent event{pass, ScriptEventKind::kKeyDown, 0, ""};
@@ -223,4 +232,32 @@ bool ParseInputScript(const std::string& text, InputScript* script, std::string*
     std::stable_sort(script->events.begin(), script->events.end(),
                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.pass < b.pass; });
     return true;
+}
+
+std::string InputChanges::Lines(long long pass) {
+    std::string lines;
+    const std::string prefix = std::to_string(pass) + " ";
+    char keys[256] = {};
+    GetHitKeyStateAll(keys);
+    for (int k = 0; k < 256; k++) {
+        const bool down = keys[k] == 1;
+        if (down != (keys_[k] == 1)) {
+            lines += prefix + (down ? "down " : "up ") + KeyNameFromCode(k) + "\n";
+            keys_[k] = down ? 1 : 0;
+        }
+    }
+    const bool connected = GetJoypadNum() >= 1;
+    if (connected != pad_connected_) {
+        lines += prefix + (connected ? "pad connect\n" : "pad disconnect\n");
+        pad_connected_ = connected;
+    }
+    // a detached pad keeps its buttons as they were
+    const int bits = connected ? GetJoypadInputState(1) : pad_bits_;
+    for (int bit = 1; bit <= 0x2000; bit <<= 1) {
+        if ((bits & bit) != (pad_bits_ & bit)) {
+            lines += prefix + ((bits & bit) ? "down " : "up ") + PadNameFromBit(bit) + "\n";
+        }
+    }
+    pad_bits_ = bits;
+    return lines;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/battle_replay.h"
+
 enum class ScriptEventKind {
     kKeyDown,
     kKeyUp,
@@ -27,6 +29,7 @@ struct ScriptEvent {
 struct InputScript {
     bool has_seed = false;
     unsigned int seed = 0;
+    BattleSetup battle;               // a battle replay's start
     std::vector<ScriptEvent> events;  // ordered by pass; same-pass events keep the file's order
 };
 
@@ -41,3 +44,17 @@ std::string KeyNameFromCode(int code);
 // PAD1..PAD10, PADUP, PADDOWN, PADLEFT, PADRIGHT.
 bool PadBitFromName(const std::string& name, int* bit);
 std::string PadNameFromBit(int bit);
+
+// The input of each pass as script lines, only what changed since the pass before: what a
+// recording writes.
+class InputChanges {
+  public:
+    // The lines (each ending in a newline) that take the input last written to the input held
+    // in this pass: the keyboard, whether joypad 1 is attached and its buttons.
+    std::string Lines(long long pass);
+
+  private:
+    char keys_[256] = {};
+    bool pad_connected_ = false;
+    int pad_bits_ = 0;
+};

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/battle_replay.h"
 #include "app/check_data.h"
 #include "app/command_line.h"
 #include "app/frame_log.h"
@@ -144,6 +145,7 @@ int TelumMain(int argc, char** argv) {
             std::chrono::system_clock::now().time_since_epoch().count());
     }
     SRand(static_cast<int>(seed));
+    SetReplayedBattle(script.battle);
 
     platform::Configure({.headless = options.headless, .no_draw = options.no_draw});
     if (!StartRunner(options, options.input_script.empty() ? nullptr : &script, seed, &error)) {

@@ -1,9 +1,9 @@
 // The scene switch: one update/draw pair per screen, indexed by Scene.
 #include "app/scene_table.h"
 
+#include "app/battle_replay.h"
 #include "app/frame_log.h"
 #include "app/test_reload.h"
-
 #include "battle/battle_draw.h"
 #include "battle/battle_flow.h"
 #include "battle/test_overlay.h"
@@ -24,14 +24,14 @@ struct SceneRoutines {
 };
 
 static const SceneRoutines kSceneTable[] = {
-    {UpdateTitle, DrawTitle, true},                // 0 title: draw, then update
-    {UpdateBattle, DrawBattle, false},             // 1 battle
-    {UpdateScoreViewer, DrawScoreViewer, false},   // 2 score viewer
-    {UpdateMaker, DrawMaker, false},               // 3 fighter maker
+    {UpdateTitle, DrawTitle, true},                  // 0 title: draw, then update
+    {UpdateBattleScene, DrawBattle, false},          // 1 battle (recorded)
+    {UpdateScoreViewer, DrawScoreViewer, false},     // 2 score viewer
+    {UpdateMaker, DrawMaker, false},                 // 3 fighter maker
     {UpdateTestBattleScene, DrawTestBattle, false},  // 4 test battle (F5 reloads; overlays)
-    {UpdateHelp, DrawHelp, false},                 // 5 help
-    {UpdateOption, DrawOption, false},             // 6 option
-    {QuitScene, nullptr, false},                   // 7 quit: nothing is drawn
+    {UpdateHelp, DrawHelp, false},                   // 5 help
+    {UpdateOption, DrawOption, false},               // 6 option
+    {QuitScene, nullptr, false},                     // 7 quit: nothing is drawn
 };
 
 // Runs one routine and adds the real time it took to `spent`.

@@ -19,7 +19,6 @@
 #include "match/battle_status.h"
 #include "platform/platform.h"
 #include "projectiles/shot_graphics.h"
-#include "rankings/ranking.h"
 
 namespace {
 
@@ -122,15 +121,10 @@ void HashEnemy(Hasher* h) {
     for (const PartInPlay& part : boss.parts) {
         h->Ints({part.present, part.tint_r, part.tint_g, part.tint_b});
     }
-    const int enemy = Battle().chosen_enemy;
     for (const PatternEntryInPlay& d : boss.entries) {
         h->Ints({d.running, d.finished_wait, d.volley_count});
     }
     for (int kind = 0; kind < kBulletKinds; kind++) HashPool(h, *EnemyBulletPool(kind));
-    const RankData& ranking = GetRanking(enemy);
-    for (const Score& row : ranking.row) {
-        for (unsigned int group : row.group) h->Int(group);
-    }
 }
 
 void HashLayoutAndEffects(Hasher* h) {
@@ -167,10 +161,10 @@ void HashLayoutAndEffects(Hasher* h) {
 
 }  // namespace
 
-std::string GameStateHash() {
+std::string GameStateHash(int first_pass) {
     Hasher h;
     h.Int(Scene());
-    h.Int(FrameCounter());
+    h.Int(FrameCounter() - first_pass);
     for (int i = 0; i < kButtonCount; i++) h.Int(Button(static_cast<ButtonId>(i)));
     HashBattle(&h);
     HashFighter(&h);

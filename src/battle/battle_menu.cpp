@@ -96,7 +96,7 @@ static bool RecordResult() {
     BattleStatus& battle = Battle();
     if (battle.result_written) return true;
     battle.result_written = true;
-    if (battle.test_battle) return true;
+    if (battle.test_battle || battle.replayed) return true;
     InsertRanking(battle.chosen_enemy, battle.score);
     if (WriteRanking(battle.chosen_enemy)) return true;
     const char* file = GetRanking(battle.chosen_enemy).file_name;

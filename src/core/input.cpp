@@ -26,9 +26,7 @@ static const int kLayoutKeys[2][5] = {
     {kKeyS, kKeyD, kKeyF, kKeyZ, kKeyEscape},       // layout 1: Z is Burst here
 };
 
-static void Count(ButtonId id, bool down) {
-    buttons.count[id] = down ? buttons.count[id] + 1 : 0;
-}
+static void Count(ButtonId id, bool down) { buttons.count[id] = down ? buttons.count[id] + 1 : 0; }
 
 // A button number outside 1..10 never matches.
 static bool PadButtonDown(int pad_bits, int number) {
@@ -73,6 +71,8 @@ bool PauseHeldNow() {
 }
 
 const ButtonCounters& Buttons() { return buttons; }
+
+void SetButtons(const ButtonCounters& counters) { buttons = counters; }
 
 int Button(ButtonId id) { return buttons.count[id]; }
 

@@ -56,6 +56,8 @@ bool PauseHeldNow();
 // Refreshes the logical buttons from the keyboard counters, joypad 1 and the active settings.
 void UpdateButtons();
 const ButtonCounters& Buttons();
+// A battle replay starts with the counters its recording started with.
+void SetButtons(const ButtonCounters& counters);
 int Button(ButtonId id);
 const char* ButtonName(ButtonId id);
 

@@ -39,6 +39,7 @@ struct BattleStatus {
     int shot_hits_toward_gauge;  // 0..15; every 16th shot hit fills the gauge a step
     bool result_written;  // once this battle's result has been handled
     bool test_battle;     // once check.ini was found or first written; never cleared
+    bool replayed;        // a recorded battle played back: its result enters no ranking
     // the enemy's step state
     int step;              // the `no` of the pattern list that is current
     int step_frame;        // frames since the step began (only frames when firing is possible)

@@ -35,10 +35,10 @@ TEST(InputScript, ReadsEveryKindOfEvent) {
         const char* text;
     };
     const Expected expected[] = {
-        {0, ScriptEventKind::kKeyDown, 0x2A, ""},     {30, ScriptEventKind::kKeyUp, 0x2A, ""},
-        {45, ScriptEventKind::kKeyDown, 0x2D, ""},    {46, ScriptEventKind::kKeyUp, 0x2D, ""},
-        {60, ScriptEventKind::kPadConnect, 0, ""},    {61, ScriptEventKind::kPadDown, 0x40, ""},
-        {62, ScriptEventKind::kPadUp, 0x08, ""},      {70, ScriptEventKind::kKeyDown, 200, ""},
+        {0, ScriptEventKind::kKeyDown, 0x2A, ""},        {30, ScriptEventKind::kKeyUp, 0x2A, ""},
+        {45, ScriptEventKind::kKeyDown, 0x2D, ""},       {46, ScriptEventKind::kKeyUp, 0x2D, ""},
+        {60, ScriptEventKind::kPadConnect, 0, ""},       {61, ScriptEventKind::kPadDown, 0x40, ""},
+        {62, ScriptEventKind::kPadUp, 0x08, ""},         {70, ScriptEventKind::kKeyDown, 200, ""},
         {90, ScriptEventKind::kType, 0, "my fighter#1"}, {95, ScriptEventKind::kCancel, 0, ""},
         {96, ScriptEventKind::kPadDisconnect, 0, ""},
     };
@@ -109,11 +109,25 @@ std::vector<char*> Argv(std::vector<std::string>& args) {
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-    std::vector<std::string> args = {"telum",          "--game-dir", "g",     "--headless",
-                                     "--frames=120",   "--seed",     "7",     "--input",
-                                     "in.txt",         "--record",   "r.txt", "--screenshot",
-                                     "5:a.png",        "--screenshot", "loading:l.png",
-                                     "--dump-state",   "s.json",     "--dump-at", "9:d.json"};
+    std::vector<std::string> args = {"telum",
+                                     "--game-dir",
+                                     "g",
+                                     "--headless",
+                                     "--frames=120",
+                                     "--seed",
+                                     "7",
+                                     "--input",
+                                     "in.txt",
+                                     "--record",
+                                     "r.txt",
+                                     "--screenshot",
+                                     "5:a.png",
+                                     "--screenshot",
+                                     "loading:l.png",
+                                     "--dump-state",
+                                     "s.json",
+                                     "--dump-at",
+                                     "9:d.json"};
     std::vector<char*> argv = Argv(args);
     RunOptions options;
     std::string error;
@@ -136,10 +150,14 @@ TEST(CommandLine, ReadsEveryOption) {
 
 TEST(CommandLine, RejectsBadOptionsWithAMessage) {
     const std::vector<std::vector<std::string>> bad = {
-        {"telum", "--frames"},          {"telum", "--frames", "ten"},
-        {"telum", "--frames", "-1"},    {"telum", "--seed", "99999999999"},
-        {"telum", "--screenshot", "5"}, {"telum", "--dump-at", "x:f.json"},
-        {"telum", "--fly"},             {"telum", "--headless=1"},
+        {"telum", "--frames"},
+        {"telum", "--frames", "ten"},
+        {"telum", "--frames", "-1"},
+        {"telum", "--seed", "99999999999"},
+        {"telum", "--screenshot", "5"},
+        {"telum", "--dump-at", "x:f.json"},
+        {"telum", "--fly"},
+        {"telum", "--headless=1"},
         // nothing to leave undrawn in a window; no picture to save without drawing
         {"telum", "--no-draw"},
         {"telum", "--headless", "--no-draw", "--screenshot", "1:a.png"},
@@ -152,6 +170,51 @@ TEST(CommandLine, RejectsBadOptionsWithAMessage) {
         EXPECT_FALSE(ParseCommandLine(static_cast<int>(argv.size()), argv.data(), &options, &error))
             << args.back();
         EXPECT_FALSE(error.empty());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A battle replay's setup lines, and the lines written back from what was read.
+TEST(InputScript, ReadsABattlesSetupAndWritesItBack) {
+    const std::string setup =
+        "battle fighter=1 enemy=3 music=-1\n"
+        "setting stock=2 bomb=1 position=1 pause=9\n"
+        "carry menu_cursor=2 streams=80,82,84,86,87,88,89,90,90,91,92,93,94,96,98,100.5 "
+        "sweep=1,-1\n"
+        "buttons shot=3 pause=0\n"
+        "random 5489 1 2\n";
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(ParseInputScript(setup + "0 down X\n", &script, &error)) << error;
+    const BattleSetup& battle = script.battle;
+    EXPECT_TRUE(battle.present);
+    EXPECT_EQ(battle.fighter, 1);
+    EXPECT_EQ(battle.enemy, 3);
+    EXPECT_EQ(battle.music, -1);
+    EXPECT_EQ(battle.random, "5489 1 2");
+    EXPECT_EQ(script.events.size(), 1u);
+    EXPECT_EQ(BattleSetupLines(battle), setup);
+
+    ASSERT_TRUE(ParseInputScript("0 down X\n", &script, &error));
+    EXPECT_FALSE(script.battle.present);
+    EXPECT_EQ(BattleSetupLines(script.battle), "");
+}
+
+TEST(InputScript, RefusesABrokenSetupLine) {
+    const char* const bad[] = {
+        "battle fighter=x",   "battle hero=1",     "battle fighter",  "setting volume=3",
+        "setting stock=1.5",  "carry streams=1,2", "carry parts=2",   "carry nothing=1",
+        "carry menu_cursor=", "buttons jump=1",    "buttons shot=-1", "random",
+    };
+    for (const char* line : bad) {
+        SCOPED_TRACE(line);
+        InputScript script;
+        std::string error;
+        EXPECT_FALSE(ParseInputScript(std::string("0 down X\n") + line + "\n", &script, &error));
+        EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << error;
     }
 }
 

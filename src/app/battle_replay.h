@@ -1,0 +1,47 @@
+// Battle replays: every normal battle recorded as an input script that begins with the battle's
+// own start, and such a script played from that start without the menus.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// Where the last normal battle's replay is kept, in the game folder.
+constexpr const char* kReplayFolder = "replays";
+constexpr const char* kLastReplayPath = "replays/last.txt";
+
+// The start of a recorded battle, as the script's setup lines give it.
+struct BattleSetup {
+    bool present = false;  // a `battle` line was given
+    int fighter = 0;
+    int enemy = 0;
+    int music = -1;
+    // by name, in the order of the lines: settings of system.ini, what a battle start keeps from
+    // the battles before it, and the logical button counters before the first pass
+    std::vector<std::pair<std::string, long long>> settings;
+    std::vector<std::pair<std::string, std::string>> carried;
+    std::vector<std::pair<std::string, long long>> buttons;
+    std::string random;  // the generator's state at the start; empty: as the seed left it
+};
+
+// Whether `word` starts a setup line: battle, setting, carry, buttons, random.
+bool IsBattleSetupWord(const std::string& word);
+// Reads the rest of a setup line into `setup`; false with the reason for a bad one.
+bool ParseBattleSetupLine(const std::string& word, const std::string& rest, BattleSetup* setup,
+                          std::string* why);
+// The setup lines as a script holds them (empty when !present).
+std::string BattleSetupLines(const BattleSetup& setup);
+
+// Before the game starts: the run plays this battle from its start.
+void SetReplayedBattle(const BattleSetup& setup);
+// After the game has loaded: puts the battle to replay at its start, in the battle scene. false
+// with the reason when the game's lists lack its fighter, enemy or tune. Nothing to do: true.
+bool EnterReplayedBattle(std::string* why);
+
+// Scene 1's update: the battle's, with its recording.
+void UpdateBattleScene();
+// The pass has ended (the frame counter moved on): the recording's check line, and at the
+// battle's end (a result, leaving, a restart) its file.
+void BattleRecorderAfterPass(int pass);
+// The program ends: a battle still being recorded is kept as it stands.
+void FinishBattleRecording();

@@ -1,0 +1,124 @@
+// Battle replays: every normal battle leaves replays/last.txt, which `--input` plays from the
+// battle's own start (no menus) to the same state, whatever the rankings hold by then.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "integration/default_game.h"
+#include "test_util.h"
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+namespace {
+
+// The pass of the script's last numbered line.
+long long LastPass(const std::string& script) {
+    long long last = 0;
+    size_t start = 0;
+    while (start < script.size()) {
+        size_t end = script.find('\n', start);
+        if (end == std::string::npos) end = script.size();
+        if (script[start] >= '0' && script[start] <= '9') last = std::stoll(script.substr(start));
+        start = end + 1;
+    }
+    return last;
+}
+
+// Every file the game wrote under data/ (the rankings among them), by path.
+std::map<std::string, std::string> WrittenData(const fs::path& game) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(game / "data")) {
+        if (entry.is_regular_file() && !entry.is_symlink()) {
+            files[entry.path().string()] = test::ReadFile(entry.path());
+        }
+    }
+    return files;
+}
+
+test::RunResult RunHeadless(const test::TempDir& game, const std::string& script, long long passes,
+                            const std::string& dump) {
+    return test::RunTelum({"--game-dir", game.path().string(), "--headless", "--no-draw", "--input",
+                           script, "--frames", std::to_string(passes), "--dump-state", dump});
+}
+
+struct PlayedBattle {
+    const char* name;
+    std::string script;  // the whole run, from the title
+    long long passes;
+};
+
+// A game over that enters the ranking; a battle restarted from the pause menu (it starts with
+// what the first left behind: the pause cursor, the animations) and cut off by the pass limit.
+std::vector<PlayedBattle> PlayedBattles() {
+    const fs::path heron = fs::path(TELUM_SOURCE_DIR) / "tests" / "replays" / "heron.txt";
+    const std::string ranked = test::ReadFile(heron);
+    return {
+        {"game_over", ranked, LastPass(ranked) + 1},
+        {"restarted",
+         "5 press LSHIFT\n40 press LSHIFT\n80 press LSHIFT\n100 press LSHIFT\n120 press LSHIFT\n"
+         "140 down LSHIFT\n200 down LEFT\n260 up LEFT\n300 press X\n320 up LSHIFT\n"
+         "400 down RIGHT\n480 up RIGHT\n500 press C\n600 press ESCAPE\n620 press DOWN\n"
+         "640 press Z\n660 down LSHIFT\n700 down LEFT\n760 up LEFT\n800 press X\n900 press C\n",
+         1200},
+    };
+}
+
+TEST(BattleReplay, TheLastBattlePlaysBackToTheSameEnd) {
+    for (const PlayedBattle& battle : PlayedBattles()) {
+        SCOPED_TRACE(battle.name);
+        test::TempDir game;
+        test::CopyDefaultGame(game.path());
+        test::WriteFile(game / "input.txt", battle.script);
+        const test::RunResult played =
+            RunHeadless(game, game / "input.txt", battle.passes, game / "played.json");
+        ASSERT_EQ(played.status, 0) << played.output;
+        const fs::path last = game.path() / "replays" / "last.txt";
+        ASSERT_TRUE(fs::exists(last));
+        const std::string replay = test::ReadFile(last);
+        ASSERT_EQ(replay.find("battle fighter="), replay.find('\n') + 1) << replay;
+
+        // played where the battle's score is already in its ranking
+        const std::map<std::string, std::string> data_before = WrittenData(game.path());
+        const test::RunResult replayed =
+            RunHeadless(game, last, LastPass(replay) + 1, game / "replayed.json");
+        EXPECT_EQ(replayed.status, 0) << replayed.output;
+        const json original = json::parse(test::ReadFile(game / "played.json"));
+        const json again = json::parse(test::ReadFile(game / "replayed.json"));
+        EXPECT_EQ(again["scene"], 1);
+        for (const char* key : {"score", "phase", "fighter", "enemy", "music"}) {
+            EXPECT_EQ(again["battle"][key], original["battle"][key]) << key;
+        }
+        EXPECT_EQ(again["player"], original["player"]);
+        // a replay enters no ranking and is not recorded again
+        EXPECT_EQ(WrittenData(game.path()), data_before);
+        EXPECT_EQ(test::ReadFile(last), replay);
+    }
+}
+
+// A replay whose battle the game cannot set up, or with a broken setup line, is a bad script.
+TEST(BattleReplay, ABattleTheGameLacksIsABadScript) {
+    test::TempDir game;
+    test::CopyDefaultGame(game.path());
+    const struct {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"battle fighter=0 enemy=99 music=-1\n", "fighter, enemy or tune"},
+        {"battle fighter=0 enemy=0 music=-1\nrandom 1 2 3\n", "random line"},
+        {"battle fighter=0 enemy=0\ncarry streams=1,2\n", "line 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        test::WriteFile(game / "bad.txt", c.script);
+        const test::RunResult run = RunHeadless(game, game / "bad.txt", 10, game / "bad.json");
+        EXPECT_EQ(run.status, 2) << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
+}
+
+}  // namespace
