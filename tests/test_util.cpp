@@ -116,4 +116,16 @@ void WriteMinimalGame(const TempDir& dir) {
     }
 }
 
+long long LastPass(const std::string& script) {
+    long long last = 0;
+    size_t start = 0;
+    while (start < script.size()) {
+        size_t end = script.find('\n', start);
+        if (end == std::string::npos) end = script.size();
+        if (script[start] >= '0' && script[start] <= '9') last = std::stoll(script.substr(start));
+        start = end + 1;
+    }
+    return last;
+}
+
 }  // namespace test

@@ -59,4 +59,7 @@ RunResult RunTelum(const std::vector<std::string>& args,
 // A minimal game folder: the three required lists and every other list file, all empty.
 void WriteMinimalGame(const TempDir& dir);
 
+// The pass of an input script's last numbered line: a replay runs up to and including it.
+long long LastPass(const std::string& script);
+
 }  // namespace test

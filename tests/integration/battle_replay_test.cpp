@@ -16,18 +16,6 @@ using json = nlohmann::json;
 
 namespace {
 
-// The pass of the script's last numbered line.
-long long LastPass(const std::string& script) {
-    long long last = 0;
-    size_t start = 0;
-    while (start < script.size()) {
-        size_t end = script.find('\n', start);
-        if (end == std::string::npos) end = script.size();
-        if (script[start] >= '0' && script[start] <= '9') last = std::stoll(script.substr(start));
-        start = end + 1;
-    }
-    return last;
-}
 
 // Every file the game wrote under data/ (the rankings among them), by path.
 std::map<std::string, std::string> WrittenData(const fs::path& game) {
@@ -58,7 +46,7 @@ std::vector<PlayedBattle> PlayedBattles() {
     const fs::path heron = fs::path(TELUM_SOURCE_DIR) / "tests" / "replays" / "heron.txt";
     const std::string ranked = test::ReadFile(heron);
     return {
-        {"game_over", ranked, LastPass(ranked) + 1},
+        {"game_over", ranked, test::LastPass(ranked) + 1},
         {"restarted",
          "5 press LSHIFT\n40 press LSHIFT\n80 press LSHIFT\n100 press LSHIFT\n120 press LSHIFT\n"
          "140 down LSHIFT\n200 down LEFT\n260 up LEFT\n300 press X\n320 up LSHIFT\n"
@@ -85,7 +73,7 @@ TEST(BattleReplay, TheLastBattlePlaysBackToTheSameEnd) {
         // played where the battle's score is already in its ranking
         const std::map<std::string, std::string> data_before = WrittenData(game.path());
         const test::RunResult replayed =
-            RunHeadless(game, last, LastPass(replay) + 1, game / "replayed.json");
+            RunHeadless(game, last, test::LastPass(replay) + 1, game / "replayed.json");
         EXPECT_EQ(replayed.status, 0) << replayed.output;
         const json original = json::parse(test::ReadFile(game / "played.json"));
         const json again = json::parse(test::ReadFile(game / "replayed.json"));

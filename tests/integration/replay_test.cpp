@@ -27,23 +27,10 @@ std::vector<std::string> RecordedBattles() {
     return names;
 }
 
-// The pass of the script's last line: the replay runs up to and including it.
-long long LastPass(const std::string& script) {
-    long long last = 0;
-    size_t start = 0;
-    while (start < script.size()) {
-        size_t end = script.find('\n', start);
-        if (end == std::string::npos) end = script.size();
-        const std::string line = script.substr(start, end - start);
-        if (!line.empty() && line[0] >= '0' && line[0] <= '9') last = std::stoll(line);
-        start = end + 1;
-    }
-    return last;
-}
 
 test::RunResult Play(const test::TempDir& game, const std::string& script_path,
                      std::vector<std::string> extra = {}) {
-    const long long passes = LastPass(test::ReadFile(script_path)) + 1;
+    const long long passes = test::LastPass(test::ReadFile(script_path)) + 1;
     std::vector<std::string> args = {
         "--game-dir", game.path().string(), "--headless", "--no-draw",
         "--input",    script_path,          "--frames",   std::to_string(passes)};
