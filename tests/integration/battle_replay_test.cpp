@@ -16,7 +16,6 @@ using json = nlohmann::json;
 
 namespace {
 
-
 // Every file the game wrote under data/ (the rankings among them), by path.
 std::map<std::string, std::string> WrittenData(const fs::path& game) {
     std::map<std::string, std::string> files;

@@ -27,7 +27,6 @@ std::vector<std::string> RecordedBattles() {
     return names;
 }
 
-
 test::RunResult Play(const test::TempDir& game, const std::string& script_path,
                      std::vector<std::string> extra = {}) {
     const long long passes = test::LastPass(test::ReadFile(script_path)) + 1;
