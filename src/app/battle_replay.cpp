@@ -28,6 +28,8 @@
 #include "hud/hud_layout.h"
 #include "match/battle_status.h"
 #include "platform/platform.h"
+#include "rankings/rank_replays.h"
+#include "rankings/ranking.h"
 
 namespace {
 
@@ -216,6 +218,8 @@ struct Recording {
     InputChanges input;
 };
 Recording recording;
+// the text of the replay kept last, for the ranking row its score may enter
+std::string kept_replay;
 
 constexpr int kCheckInterval = 60;  // as the runner's recordings
 
@@ -255,6 +259,7 @@ void AddCheckLine() {
 void SaveRecording() {
     recording.active = false;
     const std::string text = "# telum battle replay\n" + recording.setup + recording.body;
+    kept_replay = text;
     if (!MakeGameFolder(kReplayFolder) || !WriteGameFile(kLastReplayPath, text)) {
         ReportFailedSave("The battle's replay could not be kept", kLastReplayPath,
                          LastWriteFailure(), kShortNoticeFrames);
@@ -396,7 +401,20 @@ void UpdateBattleScene() {
     UpdateBattle();
 }
 
+// A score that entered its enemy's ranking takes the replay of its battle to its row.
+static void KeepReplayOfRankedScore() {
+    BattleStatus& battle = Battle();
+    if (!battle.ranked) return;
+    battle.ranked = false;
+    const char* ranking = GetRanking(battle.chosen_enemy).file_name;
+    if (!KeepRankReplay(ranking, battle.ranked_row, kept_replay)) {
+        ReportFailedSave("The replay of the score could not be kept",
+                         RankReplayFolder(ranking).c_str(), LastWriteFailure(), kShortNoticeFrames);
+    }
+}
+
 void BattleRecorderAfterPass(int pass) {
+    KeepReplayOfRankedScore();
     if (!recording.active) return;
     const int relative = pass - recording.first_pass;
     const int phase = Battle().phase;

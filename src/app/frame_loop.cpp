@@ -30,6 +30,7 @@
 #include "maker/sample_loader.h"
 #include "platform/platform.h"
 #include "projectiles/shot_loader.h"
+#include "rankings/rank_replays.h"
 #include "rankings/ranking.h"
 #include "world/battle_world.h"
 
@@ -103,6 +104,7 @@ static void RemoveLeftoversOfKilledWrites() {
         RemoveWriteLeftovers(folder);
     }
     for (int enemy = 0; enemy < EnemyCount(); enemy++) {
+        TidyRankReplays(GetRanking(enemy).file_name);
         const std::string file = HostPath(GetRanking(enemy).file_name);
         const size_t slash = file.rfind('/');
         if (file.empty()) continue;

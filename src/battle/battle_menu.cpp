@@ -97,8 +97,12 @@ static bool RecordResult() {
     if (battle.result_written) return true;
     battle.result_written = true;
     if (battle.test_battle || battle.replayed) return true;
-    InsertRanking(battle.chosen_enemy, battle.score);
-    if (WriteRanking(battle.chosen_enemy)) return true;
+    const int row = InsertRanking(battle.chosen_enemy, battle.score);
+    if (WriteRanking(battle.chosen_enemy)) {
+        battle.ranked = row >= 0;
+        battle.ranked_row = row;
+        return true;
+    }
     const char* file = GetRanking(battle.chosen_enemy).file_name;
     ReportFailedSave("The score could not be recorded", file,
                      file[0] != '\0' ? LastWriteFailure() : "the enemy names no ranking file",

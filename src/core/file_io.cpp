@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -231,6 +232,56 @@ int RemoveWriteLeftovers(const char* folder) {
         if (fs::remove(it->path(), kind)) removed++;
     }
     return removed;
+}
+
+bool SwapInGameFolder(const char* live) {
+    const std::string to = HostPath(live);
+    const std::string from = to + kSwapInSuffix;
+    if (!InsideGameFolder(from) || !InsideGameFolder(to)) {
+        last_write_failure = kOutsideGameFolder;
+        return false;
+    }
+    std::error_code ec;
+    bool swapped = false;
+    if (!fs::exists(to, ec)) {
+        if (std::rename(from.c_str(), to.c_str()) != 0) return NoteFailure(errno);
+        swapped = true;
+    } else if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0) {
+        swapped = true;
+    } else if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
+        return NoteFailure(errno);
+    }
+    if (swapped) {
+        // the staging name now holds the old content
+        fs::remove_all(from, ec);
+    } else {
+        // no swap on this file system: two renames, which TidyFolderSwap mends if killed between
+        const std::string parked = to + kSwappedOutSuffix;
+        fs::remove_all(parked, ec);
+        if (std::rename(to.c_str(), parked.c_str()) != 0) return NoteFailure(errno);
+        if (std::rename(from.c_str(), to.c_str()) != 0) {
+            const int error = errno;
+            std::rename(parked.c_str(), to.c_str());
+            return NoteFailure(error);
+        }
+        fs::remove_all(parked, ec);
+    }
+    platform::ForgetFolderListings();
+    SyncFolderOf(to, live);
+    return true;
+}
+
+void TidyFolderSwap(const char* live) {
+    const std::string host = HostPath(live);
+    if (!InsideGameFolder(host)) return;
+    std::error_code ec;
+    const std::string parked = host + kSwappedOutSuffix;
+    if (!fs::exists(host, ec) && fs::is_directory(parked, ec)) {
+        std::rename(parked.c_str(), host.c_str());
+    }
+    fs::remove_all(parked, ec);
+    fs::remove_all(host + kSwapInSuffix, ec);
+    platform::ForgetFolderListings();
 }
 
 bool EnterFolder(const std::string& folder) { return chdir(folder.c_str()) == 0; }

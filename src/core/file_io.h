@@ -54,6 +54,19 @@ bool MakeGameFolder(const char* path);
 // when it cannot be entered.
 bool EnterFolder(const std::string& folder);
 
+// Replaces folder `live` of the game folder with the folder `live` + kSwapInSuffix, made and
+// filled beside it first, in one step where the file system can: a reader, or a game killed
+// half-way, finds the old folder or the new one, never a mix. The old content is deleted; a
+// missing `live` is made by the swap. false when it leads outside the game folder or the swap
+// fails (`live` as it was).
+bool SwapInGameFolder(const char* live);
+// What a swap killed half-way left around `live`: a `live` found missing gets its old content
+// back, and the other leftovers are removed.
+void TidyFolderSwap(const char* live);
+constexpr const char* kSwapInSuffix = ".new";
+// Where the old folder is parked, on file systems that cannot swap two names.
+constexpr const char* kSwappedOutSuffix = ".old";
+
 // Appends bytes to a file of the game folder (created when missing); false when it leads outside
 // the game folder or cannot be opened or written.
 bool AppendToFile(const char* path, const std::string& bytes);

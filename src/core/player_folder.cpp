@@ -18,6 +18,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+bool Ends(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
 // What the game writes into its folder: a default folder that was played in holds them too, and
 // they are the player's, never the default's. (And what the build leaves beside the game: the
 // desktop's icon, the generator's stamp.)
@@ -29,6 +33,13 @@ bool WrittenByTheGame(const std::string& relative) {
         if (relative == name) return true;
     }
     if (relative.rfind("screenshots/", 0) == 0) return true;
+    // battle replays: the last battle's, and those kept beside each ranking
+    const std::string folder = fs::path(relative).parent_path().filename().string();
+    if (relative.rfind("replays/", 0) == 0 || Ends(folder, "-replays") ||
+        Ends(folder, std::string("-replays") + kSwapInSuffix) ||
+        Ends(folder, std::string("-replays") + kSwappedOutSuffix)) {
+        return true;
+    }
     const std::string name = fs::path(relative).filename().string();
     // rankings, and what a killed write left
     return name == "score.txt" || name.find(".tmp-") != std::string::npos;

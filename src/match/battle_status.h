@@ -40,6 +40,10 @@ struct BattleStatus {
     bool result_written;  // once this battle's result has been handled
     bool test_battle;     // once check.ini was found or first written; never cleared
     bool replayed;        // a recorded battle played back: its result enters no ranking
+    // the score entered row `ranked_row` of the enemy's ranking and the file was written; the
+    // battle's replay is still to be kept beside that row
+    bool ranked;
+    int ranked_row;
     // the enemy's step state
     int step;              // the `no` of the pattern list that is current
     int step_frame;        // frames since the step began (only frames when firing is possible)

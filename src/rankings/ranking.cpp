@@ -105,19 +105,24 @@ void LoadRanking(int enemy, const char* file_name) {
     ComputeDigits(&rank);
 }
 
-void InsertRanking(int enemy, const Score& score) {
-    if (enemy < 0 || enemy >= kMaxEnemies) return;
+const char* RankRowName(int row) { return row >= 0 && row < kRankRows ? kRowNames[row] : ""; }
+
+int InsertRanking(int enemy, const Score& score) {
+    if (enemy < 0 || enemy >= kMaxEnemies) return -1;
+    int entered = -1;
     RankData& rank = rank_table[enemy];
     Score candidate = score;
     NormaliseScore(&candidate);
     for (int r = 0; r < kRankRows; r++) {
         if (CompareScores(candidate, rank.row[r]) > 0) {
             const Score displaced = rank.row[r];
+            if (entered < 0) entered = r;
             rank.row[r] = candidate;
             candidate = displaced;
         }
     }
     ComputeDigits(&rank);
+    return entered;
 }
 
 bool WriteRanking(int enemy) {

@@ -20,6 +20,9 @@ struct RankData {
     int length[kRankRows];
 };
 
+// "1st" .. "10th": the row's key in the ranking file.
+const char* RankRowName(int row);
+
 // The text a missing ranking file is created with.
 extern const char kDefaultRankingText[];
 
@@ -31,8 +34,8 @@ void ClearRankings();
 void LoadRanking(int enemy, const char* file_name);
 
 // Enters `score` into enemy `enemy`'s table: above every lower row, below every equal or higher
-// one; the old tenth row falls off when the score enters.
-void InsertRanking(int enemy, const Score& score);
+// one; the old tenth row falls off when the score enters. The row it entered, or -1.
+int InsertRanking(int enemy, const Score& score);
 
 // Rewrites enemy `enemy`'s ranking file from its table, replacing the file in one step. false
 // when it cannot be written: the old file stays as it was and the table keeps the update.

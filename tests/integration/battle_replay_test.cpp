@@ -87,6 +87,39 @@ TEST(BattleReplay, TheLastBattlePlaysBackToTheSameEnd) {
     }
 }
 
+// The ranked game over's replay is kept beside the row its score entered, and it is the battle's.
+TEST(BattleReplay, ARankedScoreKeepsItsReplayBesideItsRow) {
+    const PlayedBattle battle = PlayedBattles()[0];
+    test::TempDir game;
+    test::CopyDefaultGame(game.path());
+    test::WriteFile(game / "input.txt", battle.script);
+    const test::RunResult played =
+        RunHeadless(game, game / "input.txt", battle.passes, game / "played.json");
+    ASSERT_EQ(played.status, 0) << played.output;
+    const json dump = json::parse(test::ReadFile(game / "played.json"));
+    ASSERT_EQ(dump["battle"]["enemy"], 6) << "the recording fights the last boss";
+
+    // the ranking row that holds the score: "Nth=a,b,c,d,e" with the score's groups
+    const std::string score = dump["battle"]["score"];
+    std::string groups;
+    for (size_t g = 0; g < score.size(); g += 4) {
+        groups += (groups.empty() ? "" : ",") + std::to_string(std::stoi(score.substr(g, 4)));
+    }
+    const fs::path enemy = game.path() / "data" / "enemy" / "heron";
+    const std::string ranking = test::ReadFile(enemy / "score.txt");
+    const size_t at = ranking.find("=" + groups + "\n");
+    ASSERT_NE(at, std::string::npos) << ranking;
+    const std::string row = ranking.substr(ranking.rfind('\n', at) + 1,
+                                           at - ranking.rfind('\n', at) - 1);
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(enemy / "score-replays")) {
+        kept.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(kept, std::vector<std::string>{row + ".txt"});
+    EXPECT_EQ(test::ReadFile(enemy / "score-replays" / (row + ".txt")),
+              test::ReadFile(game.path() / "replays" / "last.txt"));
+}
+
 // A replay whose battle the game cannot set up, or with a broken setup line, is a bad script.
 TEST(BattleReplay, ABattleTheGameLacksIsABadScript) {
     test::TempDir game;

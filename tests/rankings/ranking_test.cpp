@@ -169,18 +169,21 @@ TEST_F(Ranking, WritesTheTableAndReadsItBack) {
     WriteFile("rank.txt", kZeroFile);
     LoadRanking(0, "rank.txt");
     EXPECT_EQ(GetRanking(0).length[0], 1);  // a score of 0 still shows one digit
-    InsertRanking(0, ScoreFromValue(12345));
+    EXPECT_EQ(InsertRanking(0, ScoreFromValue(12345)), 0);  // the row it entered
     EXPECT_EQ(GetRanking(0).length[0], 5);
     ASSERT_TRUE(WriteRanking(0));
     EXPECT_EQ(ReadFile("rank.txt"), std::string("1st=0,0,0,1,2345\n") + (kZeroFile + 14));
 
-    InsertRanking(0, ScoreFromValue(100000000));
+    EXPECT_EQ(InsertRanking(0, ScoreFromValue(100000000)), 0);
+    EXPECT_EQ(InsertRanking(0, ScoreFromValue(12345)), 2);  // below the equal score
+    EXPECT_EQ(InsertRanking(0, ScoreFromValue(0)), -1);     // not above the zeros
     ASSERT_TRUE(WriteRanking(0));
     const std::vector<unsigned long long> written = Rows(0);
     ClearRankings();
     LoadRanking(0, "rank.txt");
     EXPECT_EQ(Rows(0), written);
-    EXPECT_EQ(ReadFile("rank.txt").substr(0, 31), "1st=0,0,1,0,0\n2nd=0,0,0,1,2345\n");
+    EXPECT_EQ(ReadFile("rank.txt").substr(0, 48),
+              "1st=0,0,1,0,0\n2nd=0,0,0,1,2345\n3rd=0,0,0,1,2345\n");
 }
 
 TEST_F(Ranking, FileThatCannotBeWrittenKeepsTheOldFileAndTheNewTable) {
