@@ -8,6 +8,8 @@
 #include <cstdlib>
 
 #include "app/input_script.h"
+#include "app/replay_watch.h"
+#include "battle/battle_draw.h"
 #include "app/state_hash.h"
 #include "battle/battle_flow.h"
 #include "battle/bgm_loader.h"
@@ -206,7 +208,6 @@ std::string FormatCarried(const CarriedValue& value) {
 // ---- Playing one back, and recording ----
 
 BattleSetup replayed;
-bool playing_replay = false;
 
 struct Recording {
     bool active = false;
@@ -346,33 +347,19 @@ std::string BattleSetupLines(const BattleSetup& setup) {
 
 void SetReplayedBattle(const BattleSetup& setup) { replayed = setup; }
 
-bool EnterReplayedBattle(std::string* why) {
-    if (!replayed.present) return true;
-    const BattleSetup& setup = replayed;
-    if (setup.fighter < 0 || setup.fighter >= FighterCount() || setup.enemy < 0 ||
-        setup.enemy >= EnemyCount() || setup.music < -1 || setup.music >= TuneCount()) {
-        *why = "the replay's battle names a fighter, enemy or tune this game does not have";
-        return false;
-    }
-    if (!setup.random.empty() && !platform::SetRandomState(setup.random)) {
-        *why = "the replay's random line is not a generator's state";
-        return false;
-    }
+// Puts in place what `setup` gives other than its random state: the settings, the battle chosen,
+// the carried values and the button counters.
+static void ApplySetup(const BattleSetup& setup) {
     for (const auto& [key, value] : setup.settings) {
         Settings().active.*FieldOfSetting(key) = static_cast<int>(value);
     }
     ApplyDisplaySettings(DesignCount(), LayoutCount());
-
-    SetScene(kSceneBattle);
     BattleStatus& battle = Battle();
-    battle.test_battle = false;
-    battle.replayed = true;
     battle.chosen_fighter = setup.fighter;
     battle.chosen_enemy = setup.enemy;
     battle.chosen_music = setup.music;
     PrepareFighterInPlay(FighterSlot(setup.fighter));
     PrepareEnemyInPlay(setup.enemy);
-    battle.phase = kPhaseStart;
     for (const auto& [key, text] : setup.carried) {
         const CarriedValue* value = FindCarried(key);
         std::vector<double> values;
@@ -386,13 +373,45 @@ bool EnterReplayedBattle(std::string* why) {
         counters.count[id] = static_cast<int>(count);
     }
     SetButtons(counters);
-    playing_replay = true;
+}
+
+bool EnterBattleOf(const BattleSetup& setup, std::string* why) {
+    if (setup.fighter < 0 || setup.fighter >= FighterCount() || setup.enemy < 0 ||
+        setup.enemy >= EnemyCount() || setup.music < -1 || setup.music >= TuneCount()) {
+        *why = "the replay's battle names a fighter, enemy or tune this game does not have";
+        return false;
+    }
+    if (!setup.random.empty() && !platform::SetRandomState(setup.random)) {
+        *why = "the replay's random line is not a generator's state";
+        return false;
+    }
+    ApplySetup(setup);
+    SetScene(kSceneBattle);
+    BattleStatus& battle = Battle();
+    battle.test_battle = false;
+    battle.replayed = true;
+    battle.phase = kPhaseStart;
     return true;
 }
 
+bool EnterReplayedBattle(std::string* why) {
+    return !replayed.present || EnterBattleOf(replayed, why);
+}
+
+BattleSetup CurrentBattleSetup() { return SetupOfThisBattle(); }
+
+void RestoreBattleSetup(const BattleSetup& setup) {
+    platform::SetRandomState(setup.random);
+    ApplySetup(setup);
+}
+
 void UpdateBattleScene() {
-    // a replay being watched is not recorded again
-    if (!playing_replay && Battle().phase == kPhaseStart && !Battle().test_battle) {
+    if (Watching() != WatchState::kOff) {
+        UpdateWatchedBattle();
+        return;
+    }
+    // a replay being played is not recorded again
+    if (!Battle().replayed && Battle().phase == kPhaseStart && !Battle().test_battle) {
         BeginRecording();
     }
     if (recording.active) {
@@ -411,6 +430,11 @@ static void KeepReplayOfRankedScore() {
         ReportFailedSave("The replay of the score could not be kept",
                          RankReplayFolder(ranking).c_str(), LastWriteFailure(), kShortNoticeFrames);
     }
+}
+
+void DrawBattleScene() {
+    DrawBattle();
+    DrawWatchOverlay();
 }
 
 void BattleRecorderAfterPass(int pass) {

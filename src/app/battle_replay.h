@@ -38,8 +38,20 @@ void SetReplayedBattle(const BattleSetup& setup);
 // with the reason when the game's lists lack its fighter, enemy or tune. Nothing to do: true.
 bool EnterReplayedBattle(std::string* why);
 
-// Scene 1's update: the battle's, with its recording.
+// Puts the battle of `setup` at its start in the battle scene, as a replay: it enters no ranking
+// and is not recorded. false with the reason, nothing changed, when this game lacks its fighter,
+// enemy or tune or its random line is no generator's state.
+bool EnterBattleOf(const BattleSetup& setup, std::string* why);
+// What a battle starting now would start from, as its setup lines give it.
+BattleSetup CurrentBattleSetup();
+// Puts back what CurrentBattleSetup took: the settings, the battle chosen, the values carried
+// from battle to battle, the button counters and the random state.
+void RestoreBattleSetup(const BattleSetup& setup);
+
+// Scene 1's update: the battle's, with its recording, or the replay being watched.
 void UpdateBattleScene();
+// Scene 1's draw: the battle, and over it what watching a replay shows.
+void DrawBattleScene();
 // The pass has ended (the frame counter moved on): the recording's check line, and at the
 // battle's end (a result, leaving, a restart) its file.
 void BattleRecorderAfterPass(int pass);

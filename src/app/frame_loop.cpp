@@ -9,6 +9,7 @@
 #include "app/battle_replay.h"
 #include "app/frame_log.h"
 #include "app/headless_runner.h"
+#include "app/replay_watch.h"
 #include "app/scene_table.h"
 #include "app/screenshots.h"
 #include "app/test_reload.h"
@@ -186,6 +187,7 @@ static void RunMainLoop() {
         if (ProcessMessage() != 0) break;
         const int pass = FrameCounter();
         RunnerBeginPass(pass);
+        WatchBeginPass(pass);
         lap(&times.update_us);
         if (ClearDrawScreen() != 0) break;
         lap(&times.draw_us);
@@ -207,6 +209,7 @@ static void RunMainLoop() {
         AdvanceFrameCounter();
         RunnerAfterPass(pass);
         BattleRecorderAfterPass(pass);
+        WatchAfterPass(pass);
         lap(&times.update_us);
         if (!platform::IsHeadless()) {
             platform::PaceFrame(FrameBudget());

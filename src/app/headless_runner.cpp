@@ -66,38 +66,17 @@ void ObserveLiveTextEntry(const std::string& text, bool accepted) {
     RecordTextEntry(text, accepted);
 }
 
+constexpr ScriptDevices kScriptDevices = {platform::SetScriptKey, platform::SetScriptPadConnected,
+                                          platform::SetScriptPadBits};
+
 void ApplyEvent(const ScriptEvent& event) {
-    switch (event.kind) {
-        case ScriptEventKind::kKeyDown:
-            platform::SetScriptKey(event.code, true);
-            break;
-        case ScriptEventKind::kKeyUp:
-            platform::SetScriptKey(event.code, false);
-            break;
-        case ScriptEventKind::kPadConnect:
-            platform::SetScriptPadConnected(true);
-            break;
-        case ScriptEventKind::kPadDisconnect:
-            platform::SetScriptPadConnected(false);
-            break;
-        case ScriptEventKind::kPadDown:
-            script_pad_bits |= event.code;
-            platform::SetScriptPadBits(script_pad_bits);
-            break;
-        case ScriptEventKind::kPadUp:
-            script_pad_bits &= ~event.code;
-            platform::SetScriptPadBits(script_pad_bits);
-            break;
-        case ScriptEventKind::kType:
-            pending_entries.push_back({event.pass, true, event.text});
-            break;
-        case ScriptEventKind::kCancel:
-            pending_entries.push_back({event.pass, false, ""});
-            break;
-        case ScriptEventKind::kCheck:
-            // compared at the end of its pass, not applied
-            break;
+    if (PressScriptInput(event, kScriptDevices, &script_pad_bits)) return;
+    if (event.kind == ScriptEventKind::kType) {
+        pending_entries.push_back({event.pass, true, event.text});
+    } else if (event.kind == ScriptEventKind::kCancel) {
+        pending_entries.push_back({event.pass, false, ""});
     }
+    // a check is compared at the end of its pass, not applied
 }
 
 // Writes the changes of this pass's input (the script's and the live devices' together), so the

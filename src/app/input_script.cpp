@@ -234,11 +234,35 @@ bool ParseInputScript(const std::string& text, InputScript* script, std::string*
     return true;
 }
 
+bool PressScriptInput(const ScriptEvent& event, const ScriptDevices& devices, int* pad_bits) {
+    switch (event.kind) {
+        case ScriptEventKind::kKeyDown:
+        case ScriptEventKind::kKeyUp:
+            devices.key(event.code, event.kind == ScriptEventKind::kKeyDown);
+            return true;
+        case ScriptEventKind::kPadConnect:
+        case ScriptEventKind::kPadDisconnect:
+            devices.pad_connected(event.kind == ScriptEventKind::kPadConnect);
+            return true;
+        case ScriptEventKind::kPadDown:
+        case ScriptEventKind::kPadUp:
+            *pad_bits = event.kind == ScriptEventKind::kPadDown ? *pad_bits | event.code
+                                                                : *pad_bits & ~event.code;
+            devices.pad_bits(*pad_bits);
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::string InputChanges::Lines(long long pass) {
     std::string lines;
     const std::string prefix = std::to_string(pass) + " ";
+    // the player's input: a replay being watched is not the player's
     char keys[256] = {};
-    GetHitKeyStateAll(keys);
+    int pad_count = 0;
+    int pad_state = 0;
+    platform::ReadPlayerInput(keys, &pad_count, &pad_state);
     for (int k = 0; k < 256; k++) {
         const bool down = keys[k] == 1;
         if (down != (keys_[k] == 1)) {
@@ -246,13 +270,13 @@ std::string InputChanges::Lines(long long pass) {
             keys_[k] = down ? 1 : 0;
         }
     }
-    const bool connected = GetJoypadNum() >= 1;
+    const bool connected = pad_count >= 1;
     if (connected != pad_connected_) {
         lines += prefix + (connected ? "pad connect\n" : "pad disconnect\n");
         pad_connected_ = connected;
     }
     // a detached pad keeps its buttons as they were
-    const int bits = connected ? GetJoypadInputState(1) : pad_bits_;
+    const int bits = connected ? pad_state : pad_bits_;
     for (int bit = 1; bit <= 0x2000; bit <<= 1) {
         if ((bits & bit) != (pad_bits_ & bit)) {
             lines += prefix + ((bits & bit) ? "down " : "up ") + PadNameFromBit(bit) + "\n";

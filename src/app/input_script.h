@@ -45,12 +45,22 @@ std::string KeyNameFromCode(int code);
 bool PadBitFromName(const std::string& name, int* bit);
 std::string PadNameFromBit(int bit);
 
+// The keyboard and joypad a script's key and pad events press.
+struct ScriptDevices {
+    void (*key)(int code, bool down);
+    void (*pad_connected)(bool connected);
+    void (*pad_bits)(int bits);
+};
+// Applies a key or pad event to `devices`; `*pad_bits` holds the pad's buttons from event to
+// event. false for the other kinds (text entries, checks), which it leaves alone.
+bool PressScriptInput(const ScriptEvent& event, const ScriptDevices& devices, int* pad_bits);
+
 // The input of each pass as script lines, only what changed since the pass before: what a
 // recording writes.
 class InputChanges {
   public:
-    // The lines (each ending in a newline) that take the input last written to the input held
-    // in this pass: the keyboard, whether joypad 1 is attached and its buttons.
+    // The lines (each ending in a newline) that take the input last written to the player's
+    // input held in this pass: the keyboard, whether joypad 1 is attached and its buttons.
     std::string Lines(long long pass);
 
   private:

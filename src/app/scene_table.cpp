@@ -3,6 +3,7 @@
 
 #include "app/battle_replay.h"
 #include "app/frame_log.h"
+#include "app/replay_watch.h"
 #include "app/test_reload.h"
 #include "battle/battle_draw.h"
 #include "battle/battle_flow.h"
@@ -25,8 +26,8 @@ struct SceneRoutines {
 
 static const SceneRoutines kSceneTable[] = {
     {UpdateTitle, DrawTitle, true},                  // 0 title: draw, then update
-    {UpdateBattleScene, DrawBattle, false},          // 1 battle (recorded)
-    {UpdateScoreViewer, DrawScoreViewer, false},     // 2 score viewer
+    {UpdateBattleScene, DrawBattleScene, false},     // 1 battle (recorded, or watched)
+    {UpdateScoreScene, DrawScoreViewer, false},      // 2 score viewer (starts a watch)
     {UpdateMaker, DrawMaker, false},                 // 3 fighter maker
     {UpdateTestBattleScene, DrawTestBattle, false},  // 4 test battle (F5 reloads; overlays)
     {UpdateHelp, DrawHelp, false},                   // 5 help

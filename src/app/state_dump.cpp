@@ -6,6 +6,7 @@
 #include <set>
 
 #include "app/frame_loop.h"
+#include "app/replay_watch.h"
 #include "battle/battle_flow.h"
 #include "battle/bgm_loader.h"
 #include "battle/shot_motion.h"
@@ -145,9 +146,17 @@ std::string StateDumpJson() {
     Json ranking_rows = Json::array();
     for (const Score& row : GetRanking(ScoreViewer().cursor).row)
         ranking_rows.push_back(ScoreText(row));
+    Json replay_rows = Json::array();
+    for (bool has : ScoreViewer().replay) replay_rows.push_back(Flag(has));
     dump["score_viewer"] = {{"cursor", ScoreViewer().cursor},
                             {"showing", ScoreViewer().showing},
-                            {"rows", ranking_rows}};
+                            {"rows", ranking_rows},
+                            {"row", ScoreViewer().row},
+                            {"replays", replay_rows}};
+    static const char* const kWatchStates[] = {"off", "playing", "paused", "stopped"};
+    dump["watch"] = {{"state", kWatchStates[static_cast<int>(Watching())]},
+                     {"passes", Watching() == WatchState::kOff ? 0 : WatchedPass()},
+                     {"menu_cursor", WatchMenuCursor()}};
 
     const MakerState& maker = Maker();
     dump["maker"] = {{"stage", maker.stage},

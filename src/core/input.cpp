@@ -57,17 +57,46 @@ void UpdateButtons() {
     }
 }
 
+bool ButtonHeldIn(ButtonId id, const char* keys, bool pad_attached, int pad_bits,
+                  const SystemIni& settings) {
+    const int pad = pad_attached ? pad_bits : 0;
+    switch (id) {
+        case kButtonUp:
+            return keys[kKeyUp] == 1 || (pad & kPadUp) != 0;
+        case kButtonDown:
+            return keys[kKeyDown] == 1 || (pad & kPadDown) != 0;
+        case kButtonLeft:
+            return keys[kKeyLeft] == 1 || (pad & kPadLeft) != 0;
+        case kButtonRight:
+            return keys[kKeyRight] == 1 || (pad & kPadRight) != 0;
+        default:
+            break;
+    }
+    if (id < kButtonShot || id > kButtonPause) return false;
+    const int i = id - kButtonShot;
+    const int pad_numbers[5] = {settings.shot, settings.bomber, settings.auto_fire, settings.burst,
+                                settings.pause};
+    const int position = settings.position;
+    const bool key_down = (position == 0 || position == 1) && keys[kLayoutKeys[position][i]] == 1;
+    return key_down || (pad_attached && PadButtonDown(pad, pad_numbers[i]));
+}
+
+void CountButtonsIn(ButtonCounters* counters, const char* keys, bool pad_attached, int pad_bits,
+                    const SystemIni& settings) {
+    for (int i = 0; i < kButtonCount; i++) {
+        int& count = counters->count[i];
+        count = ButtonHeldIn(static_cast<ButtonId>(i), keys, pad_attached, pad_bits, settings)
+                    ? count + 1
+                    : 0;
+    }
+}
+
 bool PauseHeldNow() {
     char state[256] = {};
     GetHitKeyStateAll(state);
-    const SystemIni& active = Settings().active;
-    const int position = active.position;
-    const int pause = kButtonPause - kButtonShot;
-    const bool key_down =
-        (position == 0 || position == 1) && state[kLayoutKeys[position][pause]] == 1;
-    const bool pad_down =
-        GetJoypadNum() >= 1 && PadButtonDown(GetJoypadInputState(1), active.pause);
-    return key_down || pad_down;
+    const bool pad = GetJoypadNum() >= 1;
+    return ButtonHeldIn(kButtonPause, state, pad, pad ? GetJoypadInputState(1) : 0,
+                        Settings().active);
 }
 
 const ButtonCounters& Buttons() { return buttons; }

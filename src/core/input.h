@@ -55,6 +55,15 @@ bool PauseHeldNow();
 
 // Refreshes the logical buttons from the keyboard counters, joypad 1 and the active settings.
 void UpdateButtons();
+
+struct SystemIni;
+// Whether `id` is held in an input read apart from the game's own (keys[256] as
+// GetHitKeyStateAll gives them, joypad 1's bits when a pad is attached), under `settings`.
+bool ButtonHeldIn(ButtonId id, const char* keys, bool pad_attached, int pad_bits,
+                  const SystemIni& settings);
+// Counts `counters` on by one pass of such an input, as UpdateButtons counts the game's.
+void CountButtonsIn(ButtonCounters* counters, const char* keys, bool pad_attached, int pad_bits,
+                    const SystemIni& settings);
 const ButtonCounters& Buttons();
 // A battle replay starts with the counters its recording started with.
 void SetButtons(const ButtonCounters& counters);

@@ -28,6 +28,7 @@ static constexpr TextGroupKey kGroupKeys[kTextGroups] = {
     {"maker_back", 1, false},
     {"maker_next", 1, false},
     {"maker_save_failed", 1, false},
+    {"replay", kReplayTextItems, true},
 };
 
 // The largest group: the maker's shot and option stages.

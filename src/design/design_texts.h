@@ -19,12 +19,17 @@ enum DesignTextGroup {
     kTextMakerBack,        // maker_back
     kTextMakerNext,        // maker_next
     kTextMakerSaveFailed,  // maker_save_failed
+    kTextReplay,           // replay1..: watching a kept replay (see ReplayTextId)
     kTextGroups,
 };
 
 // The maker's rows that have a help line, per stage: the rows above the buttons in stages 0 to 3
 // (the four item glide groups), both buttons of the save stage.
 constexpr int kMakerHelpLines[kMakerStages] = {6, 11, 3, 11, 2};
+
+// The texts of watching a replay: its tag, the two items of its pause, the message of a replay
+// that no longer matches the game, and the score viewer's line on choosing one.
+constexpr int kReplayTextItems = 5;
 
 constexpr const char* kDesignTextsName = "texts.txt";
 

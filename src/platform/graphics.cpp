@@ -668,6 +668,14 @@ int LoadDivGraph(const char* path, int all_num, int x_num, int y_num, int x_size
     return 0;
 }
 
+int GetGraphSize(int handle, int* width, int* height) {
+    const Image* image = FindImage(handle);
+    if (image == nullptr || width == nullptr || height == nullptr) return -1;
+    *width = image->cell.w;
+    *height = image->cell.h;
+    return 0;
+}
+
 int DrawGraph(int x, int y, int handle, int trans) {
     const Image* image = FindImage(handle);
     if (image == nullptr || Renderer() == nullptr) return -1;

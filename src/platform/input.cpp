@@ -18,6 +18,12 @@ std::array<bool, kKeyCount> script_keys{};
 bool script_pad_connected = false;
 int script_pad_bits = 0;
 
+// a replay watched in the game: the only input the game sees while on
+bool replay_on = false;
+std::array<bool, kKeyCount> replay_keys{};
+bool replay_pad_connected = false;
+int replay_pad_bits = 0;
+
 // DirectInput code per SDL scancode, built once from the key map.
 const std::array<unsigned char, SDL_NUM_SCANCODES>& CodeTable() {
     static const auto table = [] {
@@ -62,20 +68,39 @@ void CloseInput() { CloseJoypads(); }
 
 }  // namespace platform::internal
 
+// The player's keys: the live keyboard and the script's keys together.
+void ReadPlayerKeys(char* keys) {
+    ReadLiveKeys(keys);
+    for (int code = 0; code < kKeyCount; ++code) {
+        if (script_keys[static_cast<size_t>(code)]) keys[code] = 1;
+    }
+}
+
+int PlayerPadCount() { return LivePadCount() + (script_pad_connected ? 1 : 0); }
+
+int PlayerPadBits() { return LivePadBits() | (script_pad_connected ? script_pad_bits : 0); }
+
 int GetHitKeyStateAll(char* key_state_buffer) {
     if (key_state_buffer == nullptr) return -1;
-    ReadLiveKeys(key_state_buffer);
-    for (int code = 0; code < kKeyCount; ++code) {
-        if (script_keys[static_cast<size_t>(code)]) key_state_buffer[code] = 1;
+    if (replay_on) {
+        for (int code = 0; code < kKeyCount; ++code) {
+            key_state_buffer[code] = replay_keys[static_cast<size_t>(code)] ? 1 : 0;
+        }
+        return 0;
     }
+    ReadPlayerKeys(key_state_buffer);
     return 0;
 }
 
-int GetJoypadNum() { return LivePadCount() + (script_pad_connected ? 1 : 0); }
+int GetJoypadNum() {
+    if (replay_on) return replay_pad_connected ? 1 : 0;
+    return PlayerPadCount();
+}
 
 int GetJoypadInputState(int pad) {
     if (pad != 1) return 0;
-    return LivePadBits() | (script_pad_connected ? script_pad_bits : 0);
+    if (replay_on) return replay_pad_connected ? replay_pad_bits : 0;
+    return PlayerPadBits();
 }
 
 namespace platform {
@@ -108,6 +133,29 @@ void RestoreScriptInput(const ScriptInput& input) {
     script_pad_connected = input.pad_connected;
     script_pad_bits = input.pad_bits;
     live_enabled = input.live_enabled;
+}
+
+void SetReplayInput(bool on) {
+    replay_on = on;
+    replay_keys.fill(false);
+    replay_pad_connected = false;
+    replay_pad_bits = 0;
+}
+
+bool ReplayInputOn() { return replay_on; }
+
+void SetReplayKey(int code, bool down) {
+    if (code < 0 || code >= kKeyCount) return;
+    replay_keys[static_cast<size_t>(code)] = down;
+}
+
+void SetReplayPadConnected(bool connected) { replay_pad_connected = connected; }
+void SetReplayPadBits(int bits) { replay_pad_bits = bits; }
+
+void ReadPlayerInput(char* keys, int* pad_count, int* pad_bits) {
+    if (keys != nullptr) ReadPlayerKeys(keys);
+    if (pad_count != nullptr) *pad_count = PlayerPadCount();
+    if (pad_bits != nullptr) *pad_bits = PlayerPadBits();
 }
 
 void ReadLiveInput(char* keys, int* pad_count, int* pad_bits) {

@@ -46,6 +46,8 @@ int DeleteGraph(int handle);
 int NextGraphHandle();
 // Top-left at (x, y). trans 1 honours the image's alpha (black is keyed out of images without it).
 int DrawGraph(int x, int y, int handle, int trans);
+// The picture's size in pixels; -1 for a handle that names none.
+int GetGraphSize(int handle, int* width, int* height);
 // Centred at (x, y), scaled, turned clockwise by angle (radians); turn 1 mirrors horizontally.
 int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int trans, int turn = 0);
 // x2 and y2 exclusive; fill 0 draws the outline only.
@@ -146,6 +148,18 @@ struct ScriptInput {
 };
 ScriptInput CurrentScriptInput();
 void RestoreScriptInput(const ScriptInput& input);
+
+// A battle replay watched in the game: while on, the game's keyboard and joypad (GetHitKeyStateAll,
+// GetJoypadNum, GetJoypadInputState) are the replay's alone, and the player's own input (the live
+// devices and the script together, as the game reads them otherwise) is read with
+// ReadPlayerInput. Turned on or off, the replay's keys start released and its pad detached.
+void SetReplayInput(bool on);
+bool ReplayInputOn();
+void SetReplayKey(int code, bool down);
+void SetReplayPadConnected(bool connected);
+void SetReplayPadBits(int bits);
+// The player's input in this pass, whatever a replay does: keys[256], pad count, pad 1 bits.
+void ReadPlayerInput(char* keys, int* pad_count, int* pad_bits);
 
 // True in the frame whose messages told that the window lost the keyboard focus (the player
 // chose another window). Never in a headless run or while a script alone drives the input, so

@@ -1,6 +1,8 @@
 // The score viewer.
 #include "screens/score_viewer.h"
 
+#include <cstring>
+
 #include "battle/battle_draw.h"
 #include "battle/battle_select.h"
 #include "core/input.h"
@@ -8,7 +10,9 @@
 #include "design/design_loader.h"
 #include "design/menu_mechanics.h"
 #include "match/battle_status.h"
+#include "battle/battle_texts.h"
 #include "platform/platform.h"
+#include "rankings/rank_replays.h"
 #include "rankings/ranking.h"
 
 static ScoreViewerState viewer;
@@ -16,6 +20,28 @@ static ScoreViewerState viewer;
 ScoreViewerState& ScoreViewer() { return viewer; }
 
 static bool Pressed(ButtonId button) { return Button(button) == 1; }
+
+void ShowRanking(int enemy, int row) {
+    viewer.cursor = enemy;
+    viewer.showing = 1;
+    viewer.row = row;
+    viewer.watch = -1;
+    const char* file = GetRanking(enemy).file_name;
+    for (int r = 0; r < kRankRows; r++) viewer.replay[r] = HasRankReplay(file, r);
+}
+
+// Up and Down go from marked row to marked row, round the ends; from none, Down takes the first.
+static void ChooseRow(int step) {
+    int row = viewer.row < 0 ? (step > 0 ? -1 : kRankRows) : viewer.row;
+    for (int tries = 0; tries < kRankRows; tries++) {
+        row = (row + step + kRankRows) % kRankRows;
+        if (viewer.replay[row]) {
+            if (row != viewer.row) PlaySe(kSeSelect);
+            viewer.row = row;
+            return;
+        }
+    }
+}
 
 void UpdateScoreViewer() {
     UpdateButtons();
@@ -28,7 +54,12 @@ void UpdateScoreViewer() {
         }
     }
 
-    if (viewer.showing == 0) {
+    if (viewer.showing == 1) {
+        const ButtonId direction = RepeatedMenuDirection();
+        if (direction == kButtonUp || direction == kButtonDown) {
+            ChooseRow(direction == kButtonUp ? -1 : 1);
+        }
+    } else {
         const SelectionBlock& block = CurrentDesign().selection.blocks[kBlockEnemy];
         const int last = Battle().enemy_count - 1;
         const ButtonId direction = RepeatedMenuDirection();
@@ -40,12 +71,18 @@ void UpdateScoreViewer() {
     }
 
     if (Pressed(kButtonShot) || Pressed(kButtonAuto) || Pressed(kButtonBurst)) {
-        if (viewer.showing != 1) PlaySe(kSeEnter);
-        viewer.showing = 1;
+        if (viewer.showing != 1) {
+            PlaySe(kSeEnter);
+            ShowRanking(viewer.cursor, -1);
+        } else if (viewer.row >= 0 && viewer.replay[viewer.row]) {
+            PlaySe(kSeEnter);
+            viewer.watch = viewer.row;
+        }
     } else if (Pressed(kButtonBomber) || Pressed(kButtonPause)) {
         PlaySe(kSeCancel);
         if (viewer.showing == 1) {
             viewer.showing = 0;
+            viewer.row = -1;
         } else {
             RequestTitleMenu();
             viewer.cursor = 0;
@@ -70,12 +107,49 @@ static void DrawRankingRow(const ScoreSection& score, const RankData& ranking, i
     DrawGraph(ToPixel(x + score.rank_pos.x), ToPixel(y + score.rank_pos.y), score.rank_cells[r], 1);
 }
 
+// A row with a replay: a play mark beside it (left, or right where the left has no room); the
+// chosen row is framed and its mark lit.
+static void DrawReplayMark(const ScoreSection& score, int r) {
+    int width = 0;
+    int height = 0;
+    GetGraphSize(score.row_image, &width, &height);
+    const int x = ToPixel(score.rows[r].x);
+    const int y = ToPixel(score.rows[r].y);
+    constexpr int kMark = 8;  // the triangle's width; twice that high
+    const int left = x - 2 * kMark >= 0 ? x - 2 * kMark : x + width + kMark;
+    const int middle = y + height / 2;
+    const bool chosen = r == viewer.row;
+    const unsigned int color = chosen ? GetColor(255, 255, 255) : GetColor(150, 150, 150);
+    for (int i = 0; i < kMark; i++) {
+        DrawBox(left + i, middle - (kMark - i), left + i + 1, middle + (kMark - i), color, 1);
+    }
+    if (chosen) {
+        DrawBox(x - 2, y - 2, x + width + 2, y + height + 2, color, 0);
+        DrawBox(x - 3, y - 3, x + width + 3, y + height + 3, color, 0);
+    }
+}
+
+// How to watch, at the foot of the screen, while a row has a replay.
+static void DrawHowToWatch() {
+    const char* text = ReplayText(kReplayHowToWatch);
+    const int width = GetDrawStringWidth(text, static_cast<int>(std::strlen(text)));
+    constexpr int kScreenWidth = 640;
+    constexpr int kTop = 446;
+    DrawFormatString((kScreenWidth - width) / 2, kTop, GetColor(255, 255, 255), "%s", text);
+}
+
 static void DrawRanking() {
     const ScoreSection& score = CurrentDesign().score;
     const RankData& ranking = GetRanking(viewer.cursor);
+    bool any_replay = false;
     for (int r = 0; r < kRankRows && r < kScoreRowGlides && r < kRankLabels; r++) {
         DrawRankingRow(score, ranking, r);
+        if (viewer.replay[r]) {
+            DrawReplayMark(score, r);
+            any_replay = true;
+        }
     }
+    if (any_replay) DrawHowToWatch();
 }
 
 void DrawScoreViewer() {

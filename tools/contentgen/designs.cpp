@@ -265,6 +265,10 @@ std::string EnglishDescriptions() {
         "How far their shots swing as you move", "The largest swing", "The smallest swing",
         "Lock on to the enemy or not"}},
       {"maker_save", {"Go back and change something", "Save the fighter; it joins the fighter selection at once"}},
+      {"replay",
+       {"REPLAY", "Go on watching", "Back to the scores",
+        "The game has changed since this replay was kept: it stops here",
+        "UP/DOWN: choose a row   SHOT: watch its replay"}},
   };
   std::string t = "# Description texts of this design (key=text; see docs/content.md)\n";
   for (const auto& [key, texts] : groups)
@@ -298,7 +302,7 @@ const Words& Japanese() {
             {"ボスはいくつもの部位からできています。", "体力が減ると部位が壊れて外れます。", "重い部位が外れるとボスが速くなります。", "本体が壊れるとボスの負けです。"},
             {"体力が区切りを越えると攻撃が変わります。", "その瞬間、画面の敵弾はすべて消えます。", "後半ほど弾幕が濃くなります。", "ボスによってはボムや無敵の間", "攻撃を受け付けないバリアを張ります。"},
             {"ボムやバーストで消した弾はアイテムになります。", "近づくと自機に吸い寄せられます。", "連続で取るほど得点が上がります。"},
-            {"敵ごとに上位10位の記録が残ります。", "スコア閲覧で記録を見られます。", "撃破ボーナスは残機を減らさずに", "勝つと大きく加算されます。"}}},
+            {"敵ごとに上位10位の記録が残ります。", "スコア閲覧で記録を見られます。", "印の付いた記録はリプレイを見られます。", "撃破ボーナスは残機を減らさずに", "勝つと大きく加算されます。"}}},
           {{"ショット"}, {{"16本の弾道から同時に発射します。", "下に動くと外側の弾道が広がります。", "左右に動くと弾道が振れます。", "バースト中は弾が2倍の速さで", "2倍の幅に広がります。"}}},
           {{"レーザー"}, {{"集中モードで前方にレーザーを照射します。", "最初に当たった部位で止まります。", "毎フレーム大きなダメージを与えます。", "バースト中は2倍の速さで伸びます。"}}},
           {{"オプションユニット"}, {{"集中モードで左右に展開します。", "ロックオン型は敵を狙い続けます。", "スイープ型は扇状に撃ち分けます。", "自機メーカーで位置と角度を決められます。"}}},
@@ -341,7 +345,7 @@ const Words& English() {
             {"A boss is built from several parts.", "As its hit points fall, parts break off.", "When a heavy part falls off,", "the boss moves faster.", "When its body breaks, the boss is beaten."},
             {"When the hit points pass a mark,", "the attack changes and every enemy", "bullet on the screen vanishes.", "Later phases are denser. Some bosses", "guard themselves during your bombs."},
             {"Bullets cleared by a bomb or a burst", "become items.", "Come near and they fly to you.", "Take them one after another for more points."},
-            {"Each enemy keeps its top ten scores;", "see them under SCORES.", "Beat a boss without losing a life", "for a large defeat bonus."}}},
+            {"Each enemy keeps its top ten scores;", "see them under SCORES.", "Marked rows replay their battles.", "Beat a boss without losing a life", "for a large defeat bonus."}}},
           {{"Shot"}, {{"Fires along 16 lines at once.", "Moving down spreads the outer lines.", "Moving left or right swings them.", "During a burst your shots fly twice", "as fast and twice as wide."}}},
           {{"Laser"}, {{"In focus mode a laser fires ahead.", "It stops at the first part it meets", "and deals heavy damage every frame.", "During a burst it grows twice as fast."}}},
           {{"Option units"}, {{"In focus mode they unfold left and right.", "Lock-on units keep aiming at the enemy.", "Sweep units fire in a fan.", "Set their places and angles in the maker."}}},
