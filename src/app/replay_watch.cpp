@@ -1,6 +1,7 @@
 // Watching a kept battle replay inside the game.
 #include "app/replay_watch.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -148,6 +149,16 @@ void DrawMenu(bool stopped) {
     const unsigned int dim = GetColor(170, 170, 170);
     constexpr int kTop = 200;
     constexpr int kLine = 28;
+    // a panel under the lines, readable over any battle
+    const int widest = std::max(TextWidth(ReplayText(kReplayLeave)),
+                                TextWidth(ReplayText(stopped ? kReplayChanged : kReplayGoOn)));
+    const int half = std::min(kScreenWidth / 2 - 4, widest / 2 + 28);
+    const int bottom = stopped ? kTop + 3 * kLine + 4 : kTop + 2 * kLine + 4;
+    SetDrawBlendMode(BlendMode::kAlpha, 220);
+    DrawBox(kScreenWidth / 2 - half, kTop - 18, kScreenWidth / 2 + half, bottom,
+            GetColor(0, 0, 0), 1);
+    SetDrawBlendMode(BlendMode::kOpaque, 255);
+    DrawBox(kScreenWidth / 2 - half, kTop - 18, kScreenWidth / 2 + half, bottom, dim, 0);
     if (stopped) {
         DrawCentred(ReplayText(kReplayChanged), kTop, GetColor(255, 255, 255));
         DrawCentred(ReplayText(kReplayLeave), kTop + 2 * kLine, lit);
