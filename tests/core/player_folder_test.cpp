@@ -36,7 +36,8 @@ TEST(PlayerFolder, TheFirstStartCopiesTheGameButNotWhatTheGameWrites) {
     // what the game writes, left by someone who played in the default folder
     for (const char* written :
          {"system.ini", "check.ini", "window.ini", "data/error.txt", "data/enemy/e/score.txt",
-          "screenshots/shot001.png", "data/load/jiki.txt.tmp-abc123", ".telum-copied"}) {
+          "screenshots/shot001.png", "data/load/jiki.txt.tmp-abc123", ".telum-copied",
+          "replays/last.txt", "data/enemy/e/score-replays/1st.txt"}) {
         WriteStamped(source + "/" + written, "the player's\n", 0);
     }
     const std::string player = dir / "home/.local/share/telum";
@@ -48,7 +49,8 @@ TEST(PlayerFolder, TheFirstStartCopiesTheGameButNotWhatTheGameWrites) {
     EXPECT_TRUE(test::FileExists(player + "/data/jiki/img/\xE8\x87\xAA\xE6\xA9\x9F.png"));
     for (const char* written : {"system.ini", "check.ini", "window.ini", "data/error.txt",
                                 "data/enemy/e/score.txt", "screenshots/shot001.png",
-                                "data/load/jiki.txt.tmp-abc123"}) {
+                                "data/load/jiki.txt.tmp-abc123", "replays/last.txt",
+                                "data/enemy/e/score-replays/1st.txt"}) {
         EXPECT_FALSE(test::FileExists(player + "/" + written)) << written;
     }
     // the folders made on the way are the owner's alone
