@@ -44,7 +44,7 @@ std::string NextScreenshotPath(const std::string& folder) {
 }
 
 bool SaveScreenshotOnKey() {
-    if (KeyCounter(kScreenshotKey) != 1) return false;
+    if (PlayerKeyCounter(kScreenshotKey) != 1) return false;
     MakeGameFolder(kScreenshotFolder);
     const std::string path = NextScreenshotPath(kScreenshotFolder);
     if (!InsideGameFolder(path)) {

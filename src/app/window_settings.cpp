@@ -36,7 +36,7 @@ void LoadWindowSettings() {
 }
 
 bool SwitchScalingOnKey() {
-    if (KeyCounter(kScalingKey) != 1) return false;
+    if (PlayerKeyCounter(kScalingKey) != 1) return false;
     const PictureScaling next = platform::CurrentPictureScaling() == PictureScaling::kFill
                                     ? PictureScaling::kWholeNumber
                                     : PictureScaling::kFill;

@@ -5,19 +5,28 @@
 #include "platform/platform.h"
 
 static int key_counters[256];
+static int player_key_counters[256];
 static ButtonCounters buttons;
 
 void UpdateKeyboard() {
     char state[256] = {};
     GetHitKeyStateAll(state);
+    char player[256] = {};
+    platform::ReadPlayerInput(player, nullptr, nullptr);
     for (int k = 0; k < 256; k++) {
         key_counters[k] = (state[k] == 1) ? key_counters[k] + 1 : 0;
+        player_key_counters[k] = (player[k] == 1) ? player_key_counters[k] + 1 : 0;
     }
 }
 
 int KeyCounter(int code) {
     if (code < 0 || code > 255) return 0;
     return key_counters[code];
+}
+
+int PlayerKeyCounter(int code) {
+    if (code < 0 || code > 255) return 0;
+    return player_key_counters[code];
 }
 
 // The keyboard keys of Shot, Bomber, Auto, Burst and Pause under each layout.
@@ -117,5 +126,6 @@ bool MenuRepeat(int count) {
 
 void ResetInputCounters() {
     for (int& k : key_counters) k = 0;
+    for (int& k : player_key_counters) k = 0;
     buttons = ButtonCounters{};
 }

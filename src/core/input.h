@@ -48,6 +48,9 @@ struct ButtonCounters {
 void UpdateKeyboard();
 // Frames key `code` (0..255) has been held; 0 for a code outside the table.
 int KeyCounter(int code);
+// The same for the player's own keyboard, which differs only while a replay is watched (the game
+// then reads the replay's keys): for the keys that work in every scene, F9 and F12.
+int PlayerKeyCounter(int code);
 
 // Whether Pause (its key or joypad 1's button) is down right now, read without touching any
 // counter: what a player holds while the game loads.
