@@ -55,14 +55,18 @@ std::vector<PlayedBattle> PlayedBattles() {
     };
 }
 
+// Plays `battle` from the title in a fresh copy of the default game; its dump is played.json.
+test::RunResult PlayInFreshGame(const PlayedBattle& battle, const test::TempDir& game) {
+    test::CopyDefaultGame(game.path());
+    test::WriteFile(game / "input.txt", battle.script);
+    return RunHeadless(game, game / "input.txt", battle.passes, game / "played.json");
+}
+
 TEST(BattleReplay, TheLastBattlePlaysBackToTheSameEnd) {
     for (const PlayedBattle& battle : PlayedBattles()) {
         SCOPED_TRACE(battle.name);
         test::TempDir game;
-        test::CopyDefaultGame(game.path());
-        test::WriteFile(game / "input.txt", battle.script);
-        const test::RunResult played =
-            RunHeadless(game, game / "input.txt", battle.passes, game / "played.json");
+        const test::RunResult played = PlayInFreshGame(battle, game);
         ASSERT_EQ(played.status, 0) << played.output;
         const fs::path last = game.path() / "replays" / "last.txt";
         ASSERT_TRUE(fs::exists(last));
@@ -91,10 +95,7 @@ TEST(BattleReplay, TheLastBattlePlaysBackToTheSameEnd) {
 TEST(BattleReplay, ARankedScoreKeepsItsReplayBesideItsRow) {
     const PlayedBattle battle = PlayedBattles()[0];
     test::TempDir game;
-    test::CopyDefaultGame(game.path());
-    test::WriteFile(game / "input.txt", battle.script);
-    const test::RunResult played =
-        RunHeadless(game, game / "input.txt", battle.passes, game / "played.json");
+    const test::RunResult played = PlayInFreshGame(battle, game);
     ASSERT_EQ(played.status, 0) << played.output;
     const json dump = json::parse(test::ReadFile(game / "played.json"));
     ASSERT_EQ(dump["battle"]["enemy"], 6) << "the recording fights the last boss";
