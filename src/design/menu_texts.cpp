@@ -8,7 +8,7 @@
 #include "platform/platform.h"
 
 static const char* const kTitleTexts[kTitleItems] = {
-    "ゲームを開始します", "スコアを閲覧します",
+    "ゲームを開始します", "スコアとリプレイを閲覧します",
     "自機を作成します",   "自機の動作確認モードです、解除するにはcheck.iniを削除してください",
     "操作説明です",       "オプションモードに移行します",
     "終了します",

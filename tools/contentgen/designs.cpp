@@ -236,7 +236,7 @@ std::vector<Image> HelpPages(const Look& look) {
 std::string EnglishDescriptions() {
   const std::vector<std::pair<std::string, std::vector<std::string>>> groups = {
       {"title",
-       {"Start a battle: pick a fighter, an enemy and a tune", "See the top ten scores of each enemy",
+       {"Start a battle: pick a fighter, an enemy and a tune", "See the top ten scores of each enemy and watch their replays",
         "Build your own fighter", "Try fighters and enemies; delete check.ini to leave it for good",
         "How to play", "Settings: stock, design, volume, keys and joypad", "Quit the game"}},
       {"help",
