@@ -1,6 +1,7 @@
 // Scripted input, recording, screenshots, state dumps and the pass limit.
 #include "app/headless_runner.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <vector>
@@ -21,6 +22,9 @@ RunOptions options;
 std::vector<ScriptEvent> events;
 size_t next_event = 0;
 bool script_given = false;
+// the pass of the script's last line; past it, the player has the keyboard and pads again
+long long script_end = -1;
+bool script_done = false;
 std::deque<PendingEntry> pending_entries;
 long long current_pass = 0;
 
@@ -49,9 +53,11 @@ void RecordTextEntry(const std::string& text, bool accepted) {
 }
 
 // Text entries in scripted or headless runs are answered from the script, in order; an entry
-// that finds nothing queued is cancelled. A live run without a script types for real.
+// that finds nothing queued is cancelled. A live run without a script, or whose script has run
+// out with no entry left queued, types for real.
 bool AnswerTextEntry(std::string* text, bool* accepted) {
-    if (!script_given && !platform::IsHeadless()) return false;
+    const bool script_answers = script_given && (!script_done || !pending_entries.empty());
+    if (!script_answers && !platform::IsHeadless()) return false;
     *accepted = false;
     if (!pending_entries.empty() && pending_entries.front().pass <= current_pass) {
         *accepted = pending_entries.front().accepted;
@@ -116,6 +122,11 @@ bool StartRunner(const RunOptions& run_options, const InputScript* script, unsig
     }
     next_event = 0;
     next_check = 0;
+    script_end = -1;
+    script_done = false;
+    for (const std::vector<ScriptEvent>* lines : {&events, &checks}) {
+        for (const ScriptEvent& event : *lines) script_end = std::max(script_end, event.pass);
+    }
     replay_differs = false;
     pending_entries.clear();
     script_pad_bits = 0;
@@ -143,6 +154,11 @@ void RunnerBeginPass(int pass) {
     while (next_event < events.size() && events[next_event].pass <= pass) {
         ApplyEvent(events[next_event]);
         next_event++;
+    }
+    if (script_given && !script_done && pass > script_end) {
+        // the script has run out: in a window the player takes over from where it left the game
+        script_done = true;
+        platform::SetLiveInputEnabled(true);
     }
     RecordInput(pass);
 }
