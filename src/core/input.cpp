@@ -35,8 +35,6 @@ static const int kLayoutKeys[2][5] = {
     {kKeyS, kKeyD, kKeyF, kKeyZ, kKeyEscape},       // layout 1: Z is Burst here
 };
 
-static void Count(ButtonId id, bool down) { buttons.count[id] = down ? buttons.count[id] + 1 : 0; }
-
 // A button number outside 1..10 never matches.
 static bool PadButtonDown(int pad_bits, int number) {
     if (number < 1 || number > 10) return false;
@@ -44,26 +42,11 @@ static bool PadButtonDown(int pad_bits, int number) {
 }
 
 void UpdateButtons() {
-    const int pads = GetJoypadNum();
+    char held[256];
+    for (int k = 0; k < 256; k++) held[k] = key_counters[k] >= 1 ? 1 : 0;
     // with several pads attached, joypad 1 keeps working as with one
-    const int pad = pads >= 1 ? GetJoypadInputState(1) : 0;
-
-    Count(kButtonUp, KeyCounter(kKeyUp) >= 1 || (pad & kPadUp) != 0);
-    Count(kButtonDown, KeyCounter(kKeyDown) >= 1 || (pad & kPadDown) != 0);
-    Count(kButtonLeft, KeyCounter(kKeyLeft) >= 1 || (pad & kPadLeft) != 0);
-    Count(kButtonRight, KeyCounter(kKeyRight) >= 1 || (pad & kPadRight) != 0);
-
-    const SystemIni& active = Settings().active;
-    const int position = active.position;
-    const int pad_numbers[5] = {active.shot, active.bomber, active.auto_fire, active.burst,
-                                active.pause};
-    for (int i = 0; i < 5; i++) {
-        // a layout other than 0 or 1 has no keys for the five buttons
-        const bool key_down =
-            (position == 0 || position == 1) && KeyCounter(kLayoutKeys[position][i]) >= 1;
-        const bool pad_down = pads >= 1 && PadButtonDown(pad, pad_numbers[i]);
-        Count(static_cast<ButtonId>(kButtonShot + i), key_down || pad_down);
-    }
+    const bool pad = GetJoypadNum() >= 1;
+    CountButtonsIn(&buttons, held, pad, pad ? GetJoypadInputState(1) : 0, Settings().active);
 }
 
 bool ButtonHeldIn(ButtonId id, const char* keys, bool pad_attached, int pad_bits,

@@ -5,12 +5,12 @@
 
 #include "battle/battle_draw.h"
 #include "battle/battle_select.h"
+#include "battle/battle_texts.h"
 #include "core/input.h"
 #include "core/scene.h"
 #include "design/design_loader.h"
 #include "design/menu_mechanics.h"
 #include "match/battle_status.h"
-#include "battle/battle_texts.h"
 #include "platform/platform.h"
 #include "rankings/rank_replays.h"
 #include "rankings/ranking.h"
