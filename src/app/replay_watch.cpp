@@ -201,9 +201,12 @@ bool StartWatching(const char* path, int enemy, int row) {
     watch.replayed = Battle().replayed;
     watch.enemy = enemy;
     watch.row = row;
+    // the screen design is only the look: the watcher keeps their own
+    BattleSetup setup = script.battle;
+    std::erase_if(setup.settings, [](const auto& setting) { return setting.first == "design"; });
     // the counters the replay's battle starts from are its own
     ResetInputCounters();
-    if (!EnterBattleOf(script.battle, &error)) {
+    if (!EnterBattleOf(setup, &error)) {
         RestoreBattleSetup(watch.before);
         PostNotice("The replay cannot be played: " + error, kShortNoticeFrames);
         return false;

@@ -71,9 +71,9 @@ std::vector<json> Watch(const Ranked& ranked, const std::string& script, int pas
 }
 
 // The row's replay as the game kept it, and the same battle recorded by --record from a
-// playback of it (what players share): both play to the ranked score in the battle screen,
-// whatever the player presses but Pause, and the viewer comes back on that row with the player's
-// own settings.
+// playback of it (what players share): both play to the ranked score in the battle screen, in the
+// player's own screen design, whatever the player presses but Pause, and the viewer comes back
+// on that row with the player's own settings.
 TEST(ReplayWatch, ARankedRowPlaysItsBattleToTheSameScore) {
     Ranked ranked;
     PlayRankedBattle(&ranked);
@@ -85,9 +85,11 @@ TEST(ReplayWatch, ARankedRowPlaysItsBattleToTheSameScore) {
     ASSERT_EQ(recorded.status, 0) << recorded.output;
     const std::string kept = test::ReadFile(ranked.row_replay);
 
-    // the player plays with five lives; the replay's battle had the default two
+    // the player plays with five lives and the English design; the replay's battle had the
+    // default two lives and design 0, whose look changes nothing of the battle
     std::string ini = test::ReadFile(ranked.game / "system.ini");
     ini.replace(ini.find("stock=2"), 7, "stock=5");
+    ini.replace(ini.find("design=0"), 8, "design=2");
     test::WriteFile(ranked.game / "system.ini", ini);
 
     const std::pair<const char*, std::string> files[] = {{"kept", kept},
@@ -110,6 +112,7 @@ TEST(ReplayWatch, ARankedRowPlaysItsBattleToTheSameScore) {
         EXPECT_EQ(during["watch"]["passes"], 201);
         EXPECT_EQ(during["battle"]["enemy"], 6);
         EXPECT_EQ(during["settings"]["active"]["stock"], 2);
+        EXPECT_EQ(during["settings"]["current_design"], 2);
         EXPECT_EQ(dumps[1]["battle"]["score"], ranked.score);
         // the defeat is shown a little, then the viewer is back on the row
         const json& after = dumps[2];
