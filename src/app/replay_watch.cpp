@@ -159,21 +159,22 @@ void DrawMenu(bool stopped) {
             GetColor(0, 0, 0), 1);
     SetDrawBlendMode(BlendMode::kOpaque, 255);
     DrawBox(kScreenWidth / 2 - half, kTop - 18, kScreenWidth / 2 + half, bottom, dim, 0);
-    if (stopped) {
-        DrawCentred(ReplayText(kReplayChanged), kTop, GetColor(255, 255, 255));
-        DrawCentred(ReplayText(kReplayLeave), kTop + 2 * kLine, lit);
-        return;
-    }
-    for (int item = 0; item < 2; item++) {
-        const char* text = ReplayText(item == 0 ? kReplayGoOn : kReplayLeave);
-        const int y = kTop + item * kLine;
-        if (item == watch.menu_cursor) {
+    // the item the keys act on is framed
+    const auto item = [lit, dim](const char* text, int y, bool chosen) {
+        if (chosen) {
             const int width = TextWidth(text);
             DrawBox((kScreenWidth - width) / 2 - 12, y - 4, (kScreenWidth + width) / 2 + 12,
                     y + 20, lit, 0);
         }
-        DrawCentred(text, y, item == watch.menu_cursor ? lit : dim);
+        DrawCentred(text, y, chosen ? lit : dim);
+    };
+    if (stopped) {
+        DrawCentred(ReplayText(kReplayChanged), kTop, GetColor(255, 255, 255));
+        item(ReplayText(kReplayLeave), kTop + 2 * kLine, true);
+        return;
     }
+    item(ReplayText(kReplayGoOn), kTop, watch.menu_cursor == 0);
+    item(ReplayText(kReplayLeave), kTop + kLine, watch.menu_cursor == 1);
 }
 
 }  // namespace
