@@ -1,6 +1,8 @@
 // Keyboard counters, logical buttons under the two key layouts and joypad 1, and menu repeat.
 #include "core/input.h"
 
+#include <cstring>
+
 #include "core/settings.h"
 #include "platform/platform.h"
 
@@ -11,8 +13,13 @@ static ButtonCounters buttons;
 void UpdateKeyboard() {
     char state[256] = {};
     GetHitKeyStateAll(state);
+    // the player's keys are the game's but while a replay is watched
     char player[256] = {};
-    platform::ReadPlayerInput(player, nullptr, nullptr);
+    if (platform::ReplayInputOn()) {
+        platform::ReadPlayerInput(player, nullptr, nullptr);
+    } else {
+        std::memcpy(player, state, sizeof player);
+    }
     for (int k = 0; k < 256; k++) {
         key_counters[k] = (state[k] == 1) ? key_counters[k] + 1 : 0;
         player_key_counters[k] = (player[k] == 1) ? player_key_counters[k] + 1 : 0;
