@@ -10,8 +10,8 @@
 #include "app/input_script.h"
 #include "app/state_hash.h"
 #include "battle/battle_flow.h"
+#include "battle/battle_menu.h"
 #include "battle/battle_texts.h"
-#include "battle/bgm_loader.h"
 #include "core/file_io.h"
 #include "core/input.h"
 #include "core/notice.h"
@@ -70,16 +70,9 @@ void HoldEveryButton(ButtonCounters* counters) {
     for (int& count : counters->count) count = 1;
 }
 
-void StopMusic() {
-    const int music = Battle().chosen_music;
-    if (music < 0) return;
-    const int handle = Tune(music).sound;
-    if (handle != -1 && CheckSoundMem(handle) != 0) StopSoundMem(handle);
-}
-
 // Back to the viewer, the replay's row chosen, the player's game as it was.
 void EndWatching() {
-    StopMusic();
+    StopBattleMusic();
     platform::SetReplayInput(false);
     RestoreBattleSetup(watch.before);
     BattleStatus& battle = Battle();

@@ -48,8 +48,13 @@ void LeaveBattle() {
         SetScene(kSceneTitle);
         RequestTitleMenu();
     }
-    if (battle.chosen_music < 0) return;
-    const int handle = Tune(battle.chosen_music).sound;
+    StopBattleMusic();
+}
+
+void StopBattleMusic() {
+    const int music = Battle().chosen_music;
+    if (music < 0) return;
+    const int handle = Tune(music).sound;
     if (handle != -1 && CheckSoundMem(handle) != 0) StopSoundMem(handle);
 }
 

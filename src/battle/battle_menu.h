@@ -19,3 +19,5 @@ void UpdateResultMenu();
 // Ends the battle: the test battle ends the program, a normal battle returns to the title's menu
 // page. The music stops either way.
 void LeaveBattle();
+// Stops the chosen tune when it plays.
+void StopBattleMusic();
