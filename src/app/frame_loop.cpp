@@ -8,6 +8,7 @@
 
 #include "app/battle_replay.h"
 #include "app/frame_log.h"
+#include "app/frame_rate.h"
 #include "app/headless_runner.h"
 #include "app/replay_watch.h"
 #include "app/scene_table.h"
@@ -24,6 +25,7 @@
 #include "core/settings.h"
 #include "core/texts.h"
 #include "design/design_loader.h"
+#include "design/menu_mechanics.h"
 #include "effects/effect_loader.h"
 #include "enemies/enemy_loader.h"
 #include "fighters/jiki_loader.h"
@@ -38,45 +40,47 @@
 // a replay whose battle this game cannot set up is a bad input script
 static constexpr int kExitBadReplay = 2;
 
-static int frame_ring[60];  // ms between successive measurements, by frame counter mod 60
-static int previous_measurement;
-static int frame_time_average;
+static FrameRateMeter frame_rate;
 
-int FrameTimeAverage() { return frame_time_average; }
+int FrameTimeAverage() { return frame_rate.AverageMs(); }
 
+// The two lines change once a second; in between they are only drawn.
 static void DrawFrameRate() {
-    const int frame = FrameCounter();
-    const int now = GetNowCount();
-    frame_ring[frame % 60] = now - previous_measurement;
-    previous_measurement = GetNowCount();
-    // the two lines change once a second, so they are written then and only drawn in between
-    static char rate_text[32];
-    static char time_text[32];
-    if (frame % 60 == 59) {
-        int sum = 0;
-        for (int ms : frame_ring) sum += ms;
-        frame_time_average = sum / 60;
-        if (frame_time_average != 0) {
-            std::snprintf(rate_text, sizeof rate_text, "%.1fFPS", 1000.0 / frame_time_average);
-            std::snprintf(time_text, sizeof time_text, "%dms", frame_time_average);
-        }
-    }
-    if (frame_time_average != 0) {
-        const unsigned int white = GetColor(255, 255, 255);
-        DrawFormatString(0, 0, white, "%s", rate_text);
-        DrawFormatString(0, 20, white, "%s", time_text);
-    }
+    frame_rate.Measure(FrameCounter(), GetNowCount());
+    if (frame_rate.RateText()[0] == '\0') return;
+    const unsigned int white = GetColor(255, 255, 255);
+    DrawFormatString(0, 0, white, "%s", frame_rate.RateText());
+    DrawFormatString(0, 20, white, "%s", frame_rate.TimeText());
 }
 
-// A notice goes over whatever the scene drew: a dark band at the foot of the picture with a
-// light edge, readable on any design. The draw state is left as the scene left it.
+// The notice band: at the foot of the picture, or just above the design's description window
+// where the window would be under it (the title's description of an item and a notice must both
+// read).
+static constexpr int kNoticeTop = 436;
+static constexpr int kNoticeHeight = 30;
+static constexpr int kNoticeGap = 6;
+
+static int NoticeTop() {
+    const TitleSection& title = CurrentDesign().title;
+    int width = 0;
+    int height = 0;
+    if (GetGraphSize(title.window, &width, &height) != 0 || height <= 0) return kNoticeTop;
+    const int window_top = ToPixel(title.window_glide.set_y);
+    const int window_bottom = window_top + height;
+    const bool overlaps = window_top < kNoticeTop + kNoticeHeight && window_bottom > kNoticeTop;
+    // a window too high up to leave room above it keeps the band at the foot
+    const int above = window_top - kNoticeGap - kNoticeHeight;
+    return overlaps && above >= 0 ? above : kNoticeTop;
+}
+
+// A notice goes over whatever the scene drew: a dark band with a light edge, readable on any
+// design. The draw state is left as the scene left it.
 static void DrawNotice() {
     const std::string& text = CurrentNotice();
     if (text.empty()) return;
     constexpr int kScreenWidth = 640;
     constexpr int kPadding = 12;
-    constexpr int kTop = 436;
-    constexpr int kHeight = 30;
+    const int top = NoticeTop();
     const int text_width = GetDrawStringWidth(text.c_str(), static_cast<int>(text.size()));
     const int width = std::min(kScreenWidth - 16, text_width + 2 * kPadding);
     const int left = (kScreenWidth - width) / 2;
@@ -89,10 +93,10 @@ static void DrawNotice() {
     GetDrawBright(&red, &green, &blue);
     SetDrawBright(255, 255, 255);
     SetDrawBlendMode(BlendMode::kAlpha, 210);
-    DrawBox(left, kTop, left + width, kTop + kHeight, GetColor(0, 0, 0), 1);
+    DrawBox(left, top, left + width, top + kNoticeHeight, GetColor(0, 0, 0), 1);
     SetDrawBlendMode(BlendMode::kOpaque, 255);
-    DrawBox(left, kTop, left + width, kTop + kHeight, GetColor(255, 200, 80), 0);
-    DrawFormatString(left + kPadding, kTop + 7, GetColor(255, 255, 255), "%s", text.c_str());
+    DrawBox(left, top, left + width, top + kNoticeHeight, GetColor(255, 200, 80), 0);
+    DrawFormatString(left + kPadding, top + 7, GetColor(255, 255, 255), "%s", text.c_str());
     SetDrawBlendMode(mode, level);
     SetDrawBright(red, green, blue);
 }
@@ -172,7 +176,7 @@ static void ShutDown() {
 }
 
 static void RunMainLoop() {
-    previous_measurement = GetNowCount();
+    frame_rate = FrameRateMeter{};
     bool first_pass = true;
     int frame_stamp = 0;
     while (!RunnerFramesDone(FrameCounter())) {

@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "app/frame_loop.h"
 #include "battle/battle_draw.h"
 #include "battle/battle_flow.h"
+#include "battle/shot_motion.h"
 #include "core/input.h"
 #include "core/scene.h"
 #include "core/settings.h"
@@ -23,6 +26,7 @@
 #include "hud/disp_loader.h"
 #include "match/battle_status.h"
 #include "platform/platform.h"
+#include "world/battle_world.h"
 
 namespace {
 
@@ -78,29 +82,79 @@ void StartParkedBattle(int enemy) {
     UpdateBattle();
 }
 
-// One row: the battle from its start, with the enemy's hit points set inside the window.
-void DrawRow(int enemy, int row, const std::pair<double, double>& window) {
+// The enemy's bullets on screen after each pass of a row's battle, from pass 1 to
+// kSheetProbeFrames.
+std::vector<int> ProbeBullets(int enemy, int hp) {
+    std::vector<int> bullets;
     StartParkedBattle(enemy);
-    const EnemyDef& def = GetEnemy(enemy);
-    const int hp_max = def.hp_max >= 1 ? def.hp_max : 1;
-    const int hp = std::max(1, static_cast<int>(hp_max * window.first / 100.0));
-    const int last = kSheetFrames[std::size(kSheetFrames) - 1];
-    size_t column = 0;
-    for (int frame = 1; frame <= last; frame++) {
+    for (int frame = 1; frame <= kSheetProbeFrames; frame++) {
         Boss().state.hp = std::min(Boss().state.hp, hp);
         Player().state.invulnerability = kParkedInvulnerability;
         UpdateKeyboard();
         UpdateBattle();
-        if (frame != kSheetFrames[column]) continue;
+        bullets.push_back(LiveBulletCount());
+    }
+    return bullets;
+}
+
+// The frames a row shows: the stretch from the window's first volley on is cut into as many
+// parts as the row has pictures, and each part gives its frame with the most bullets (the
+// earliest of equals). A window that never fires in the probe shows the fixed frames.
+std::vector<int> ChooseFrames(const std::vector<int>& bullets) {
+    const int columns = static_cast<int>(std::size(kSheetFrames));
+    const auto first = std::find_if(bullets.begin(), bullets.end(), [](int n) { return n > 0; });
+    if (first == bullets.end()) {
+        return std::vector<int>(std::begin(kSheetFrames), std::end(kSheetFrames));
+    }
+    const int start = static_cast<int>(first - bullets.begin()) + 1;  // frames count from 1
+    const int end = std::min(start + kSheetSpread, static_cast<int>(bullets.size()) + 1);
+    std::vector<int> frames;
+    for (int c = 0; c < columns; c++) {
+        const int from = start + (end - start) * c / columns;
+        const int to = std::max(from + 1, start + (end - start) * (c + 1) / columns);
+        int best = from;
+        for (int frame = from; frame < to && frame <= static_cast<int>(bullets.size()); frame++) {
+            if (bullets[static_cast<size_t>(frame - 1)] > bullets[static_cast<size_t>(best - 1)]) {
+                best = frame;
+            }
+        }
+        frames.push_back(best);
+    }
+    return frames;
+}
+
+// One row: the battle from its start, with the enemy's hit points set inside the window, played
+// once to find where its bullets are and again, from the same random state, to draw those frames.
+void DrawRow(int enemy, int row, const std::pair<double, double>& window) {
+    const EnemyDef& def = GetEnemy(enemy);
+    const int hp_max = def.hp_max >= 1 ? def.hp_max : 1;
+    const int hp = std::max(1, static_cast<int>(hp_max * window.first / 100.0));
+    const BattleWorld start_world = World();
+    const std::string start_chance = platform::RandomState();
+    const std::vector<int> frames = ChooseFrames(ProbeBullets(enemy, hp));
+    World() = start_world;
+    platform::SetRandomState(start_chance);
+
+    StartParkedBattle(enemy);
+    std::printf("HP %g%% to %g%%:", window.first, window.second);
+    size_t column = 0;
+    for (int frame = 1; column < frames.size(); frame++) {
+        Boss().state.hp = std::min(Boss().state.hp, hp);
+        Player().state.invulnerability = kParkedInvulnerability;
+        UpdateKeyboard();
+        UpdateBattle();
+        if (frame != frames[column]) continue;
         ClearDrawScreen();
         DrawBattle();
         char label[96];
-        std::snprintf(label, sizeof label, "HP %g%% to %g%%, frame %d", window.first, window.second,
-                      frame);
+        std::snprintf(label, sizeof label, "HP %g%% to %g%%, frame %d, %d bullets", window.first,
+                      window.second, frame, LiveBulletCount());
         DrawBox(0, 0, 8 * static_cast<int>(std::string(label).size()) + 8, 20,
                 GetColor(0, 0, 0), 1);
         DrawFormatString(4, 2, GetColor(255, 255, 255), "%s", label);
         platform::AddScreenToSheet(static_cast<int>(column), row);
+        std::printf(" frame %d %d bullets%s", frame, LiveBulletCount(),
+                    column + 1 < frames.size() ? "," : "\n");
         column++;
     }
 }

@@ -8,12 +8,17 @@
 
 #include "core/file_io.h"
 #include "core/input.h"
+#include "core/notice.h"
 #include "platform/platform.h"
 
 namespace fs = std::filesystem;
 
 static constexpr const char* kPrefix = "shot";
 static constexpr const char* kExtension = ".png";
+static constexpr const char* kScreenshotFailedText = "The screenshot could not be saved";
+static constexpr const char* kPictureNotWritten = "the picture could not be written";
+// long enough to read the name, short enough to be gone before the next picture
+static constexpr int kScreenshotNoticeFrames = 120;
 
 // The number of "shotNNNN.png", or -1 for any other name.
 static long ShotNumber(const std::string& name) {
@@ -50,11 +55,17 @@ bool SaveScreenshotOnKey() {
     if (!InsideGameFolder(path)) {
         std::fprintf(stderr, "telum: cannot save the screenshot %s: %s\n", path.c_str(),
                      kOutsideGameFolder);
+        ReportFailedSave(kScreenshotFailedText, path.c_str(), kOutsideGameFolder,
+                         kScreenshotNoticeFrames);
         return false;
     }
     if (!platform::SaveScreenshot(path.c_str())) {
         std::fprintf(stderr, "telum: cannot save the screenshot %s\n", path.c_str());
+        ReportFailedSave(kScreenshotFailedText, path.c_str(), kPictureNotWritten,
+                         kScreenshotNoticeFrames);
         return false;
     }
+    // the picture was taken before the notice is drawn, so it never shows in it
+    PostNotice("Saved " + path, kScreenshotNoticeFrames);
     return true;
 }

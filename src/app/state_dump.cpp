@@ -40,6 +40,10 @@ using Json = nlohmann::ordered_json;
 // A flag as the dump writes it: 1 or 0, never true or false.
 static int Flag(bool flag) { return flag ? 1 : 0; }
 
+// A game text (Shift-JIS, like every string the game keeps) as the dump writes it: UTF-8, with
+// U+FFFD where a byte does not convert.
+static std::string DumpText(const std::string& sjis) { return platform::SjisToUtf8Marked(sjis); }
+
 static Json SettingsJson(const SystemIni& settings) {
     Json object = Json::object();
     for (const SettingField& row : kSettingFields) object[row.key] = settings.*row.field;
@@ -53,7 +57,7 @@ std::string StateDumpJson() {
     dump["quit"] = QuitFlag();
     dump["frame_budget"] = FrameBudget();
     dump["frame_time_average"] = FrameTimeAverage();
-    dump["notice"] = CurrentNotice();
+    dump["notice"] = DumpText(CurrentNotice());
 
     Json buttons = Json::object();
     for (int i = 0; i < kButtonCount; i++) {
@@ -133,7 +137,7 @@ std::string StateDumpJson() {
 
     Json report = Json::array();
     for (const std::string& line : TestReport()) {
-        report.push_back(platform::SjisToUtf8(line.c_str()));
+        report.push_back(DumpText(line));
     }
     dump["test_report"] = report;
 
@@ -163,7 +167,7 @@ std::string StateDumpJson() {
                      {"step", maker.step},
                      {"edit", maker.edit},
                      {"selected", maker.selected},
-                     {"name", platform::SjisToUtf8(maker.name)},
+                     {"name", DumpText(maker.name)},
                      {"choices",
                       {{"body_row", maker.body_row},
                        {"colour", maker.colour},
@@ -195,7 +199,9 @@ std::string StateDumpJson() {
                       {"layouts", LayoutCount()},
                       {"tunes", TuneCount()},
                       {"designs", DesignCount()}};
-    return dump.dump(2) + "\n";
+    // every text above is valid UTF-8; should one slip through, a bad byte is written as U+FFFD
+    // rather than ending the program
+    return dump.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 bool WriteStateDump(const char* path) { return WriteNamedFile(path, StateDumpJson()); }

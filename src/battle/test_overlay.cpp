@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 #include "battle/battle_draw.h"
 #include "battle/shot_motion.h"
@@ -91,13 +92,36 @@ int BuildTestOverlayLines(OverlayLine* lines) {
     return count;
 }
 
+// Every line of the overlays stands on a dark translucent band as wide as its text, so it reads
+// over bullets and over the HUD's own labels. The draw state is left as the battle left it.
+static constexpr int kBackingLevel = 170;
+static constexpr int kBackingMargin = 2;
+static constexpr int kBackingHeight = 18;
+
+static void DrawBackedLine(int x, int y, unsigned int colour, const char* text) {
+    BlendMode mode = BlendMode::kOpaque;
+    int level = 255;
+    int red = 255;
+    int green = 255;
+    int blue = 255;
+    GetDrawBlendMode(&mode, &level);
+    GetDrawBright(&red, &green, &blue);
+    SetDrawBright(255, 255, 255);
+    const int width = GetDrawStringWidth(text, static_cast<int>(std::strlen(text)));
+    SetDrawBlendMode(BlendMode::kAlpha, kBackingLevel);
+    DrawBox(x - kBackingMargin, y - 1, x + width + kBackingMargin, y + kBackingHeight - 1,
+            GetColor(0, 0, 0), 1);
+    SetDrawBlendMode(BlendMode::kOpaque, 255);
+    DrawFormatString(x, y, colour, "%s", text);
+    SetDrawBlendMode(mode, level);
+    SetDrawBright(red, green, blue);
+}
+
 void DrawTestOverlays() {
     static OverlayLine lines[kOverlayLineCount];
     const int count = BuildTestOverlayLines(lines);
     const unsigned int white = GetColor(255, 255, 255);
-    for (int i = 0; i < count; i++) {
-        DrawFormatString(lines[i].x, lines[i].y, white, "%s", lines[i].text);
-    }
+    for (int i = 0; i < count; i++) DrawBackedLine(lines[i].x, lines[i].y, white, lines[i].text);
 }
 
 // ---- The report of a reload ----
@@ -123,8 +147,8 @@ static void DrawTestReport() {
     const unsigned int white = GetColor(255, 255, 255);
     const int shown = std::min(static_cast<int>(report_lines.size()), kReportLinesShown);
     for (int i = 0; i < shown; i++) {
-        DrawFormatString(kLeftColumn, kReportTop + kReportLineHeight * i, white, "%s",
-                         report_lines[static_cast<size_t>(i)].c_str());
+        DrawBackedLine(kLeftColumn, kReportTop + kReportLineHeight * i, white,
+                       report_lines[static_cast<size_t>(i)].c_str());
     }
 }
 
@@ -220,10 +244,11 @@ void DrawTestBattle() {
         DrawTestOverlays();
         // every start comes back here while check.ini exists: the way to the title, once
         const unsigned int hint = GetColor(160, 200, 220);
-        DrawFormatString(kLeftColumn, kWayOutLineY, hint, "%s",
-                         "To the title: hold Esc while the game loads, or start it with --title");
-        DrawFormatString(kLeftColumn, kWayOutLineY + 20, hint, "%s",
-                         "F5: reload the data files   F6: reload and play back to this moment");
+        // short enough to end before the HUD on the right of either layout
+        DrawBackedLine(kLeftColumn, kWayOutLineY, hint,
+                       "To the title: hold Esc while loading, or start with --title");
+        DrawBackedLine(kLeftColumn, kWayOutLineY + 20, hint,
+                       "F5: reload the data   F6: reload and play back to here");
     }
     DrawTestReport();
 }

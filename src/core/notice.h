@@ -10,7 +10,8 @@ constexpr int kNoticeUntilSceneChanges = -1;
 // About five seconds.
 constexpr int kShortNoticeFrames = 300;
 
-// Shows `text` (ASCII) for `frames` passes, or until the scene changes.
+// Shows `text` (Shift-JIS, like every game string: a saved file's name may be Japanese) for
+// `frames` passes, or until the scene changes.
 void PostNotice(const std::string& text, int frames);
 void ClearNotice();
 // The text shown now; empty when none.

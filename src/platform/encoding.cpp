@@ -42,8 +42,12 @@ size_t BadSpotLength(const char* at, size_t left, bool from_utf8) {
     return length;
 }
 
-// Converts, writing '?' for each bad spot; returns whether there was none.
-bool Convert(const std::string& input, bool from_utf8, std::string* output) {
+constexpr const char* kQuestionMark = "?";
+constexpr const char* kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
+
+// Converts, writing `bad` for each bad spot; returns whether there was none.
+bool Convert(const std::string& input, bool from_utf8, std::string* output,
+             const char* bad = kQuestionMark) {
     output->clear();
     iconv_t converter = Converter(from_utf8);
     bool exact = true;
@@ -51,7 +55,11 @@ bool Convert(const std::string& input, bool from_utf8, std::string* output) {
         // Without the converter, plain ASCII is still right; nothing else can be.
         for (char c : input) {
             const bool ascii = static_cast<unsigned char>(c) < 0x80u;
-            *output += ascii ? c : '?';
+            if (ascii) {
+                *output += c;
+            } else {
+                *output += bad;
+            }
             exact = exact && ascii;
         }
         return exact;
@@ -70,7 +78,7 @@ bool Convert(const std::string& input, bool from_utf8, std::string* output) {
         const size_t skip = BadSpotLength(in, in_left, from_utf8);
         in += skip;
         in_left -= skip;
-        *output += '?';
+        *output += bad;
         exact = false;
     }
     return exact;
@@ -83,6 +91,12 @@ namespace platform {
 std::string SjisToUtf8(const std::string& sjis) {
     std::string utf8;
     Convert(sjis, false, &utf8);
+    return utf8;
+}
+
+std::string SjisToUtf8Marked(const std::string& sjis) {
+    std::string utf8;
+    Convert(sjis, false, &utf8, kReplacementCharacter);
     return utf8;
 }
 

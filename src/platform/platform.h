@@ -235,6 +235,9 @@ void SetPathObserver(PathObserver observer);
 
 // Shift-JIS <-> UTF-8 conversion (CP932); invalid bytes become '?'.
 std::string SjisToUtf8(const std::string& sjis);
+// The same, with U+FFFD for each byte that does not convert: for text that leaves the game as
+// UTF-8 (the state dump), where a '?' would pass for a real one.
+std::string SjisToUtf8Marked(const std::string& sjis);
 std::string Utf8ToSjis(const std::string& utf8);
 
 // Live runs, once a pass after the present: waits until the next pass may start. Passes start

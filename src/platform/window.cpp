@@ -45,6 +45,17 @@ bool vsync_on = false;
 int vsync_presents = 0;
 Uint64 vsync_trial_start = 0;
 
+// The pointer means nothing to the game. In full screen it is always hidden; in a window it is
+// hidden once it has stood still over the picture for a moment, and shown again when it moves.
+constexpr Uint64 kPointerStillMs = 1500;
+Uint64 pointer_moved_ms = 0;
+bool pointer_shown = true;
+
+void ShowPointer(bool shown) {
+    if (shown != pointer_shown) SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+    pointer_shown = shown;
+}
+
 void LogSdlError(const char* what) {
     std::fprintf(stderr, "telum: %s: %s\n", what, SDL_GetError());
 }
@@ -117,8 +128,16 @@ void ApplyFullScreen(bool full_screen) {
         SDL_SetWindowFullscreen(window, full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         full_screen_check = full_screen ? kFullScreenCheckFrames : 0;
     }
-    // The pointer means nothing to the game; in full screen it only hides bullets.
-    SDL_ShowCursor(full_screen ? SDL_DISABLE : SDL_ENABLE);
+    ShowPointer(!full_screen);
+    pointer_moved_ms = SDL_GetTicks64();
+}
+
+// Once a frame: a pointer still over a window's picture goes out of the way.
+void HideStillPointer() {
+    if (headless || window == nullptr || !pointer_shown) return;
+    if (SDL_GetTicks64() - pointer_moved_ms < kPointerStillMs) return;
+    // SDL hides it only over the window, so elsewhere on the desktop it stays
+    ShowPointer(false);
 }
 
 // Once a frame: the check a while after full screen was asked for.
@@ -261,7 +280,8 @@ bool CreateVideo() {
         LogSdlError("cannot create the window");
         return false;
     }
-    if (!start_windowed && !headless) SDL_ShowCursor(SDL_DISABLE);
+    if (!start_windowed && !headless) ShowPointer(false);
+    pointer_moved_ms = SDL_GetTicks64();
 
     // Headless runs use the software renderer so that every draw call really runs and a
     // screenshot shows exactly what the game drew, on any machine.
@@ -360,6 +380,12 @@ bool HandleCommonEvent(const SDL_Event& event) {
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !headless &&
                 platform::LiveInputEnabled()) {
                 focus_lost = true;
+            }
+            return false;
+        case SDL_MOUSEMOTION:
+            if (!IsFullScreen()) {
+                ShowPointer(true);
+                pointer_moved_ms = SDL_GetTicks64();
             }
             return false;
         case SDL_KEYDOWN:
@@ -464,6 +490,7 @@ int ProcessMessage() {
     focus_lost = false;  // a frame's worth of messages
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) platform::internal::HandleCommonEvent(event);
+    HideStillPointer();
     return quit_requested ? -1 : 0;
 }
 

@@ -20,6 +20,10 @@ constexpr int kPadButtons = 10;
 constexpr int kMaxStock = 6;
 constexpr int kVolumeStep = 5;
 constexpr int kMaxVolume = 100;
+// a failed save is told on the title for about ten seconds
+constexpr const char* kSettingsNotSavedText =
+    "The settings could not be saved and will be lost at exit";
+constexpr int kSettingsNotSavedFrames = 2 * kShortNoticeFrames;
 
 static int option_item;
 static int editing;  // 1 inside the design, volume or joypad item
@@ -121,23 +125,21 @@ static void LeaveOption() {
     ApplyDisplaySettings(DesignCount(), LayoutCount());
 }
 
-// A save that cannot be written keeps the screen open with the player's choices as they stand,
-// so that they can try again or leave with cancel (which keeps the settings in use).
+// A save that cannot be written still takes the settings into use for this run and leaves as a
+// save does; the notice, shown on the title, says they will be lost when the game closes.
 static void SaveAndLeave() {
     SettingsState& s = Settings();
-    const SystemIni before = s.active;
     // the edit copy has no window mode: the active one is kept and written back unchanged
     const int window = s.active.window;
     s.active = s.edit;
     s.active.window = window;
-    if (!WriteSystemIni()) {
-        s.active = before;
-        ReportFailedSave("The settings could not be saved", kSystemIniPath, LastWriteFailure(),
-                         kNoticeUntilSceneChanges);
-        return;
-    }
     s.edit = s.active;
+    const bool saved = WriteSystemIni();
     LeaveOption();
+    if (!saved) {
+        ReportFailedSave(kSettingsNotSavedText, kSystemIniPath, LastWriteFailure(),
+                         kSettingsNotSavedFrames);
+    }
 }
 
 static void ApplyDefaults() {

@@ -28,9 +28,16 @@ void ShowRanking(int enemy, int row) {
     viewer.watch = -1;
     const char* file = GetRanking(enemy).file_name;
     for (int r = 0; r < kRankRows; r++) viewer.replay[r] = HasRankReplay(file, r);
+    // without a row of its own the best marked row is chosen, so Shot plays what the frame shows
+    if (viewer.row < 0 || viewer.row >= kRankRows || !viewer.replay[viewer.row]) {
+        viewer.row = -1;
+        for (int r = kRankRows - 1; r >= 0; r--) {
+            if (viewer.replay[r]) viewer.row = r;
+        }
+    }
 }
 
-// Up and Down go from marked row to marked row, round the ends; from none, Down takes the first.
+// Up and Down go from marked row to marked row, round the ends.
 static void ChooseRow(int step) {
     int row = viewer.row < 0 ? (step > 0 ? -1 : kRankRows) : viewer.row;
     for (int tries = 0; tries < kRankRows; tries++) {
@@ -107,26 +114,30 @@ static void DrawRankingRow(const ScoreSection& score, const RankData& ranking, i
     DrawGraph(ToPixel(x + score.rank_pos.x), ToPixel(y + score.rank_pos.y), score.rank_cells[r], 1);
 }
 
-// A row with a replay: a play mark beside it (left, or right where the left has no room); the
-// chosen row is framed and its mark lit.
+// A row with a replay: a mark beside it (left, or right where the left has no room). The chosen
+// row, which Shot plays, is the only one with the arrow and the frame; the others have a dim dot.
 static void DrawReplayMark(const ScoreSection& score, int r) {
     int width = 0;
     int height = 0;
     GetGraphSize(score.row_image, &width, &height);
     const int x = ToPixel(score.rows[r].x);
     const int y = ToPixel(score.rows[r].y);
-    constexpr int kMark = 8;  // the triangle's width; twice that high
+    constexpr int kMark = 8;  // the arrow's width; twice that high
     const int left = x - 2 * kMark >= 0 ? x - 2 * kMark : x + width + kMark;
     const int middle = y + height / 2;
-    const bool chosen = r == viewer.row;
-    const unsigned int color = chosen ? GetColor(255, 255, 255) : GetColor(150, 150, 150);
+    if (r != viewer.row) {
+        constexpr int kDot = 3;
+        const int centre = left + kMark / 2;
+        DrawBox(centre - kDot, middle - kDot, centre + kDot, middle + kDot,
+                GetColor(150, 150, 150), 1);
+        return;
+    }
+    const unsigned int white = GetColor(255, 255, 255);
     for (int i = 0; i < kMark; i++) {
-        DrawBox(left + i, middle - (kMark - i), left + i + 1, middle + (kMark - i), color, 1);
+        DrawBox(left + i, middle - (kMark - i), left + i + 1, middle + (kMark - i), white, 1);
     }
-    if (chosen) {
-        DrawBox(x - 2, y - 2, x + width + 2, y + height + 2, color, 0);
-        DrawBox(x - 3, y - 3, x + width + 3, y + height + 3, color, 0);
-    }
+    DrawBox(x - 2, y - 2, x + width + 2, y + height + 2, white, 0);
+    DrawBox(x - 3, y - 3, x + width + 3, y + height + 3, white, 0);
 }
 
 // How to watch, at the foot of the screen, while a row has a replay.

@@ -3,7 +3,13 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
+
+#include "app/pattern_sheet.h"
 
 #include "integration/default_game.h"
 #include "test_util.h"
@@ -44,6 +50,52 @@ TEST(PatternSheet, OneRowPerHitPointWindowAndFourFramesEach) {
         SDL_FreeSurface(sheet);
     }
     EXPECT_FALSE(test::FileExists(game / "check.ini"));
+}
+
+// The bullets of each frame shown, row by row, as the sheet writes them on its standard output
+// ("HP 100% to 70%: frame 75 12 bullets, frame 130 40 bullets, ...").
+std::vector<std::vector<int>> BulletsShown(const std::string& output) {
+    std::vector<std::vector<int>> rows;
+    std::istringstream lines(output);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.rfind("HP ", 0) != 0) continue;
+        std::vector<int> row;
+        for (size_t at = line.find(" frame "); at != std::string::npos;
+             at = line.find(" frame ", at + 1)) {
+            int frame = 0;
+            int bullets = -1;
+            if (std::sscanf(line.c_str() + at, " frame %d %d bullets", &frame, &bullets) == 2) {
+                row.push_back(bullets);
+            }
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Each row shows its window's bullets: the frames are chosen where they are on screen, not in
+// the quiet opening some windows begin with.
+TEST(PatternSheet, EveryDefaultEnemyShowsBulletsInEveryFrameOfEveryRow) {
+    test::TempDir game;
+    test::CopyDefaultGame(game.path());
+    for (const char* enemy : {"Corvid", "Drifter", "Lantern", "Sentinel", "Bastion", "Seraph",
+                              "Heron"}) {
+        SCOPED_TRACE(enemy);
+        const std::string out = game / (std::string(enemy) + ".png");
+        const test::RunResult run =
+            test::RunTelum({"--game-dir", game.path().string(), "--pattern-sheet", enemy, out});
+        ASSERT_EQ(run.status, 0) << run.output;
+        const std::vector<std::vector<int>> rows = BulletsShown(run.output);
+        SDL_Surface* sheet = IMG_Load(out.c_str());
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(static_cast<size_t>(sheet->h), rows.size() * 240);
+        SDL_FreeSurface(sheet);
+        for (size_t r = 0; r < rows.size(); r++) {
+            ASSERT_EQ(rows[r].size(), std::size(kSheetFrames)) << run.output;
+            for (int bullets : rows[r]) EXPECT_GT(bullets, 0) << "row " << r << "\n" << run.output;
+        }
+    }
 }
 
 TEST(PatternSheet, AnEnemyThatIsNotThereIsStatusTwo) {

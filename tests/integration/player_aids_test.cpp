@@ -53,8 +53,13 @@ TEST(Screenshots, F12SavesNumberedPicturesInEveryScene) {
         "100 press LSHIFT\n120 press LSHIFT\n140 press LSHIFT\n"
         "200 press F12\n";
     test::RunResult run = RunHeadless(
-        game, script, {"--frames", "210", "--screenshot", "90:" + (game / "pass90.png")});
+        game, script,
+        {"--frames", "210", "--screenshot", "90:" + (game / "pass90.png"), "--dump-at",
+         "90:" + (game / "after.json")});
     ASSERT_EQ(run.status, 0) << run.output;
+    // each save says so for a moment, in the notice band
+    EXPECT_EQ(nlohmann::json::parse(test::ReadFile(game / "after.json"))["notice"],
+              "Saved screenshots/shot0002.png");
     for (const char* name : {"shot0001.png", "shot0002.png", "shot0003.png"}) {
         EXPECT_TRUE(fs::is_regular_file(game / ("screenshots/" + std::string(name)))) << name;
     }

@@ -18,11 +18,11 @@ using json = nlohmann::json;
 
 namespace {
 
-// The title, the score viewer, the last boss's ranking (its one kept row is the 9th), Down to
-// choose that row; Shot at pass 170 starts its replay, whose battle runs from pass 171.
+// The title, the score viewer, the last boss's ranking (its one kept row is the 9th, chosen as
+// the ranking opens); Shot at pass 170 starts its replay, whose battle runs from pass 171.
 const char kToTheReplay[] =
     "seed 1\n5 press LSHIFT\n40 press DOWN\n60 press LSHIFT\n110 press DOWN\n130 press LSHIFT\n"
-    "150 press DOWN\n170 press LSHIFT\n";
+    "170 press LSHIFT\n";
 constexpr int kReplayStart = 171;
 constexpr int kRankedRow = 8;
 

@@ -66,4 +66,29 @@ TEST(MakerHeadless, AFighterSavedInTheMakerCanBeFlownAtOnce) {
     EXPECT_EQ(chosen["battle"]["phase"], 1);
 }
 
+// A Japanese name whose Shift-JIS form holds the byte of '\\' (0x5C): the file, the list line and
+// the notice all keep it, and the state dump shows the notice as UTF-8.
+TEST(MakerHeadless, AJapaneseNameIsSavedListedAndShownInTheDump) {
+    for (const std::string name : {"表示", "ソフト"}) {
+        SCOPED_TRACE(name);
+        test::TempDir dir;
+        std::filesystem::copy(std::filesystem::path(TELUM_FIXTURES) / "basic", dir.path(),
+                              std::filesystem::copy_options::recursive);
+        std::string script = kMakeAndSave;
+        script.replace(script.find("my ship"), std::string("my ship").size(), name);
+        test::WriteFile(dir / "make.txt", script);
+        const test::RunResult run = test::RunTelum(
+            {"--game-dir", dir.path().string(), "--headless", "--no-draw", "--frames", "200",
+             "--input", dir / "make.txt", "--dump-at", "180:" + (dir / "saved.json"),
+             "--dump-state", dir / "end.json"});
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_TRUE(test::FileExists(dir / ("data/jiki/" + name + ".txt")));
+        const auto saved = nlohmann::json::parse(test::ReadFile(dir / "saved.json"));
+        EXPECT_EQ(saved["notice"],
+                  "Saved as data/jiki/" + name + ".txt: it is in the fighter selection now");
+        EXPECT_EQ(saved["loaded"]["fighters"], 2);
+        EXPECT_NO_THROW(nlohmann::json::parse(test::ReadFile(dir / "end.json")));
+    }
+}
+
 }  // namespace

@@ -146,9 +146,10 @@ TEST_F(OptionScreen, NothingLoadedKeepsTheIndexAtZero) {
     EXPECT_EQ(Settings().current_layout, 0);
 }
 
-TEST_F(OptionScreen, ASaveThatFailsStaysOpenSaysSoAndCanBeTriedAgain) {
+TEST_F(OptionScreen, ASaveThatFailsStillAppliesTheSettingsAndSaysTheyWillBeLost) {
     test::TempDir dir;
     test::ScopedChdir inside(dir.path());
+    test::WriteFile(dir / "data/error.txt", "");
     const SystemIni active = Settings().active;
     GoTo(kOptionStock);
     Tap(kKeyRight);
@@ -159,16 +160,17 @@ TEST_F(OptionScreen, ASaveThatFailsStaysOpenSaysSoAndCanBeTriedAgain) {
         test::FailingWrites full_disk(WriteStep::kSync, "system.ini");
         Tap(kKeyLShift);
     }
-    EXPECT_EQ(Scene(), kSceneOption) << "the screen stays open";
-    EXPECT_EQ(CurrentNotice(), "The settings could not be saved: No space left on device");
-    EXPECT_EQ(Settings().active.stock, active.stock) << "nothing was taken into use";
-    EXPECT_EQ(Edit().stock, chosen.stock) << "the choices stay for another try";
+    EXPECT_EQ(Scene(), kSceneTitle) << "the screen leaves as after a save";
+    EXPECT_EQ(Settings().active.stock, chosen.stock) << "the choices are in use for this run";
+    EXPECT_EQ(Edit().stock, chosen.stock);
     EXPECT_FALSE(test::FileExists(dir.path() / "system.ini"));
-
-    Tap(kKeyLShift);  // again, on a disk that has room now
-    EXPECT_EQ(Scene(), kSceneTitle);
-    EXPECT_EQ(Settings().active.stock, chosen.stock);
-    EXPECT_NE(test::ReadFile(dir.path() / "system.ini").find("stock="), std::string::npos);
+    // the notice is posted on the title, so the change of scene does not take it away
+    EXPECT_EQ(CurrentNotice(),
+              "The settings could not be saved and will be lost at exit: No space left on device");
+    AdvanceNotice();
+    EXPECT_NE(CurrentNotice(), "");
+    EXPECT_NE(test::ReadFile(dir / "data/error.txt").find("SAVE FAILED -> system.ini"),
+              std::string::npos);
 }
 
 TEST_F(OptionScreen, OrientationsChooseTheItemLineAndValueAxes) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/input.h"
+#include "core/notice.h"
 #include "core/scene.h"
 #include "design/design_loader.h"
 #include "match/battle_status.h"
@@ -175,6 +176,47 @@ TEST_F(ScoreViewerTest, GridDrawsCursorFramesOpaqueOnlyUnderTheCursor) {
         EXPECT_LT(half.r, 160) << cell.first;
     }
     EXPECT_TRUE(Near(grid.At(250, 100), screen_test::kMenuBackColor));  // beyond the 3 columns
+}
+
+// The row that Shot plays is chosen from the moment the ranking opens: the best row with a
+// replay. Up and Down go round the rows that have one; a ranking without any chooses none. (The
+// rows' files are no real replays: which one Shot tried to play shows in the notice it leaves.)
+TEST_F(ScoreViewerTest, TheBestRowWithAReplayIsChosenAsTheRankingOpens) {
+    const std::string kThirdsNotice = "This file is no battle replay (it has no battle line)";
+    LoadRanking(2, "rank.txt");
+    test::WriteFile(Path("rank-replays/3rd.txt"), "seed 1\n");
+    test::WriteFile(Path("rank-replays/6th.txt"), "not a line of a replay\n");
+    Tap(kKeyRight);
+    Tap(kKeyRight);
+    Tap(kKeyZ);
+    ASSERT_EQ(ScoreViewer().showing, 1);
+    EXPECT_EQ(ScoreViewer().row, 2);
+    Tap(kKeyZ);  // at once, without choosing: the 3rd row
+    EXPECT_EQ(CurrentNotice(), kThirdsNotice);
+
+    struct Step {
+        int key;
+        int row;
+    };
+    for (const Step& step : {Step{kKeyDown, 5}, Step{kKeyDown, 2}, Step{kKeyUp, 5}}) {
+        Tap(step.key);
+        EXPECT_EQ(ScoreViewer().row, step.row) << step.key;
+    }
+    ClearNotice();
+    Tap(kKeyZ);
+    EXPECT_EQ(CurrentNotice().rfind("The replay is broken", 0), 0u) << CurrentNotice();
+
+    // back to the grid and into a ranking without replays: nothing is chosen, Shot plays nothing
+    Tap(kKeyX);
+    EXPECT_EQ(ScoreViewer().row, -1);
+    Tap(kKeyLeft);
+    Tap(kKeyZ);
+    EXPECT_EQ(ScoreViewer().row, -1);
+    ClearNotice();
+    SoundsPlayed();
+    Tap(kKeyZ);
+    EXPECT_EQ(CurrentNotice(), "");
+    EXPECT_EQ(SoundsPlayed(), 0);
 }
 
 }  // namespace
