@@ -10,11 +10,27 @@
 namespace contentgen {
 namespace {
 
-// A glowing round bullet: halo, coloured body, bright core.
+// Every bullet wears a dark rim of its own hue. The battle backdrops run from night blue to an
+// orange nebula, and a body alone melts into a backdrop of its own colour (the amber and orange
+// bullets did in the English design); ringed in dark, it always has an edge to be seen by: the
+// body against the rim where the ground is dark, the rim against the ground where it is bright.
+// Thin and of the bullet's hue, so that the kinds are still told apart by colour. The edge figure
+// in docs/content.md (tests/contentgen/bullet_contrast_test.cpp) holds every kind to it.
+constexpr float kRim = 1.5f;
+
+Color RimOf(Color c) { return WithAlpha(Scale(c, 0.22f), 1.0f); }
+
+void RimPolygon(Image& img, const std::vector<float>& xy, Color c) {
+  FillDistance(img, 0, 0, img.w - 1, img.h - 1,
+               [&](float x, float y) { return PolygonDistance(x, y, xy) - kRim; }, RimOf(c));
+}
+
+// A glowing round bullet: halo, rim, coloured body, bright core.
 Image Orb(int size, float body_r, Color c) {
   Image img(size, size);
   float m = size * 0.5f;
   Glow(img, m, m, m, WithAlpha(c, 0.55f), 1.6f);
+  FillCircle(img, m, m, body_r + kRim, RimOf(c));
   FillCircle(img, m, m, body_r, c);
   FillCircle(img, m, m, body_r * 0.68f, Mix(c, palette::kWhite, 0.55f));
   FillCircle(img, m, m, body_r * 0.42f, palette::kWhite);
@@ -24,16 +40,20 @@ Image Orb(int size, float body_r, Color c) {
 Image Rice(int w, int h, float rx, float ry, Color c) {
   Image img(w, h);
   Glow(img, w * 0.5f, h * 0.5f, std::max(w, h) * 0.5f, WithAlpha(c, 0.45f), 1.8f);
+  FillEllipse(img, w * 0.5f, h * 0.5f, rx + kRim, ry + kRim, RimOf(c));
   FillEllipse(img, w * 0.5f, h * 0.5f, rx, ry, c);
   FillEllipse(img, w * 0.5f, h * 0.5f, rx * 0.5f, ry * 0.62f, palette::kWhite);
   return img;
 }
 
+// Needle and kunai keep a pixel free beyond each tip, where the rim goes round it.
 Image Needle(Color c) {
-  Image img(10, 28);
-  Glow(img, 5, 14, 12, WithAlpha(c, 0.5f), 2.0f);
-  FillPolygon(img, {5, 1, 8, 14, 5, 27, 2, 14}, c);
-  Line(img, 5, 5, 5, 23, 1.4f, palette::kWhite);
+  Image img(10, 30);
+  Glow(img, 5, 15, 12, WithAlpha(c, 0.5f), 2.0f);
+  const std::vector<float> shape = {5, 2, 8, 15, 5, 28, 2, 15};
+  RimPolygon(img, shape, c);
+  FillPolygon(img, shape, c);
+  Line(img, 5, 6, 5, 24, 1.4f, palette::kWhite);
   return img;
 }
 
@@ -47,6 +67,7 @@ Image Star(Color c) {
     pts.push_back(13 + std::cos(a) * r);
     pts.push_back(13 + std::sin(a) * r);
   }
+  RimPolygon(img, pts, c);
   FillPolygon(img, pts, c);
   FillCircle(img, 13, 13, 3.5f, palette::kWhite);
   return img;
@@ -55,23 +76,28 @@ Image Star(Color c) {
 Image HollowRing(Color c) {
   Image img(22, 22);
   Glow(img, 11, 11, 11, WithAlpha(c, 0.5f), 1.5f);
+  Ring(img, 11, 11, 7, 3.5f + 2 * kRim, RimOf(c));
   Ring(img, 11, 11, 7, 3.5f, c);
   Ring(img, 11, 11, 7, 1.4f, palette::kWhite);
   return img;
 }
 
 Image Kunai(Color c) {
-  Image img(18, 26);
-  Glow(img, 9, 13, 13, WithAlpha(c, 0.45f), 2.0f);
-  FillPolygon(img, {9, 1, 15, 12, 9, 25, 3, 12}, c);
-  FillPolygon(img, {9, 5, 12, 12, 9, 20, 6, 12}, palette::kWhite);
+  Image img(18, 28);
+  Glow(img, 9, 14, 13, WithAlpha(c, 0.45f), 2.0f);
+  const std::vector<float> shape = {9, 2, 15, 13, 9, 26, 3, 13};
+  RimPolygon(img, shape, c);
+  FillPolygon(img, shape, c);
+  FillPolygon(img, {9, 6, 12, 13, 9, 21, 6, 13}, palette::kWhite);
   return img;
 }
 
 Image Arrow(Color c) {
   Image img(22, 22);
   Glow(img, 11, 11, 11, WithAlpha(c, 0.45f), 1.8f);
-  FillPolygon(img, {11, 2, 19, 18, 11, 13, 3, 18}, c);
+  const std::vector<float> shape = {11, 2, 19, 18, 11, 13, 3, 18};
+  RimPolygon(img, shape, c);
+  FillPolygon(img, shape, c);
   FillPolygon(img, {11, 6, 15, 15, 11, 12, 7, 15}, palette::kWhite);
   return img;
 }
@@ -79,10 +105,10 @@ Image Arrow(Color c) {
 Image Butterfly(Color c) {
   Image img(30, 30);
   Glow(img, 15, 15, 15, WithAlpha(c, 0.45f), 1.6f);
-  FillEllipse(img, 9, 12, 6, 8, c);
-  FillEllipse(img, 21, 12, 6, 8, c);
-  FillEllipse(img, 10, 21, 4.5f, 5, c);
-  FillEllipse(img, 20, 21, 4.5f, 5, c);
+  // four wings, rimmed together so that no rim runs where two wings overlap
+  const float wings[4][4] = {{9, 12, 6, 8}, {21, 12, 6, 8}, {10, 21, 4.5f, 5}, {20, 21, 4.5f, 5}};
+  for (const auto& w : wings) FillEllipse(img, w[0], w[1], w[2] + kRim, w[3] + kRim, RimOf(c));
+  for (const auto& w : wings) FillEllipse(img, w[0], w[1], w[2], w[3], c);
   FillEllipse(img, 15, 15, 2.5f, 9, palette::kWhite);
   return img;
 }
@@ -90,7 +116,9 @@ Image Butterfly(Color c) {
 Image Crystal(Color c) {
   Image img(22, 22);
   Glow(img, 11, 11, 11, WithAlpha(c, 0.5f), 1.6f);
-  FillPolygon(img, {11, 2, 18, 8, 18, 14, 11, 20, 4, 14, 4, 8}, c);
+  const std::vector<float> shape = {11, 2, 18, 8, 18, 14, 11, 20, 4, 14, 4, 8};
+  RimPolygon(img, shape, c);
+  FillPolygon(img, shape, c);
   FillPolygon(img, {11, 5, 14, 9, 11, 13, 8, 9}, palette::kWhite);
   return img;
 }
