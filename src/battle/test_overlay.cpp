@@ -9,6 +9,7 @@
 
 #include "battle/battle_draw.h"
 #include "battle/shot_motion.h"
+#include "core/game_math.h"
 #include "core/input.h"
 #include "core/int_part.h"
 #include "core/play_field.h"
@@ -169,8 +170,8 @@ static void DrawCircleOutline(double x, double y, double radius, unsigned int co
     const int points = std::clamp(static_cast<int>(radius * kPi), 8, 64);
     for (int i = 0; i < points; i++) {
         const double a = 2.0 * kPi * i / points;
-        const int px = static_cast<int>(std::floor(x + radius * std::cos(a)));
-        const int py = static_cast<int>(std::floor(y + radius * std::sin(a)));
+        const int px = static_cast<int>(std::floor(x + radius * Cosine(a)));
+        const int py = static_cast<int>(std::floor(y + radius * Sine(a)));
         DrawBox(px, py, px + 1, py + 1, colour, 1);
     }
 }

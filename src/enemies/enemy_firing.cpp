@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/fire_cadence.h"
+#include "core/game_math.h"
 #include "core/int_part.h"
 #include "fighters/fighter_def.h"
 #include "match/battle_status.h"
@@ -42,7 +43,7 @@ double AimedAngle(double direction, double origin_x, double origin_y, double tar
     }
     // on the fighter itself the ratio stays 0: the base direction, mirrored as for an origin
     // below the fighter, instead of the original's 0 / 0
-    const double turn = std::atan(ratio) * 180.0 / kPi;
+    const double turn = ArcTangent(ratio) * 180.0 / kPi;
     if (origin_y < target_y) return direction - turn;
     return -direction - turn;
 }

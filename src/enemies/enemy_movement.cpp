@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/game_math.h"
 #include "projectiles/shot_pool.h"
 
 static void StepEntry(EnemyDef* enemy) {
@@ -46,27 +47,27 @@ static void StepPattern(EnemyDef* enemy) {
     const double s = state.speed;
     switch (enemy->move) {
         case 1:
-            state.x = state.base_x + std::sin(a) * h * s;
+            state.x = state.base_x + Sine(a) * h * s;
             break;
         case 2:
-            state.y = state.base_y + std::cos(a) * v * s - v * s;
+            state.y = state.base_y + Cosine(a) * v * s - v * s;
             break;
         case 3:
-            state.x = state.base_x + std::sin(a) * h * s;
-            state.y = state.base_y + std::cos(a) * v * s - v * s;
+            state.x = state.base_x + Sine(a) * h * s;
+            state.y = state.base_y + Cosine(a) * v * s - v * s;
             break;
         case 4:
             Sweep(enemy, s);
             // the lift is H itself, not H times the speed, as the original has it
-            state.y = state.base_y + std::cos(a) * h * s - h;
+            state.y = state.base_y + Cosine(a) * h * s - h;
             break;
         case 5:
-            state.x = state.base_x + std::sin(a) * h * s;
-            state.y = state.base_y + std::cos(5 * a) * v * s - v * s;
+            state.x = state.base_x + Sine(a) * h * s;
+            state.y = state.base_y + Cosine(5 * a) * v * s - v * s;
             break;
         case 6:
-            state.x = state.base_x + std::sin(a) * h * s;
-            state.y = state.base_y + std::cos(3 * a) * v * s - v * s;
+            state.x = state.base_x + Sine(a) * h * s;
+            state.y = state.base_y + Cosine(3 * a) * v * s - v * s;
             break;
         default:  // 0 and anything unknown stand still
             break;

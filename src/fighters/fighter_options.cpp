@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/game_math.h"
 #include "core/int_part.h"
 #include "core/play_field.h"
 #include "projectiles/shot_pool.h"
@@ -87,8 +88,8 @@ double LockOnAim(double ox, double oy, double ex, double ey) {
     // Level with the enemy the ratio is infinite: its sign alone decides, straight sideways.
     const double ratio =
         dy == 0.0 ? std::copysign(std::numeric_limits<double>::infinity(), dx) : dx / dy;
-    if (ey < oy) return kAngleUp - std::atan(ratio) * 180.0 / kPi;
-    return -kAngleUp - std::atan(ratio) * 180.0 / kPi;
+    if (ey < oy) return kAngleUp - ArcTangent(ratio) * 180.0 / kPi;
+    return -kAngleUp - ArcTangent(ratio) * 180.0 / kPi;
 }
 
 void UpdateOptionAim(FighterDef* jiki, int k, double enemy_x, double enemy_y) {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/game_math.h"
 #include "core/int_part.h"
 #include "core/play_field.h"
 #include "core/settings.h"
@@ -44,7 +45,7 @@ double HomingDirection(double item_x, double item_y, double fighter_x, double fi
     const double dy = item_y - fighter_y;
     // a fighter straight above or below would divide by zero; the limits of the same formula
     if (dx == 0.0) return dy < 0.0 ? -kAngleUp : kAngleUp;
-    double direction = std::atan(dy / dx) * 180.0 / kPi;
+    double direction = ArcTangent(dy / dx) * 180.0 / kPi;
     if (fighter_x > item_x) direction += 180.0;
     return direction;
 }
@@ -70,8 +71,8 @@ static void MoveItems(const PlayerState* fighter) {
                 direction = HomingDirection(item.x, item.y, fighter->x, fighter->y);
             }
             const double radians = direction * kPi / 180.0;
-            item.x -= std::cos(radians) * item.speed;
-            item.y -= std::sin(radians) * item.speed;
+            item.x -= Cosine(radians) * item.speed;
+            item.y -= Sine(radians) * item.speed;
         }
         if (OutsideArea(item)) item = ItemSlot{0.0, 0.0, 0.0, 0};
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/clamp.h"
+#include "core/game_math.h"
 #include "core/play_field.h"
 #include "design/design_data.h"
 #include "design/design_loader.h"
@@ -186,7 +187,7 @@ static void MoveOption(MakerState& m, int h, int mode) {
         } else if (m.lock_choice == 1) {
             SweepOption(m, h);
         } else {
-            m.option_angle[h] = kAngleUp - std::atan(m.option_offset_x[h] /
+            m.option_angle[h] = kAngleUp - ArcTangent(m.option_offset_x[h] /
                                                  (m.option_offset_y[h] + kLockTargetHeight)) *
                                            180.0 / kPi;
         }

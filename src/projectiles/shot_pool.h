@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/game_math.h"
 #include "core/play_field.h"
 
 constexpr int kPoolSlots = 4096;
@@ -63,7 +64,7 @@ inline void MoveShot(ProjectilePool* pool, int slot_index, int turn, double acce
     const std::uint64_t key = std::bit_cast<std::uint64_t>(slot.angle) ^ kDirectionKeyPattern;
     if (direction.key != key || std::isnan(slot.angle)) {
         const double r = slot.angle * kPi / 180.0;
-        direction = SlotDirection{key, std::cos(r), std::sin(r)};
+        direction = SlotDirection{key, Cosine(r), Sine(r)};
     }
     slot.x = slot.x - direction.cos * slot.speed;
     slot.y = slot.y - direction.sin * slot.speed;
