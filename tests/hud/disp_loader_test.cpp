@@ -266,6 +266,7 @@ TEST(DispLayout, ItemFrameWrapsEvenForAnEmptyLayout) {
     for (const Case c : {Case{20, 20}, Case{7, 7}, Case{0, 5}, Case{-1, 5}}) {
         HudLayout layout{};
         layout.item_count = c.count;
+        Hud().item_frame = 0;  // whatever an earlier test of this process left
         for (int i = 0; i < c.frames_per_loop - 1; i++) AdvanceItemFrame(layout);
         EXPECT_EQ(Hud().item_frame, c.frames_per_loop - 1) << "count " << c.count;
         AdvanceItemFrame(layout);
