@@ -36,7 +36,7 @@ void Collect(const std::string& path, int line, const std::string& message) {
 
 bool InFolder(const char* path) {
     std::error_code ec;
-    return std::filesystem::exists(platform::HostPathFromSjis(path), ec);
+    return std::filesystem::exists(platform::FsPath(platform::HostPathFromSjis(path)), ec);
 }
 
 // Images and sounds are reported at the line their path was read from.

@@ -154,7 +154,7 @@ const char* MissingRequiredList() {
 // well as in the load log.
 static void ReportFailedStart() {
     std::error_code ec;
-    const std::string folder = std::filesystem::current_path(ec).string();
+    const std::string folder = platform::FsString(std::filesystem::current_path(ec));
     const char* missing = MissingRequiredList();
     std::fprintf(stderr, "telum: cannot start: %s is missing from the game folder %s\n",
                  missing != nullptr ? missing : "a required list", folder.c_str());

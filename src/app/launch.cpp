@@ -26,13 +26,13 @@ static constexpr int kExitBadCommandLine = 2;
 static void MakeAbsolute(std::string* path) {
     if (path->empty()) return;
     std::error_code ec;
-    const fs::path absolute = fs::absolute(*path, ec);
-    if (!ec) *path = absolute.string();
+    const fs::path absolute = fs::absolute(platform::FsPath(*path), ec);
+    if (!ec) *path = platform::FsString(absolute);
 }
 
 static bool HoldsAGame(const std::string& folder) {
     std::error_code ec;
-    return fs::is_regular_file(fs::path(folder) / "data/load/jiki.txt", ec);
+    return fs::is_regular_file(platform::FsPath(folder) / "data/load/jiki.txt", ec);
 }
 
 // The game folder: --game-dir, else the current folder when it holds a game, else the player's
@@ -48,7 +48,14 @@ static bool ChooseGameDir(const std::string& requested, std::string* dir, std::s
         *dir = ".";
         return true;
     }
-    std::string source = InstalledGameFolder();
+    // a zip unpacked where the player may write plays in its own folder; one put somewhere
+    // read-only (Program Files) is copied to the player's folder as an installed game is
+    std::string source = GameFolderBesideProgram();
+    if (!source.empty() && FolderWritable(source)) {
+        *dir = source;
+        return true;
+    }
+    if (source.empty()) source = InstalledGameFolder();
     std::string player;
     if (!source.empty()) {
         player = PlayerFolderPath();

@@ -36,15 +36,16 @@ static long ShotNumber(const std::string& name) {
 std::string NextScreenshotPath(const std::string& folder) {
     long highest = 0;
     std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        highest = std::max(highest, ShotNumber(it->path().filename().string()));
+    for (fs::directory_iterator it(platform::FsPath(folder), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        highest = std::max(highest, ShotNumber(platform::FsString(it->path().filename())));
     }
     for (long number = highest + 1;; number++) {
         char name[32];
         std::snprintf(name, sizeof name, "%s%04ld%s", kPrefix, number, kExtension);
-        const fs::path path = fs::path(folder) / name;
+        const fs::path path = platform::FsPath(folder) / name;
         // a name taken by anything (even a folder) is skipped
-        if (!fs::exists(path, ec)) return path.string();
+        if (!fs::exists(path, ec)) return platform::FsString(path);
     }
 }
 

@@ -15,11 +15,21 @@
 #include <cstring>
 #include <filesystem>
 
+namespace fs = std::filesystem;
+
+// The open flags the systems spell differently: Windows alone has a text mode (which would turn
+// "\r\n" into "\n") and has neither FIFOs nor descriptors to close on exec.
+#if defined(_WIN32)
+constexpr int kReadFlags = O_RDONLY | O_BINARY;
+#else
+// a FIFO would block the open itself without O_NONBLOCK; regular files ignore it
+constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+#endif
+
 std::string HostPath(const char* path) { return platform::HostPathFromSjis(path); }
 
 bool ReadWholeFile(const char* path, std::string* bytes) {
-    // a FIFO would block the open itself without O_NONBLOCK; regular files ignore it
-    const int fd = open(HostPath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = open(HostPath(path).c_str(), kReadFlags);
     if (fd < 0) return false;
     struct stat info{};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kLargestDataFile) {
@@ -94,10 +104,7 @@ static void SyncFolderOf(const std::string& target, const char* path) {
     if (!StepAllowed(WriteStep::kSyncFolder, path)) return;
     const size_t slash = target.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    fsync(fd);
-    close(fd);
+    platform::FlushFolderToDisk(folder.c_str());
 }
 
 static std::string last_write_failure;
@@ -119,8 +126,10 @@ static bool ReplaceFile(const std::string& target, const char* path, const std::
     if (!StepAllowed(WriteStep::kCreateTemp, path)) return NoteFailure(errno);
     const int fd = mkstemp(temp.data());
     if (fd < 0) return NoteFailure(errno);
+#if !defined(_WIN32)
     // mkstemp makes the file private; player files are ordinary files
     fchmod(fd, 0644);
+#endif
     int failure = 0;
     auto step = [&failure](bool done) {
         if (!done && failure == 0) failure = errno != 0 ? errno : EIO;
@@ -128,11 +137,11 @@ static bool ReplaceFile(const std::string& target, const char* path, const std::
     };
     errno = 0;
     bool ok = step(WriteAll(fd, bytes, path)) && step(StepAllowed(WriteStep::kSync, path)) &&
-              step(fsync(fd) == 0);
+              step(platform::FlushToDisk(fd));
     ok = step(StepAllowed(WriteStep::kClose, path)) && ok;
     ok = step(close(fd) == 0) && ok;
     if (ok && step(StepAllowed(WriteStep::kRename, path)) &&
-        step(std::rename(temp.c_str(), target.c_str()) == 0)) {
+        step(platform::RenameReplacing(temp.c_str(), target.c_str()))) {
         platform::ForgetFolderListings();
         SyncFolderOf(target, path);
         return true;
@@ -140,8 +149,6 @@ static bool ReplaceFile(const std::string& target, const char* path, const std::
     unlink(temp.c_str());
     return NoteFailure(failure);
 }
-
-namespace fs = std::filesystem;
 
 // Where `path`, taken from the folder `from`, really leads, as the system would go when creating
 // it: every link on the way followed (one whose target does not exist yet too), ".." taken from
@@ -182,7 +189,7 @@ bool InsideGameFolder(const std::string& host_path) {
     const fs::path root = fs::canonical(fs::current_path(ec), ec);
     if (ec || host_path.empty()) return false;
     int links = 0;
-    const fs::path leads = WhereItLeads(root, host_path, &links);
+    const fs::path leads = WhereItLeads(root, platform::FsPath(host_path), &links);
     if (leads.empty()) return false;
     const fs::path inside = leads.lexically_relative(root);
     return !inside.empty() && inside != "." && *inside.begin() != "..";
@@ -200,7 +207,7 @@ bool MakeGameFolder(const char* path) {
     const std::string host = HostPath(path);
     if (!InsideGameFolder(host)) return false;
     std::error_code ec;
-    std::filesystem::create_directories(host, ec);
+    fs::create_directories(platform::FsPath(host), ec);
     platform::ForgetFolderListings();
     return !ec;
 }
@@ -224,11 +231,12 @@ int RemoveWriteLeftovers(const char* folder) {
     if (!InsideGameFolder(host) && host != ".") return 0;
     int removed = 0;
     std::error_code ec;
-    for (fs::directory_iterator it(host, ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(platform::FsPath(host), ec), end; !ec && it != end;
+         it.increment(ec)) {
         std::error_code kind;
         // a link or a folder of that name is someone else's
         if (!it->is_regular_file(kind) || it->is_symlink(kind)) continue;
-        if (!IsWriteLeftover(it->path().filename().string())) continue;
+        if (!IsWriteLeftover(platform::FsString(it->path().filename()))) continue;
         if (fs::remove(it->path(), kind)) removed++;
     }
     return removed;
@@ -243,28 +251,28 @@ bool SwapInGameFolder(const char* live) {
     }
     std::error_code ec;
     bool swapped = false;
-    if (!fs::exists(to, ec)) {
+    if (!fs::exists(platform::FsPath(to), ec)) {
         if (std::rename(from.c_str(), to.c_str()) != 0) return NoteFailure(errno);
         swapped = true;
-    } else if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0) {
+    } else if (platform::ExchangePaths(from.c_str(), to.c_str())) {
         swapped = true;
     } else if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
         return NoteFailure(errno);
     }
     if (swapped) {
         // the staging name now holds the old content
-        fs::remove_all(from, ec);
+        fs::remove_all(platform::FsPath(from), ec);
     } else {
         // no swap on this file system: two renames, which TidyFolderSwap mends if killed between
         const std::string parked = to + kSwappedOutSuffix;
-        fs::remove_all(parked, ec);
+        fs::remove_all(platform::FsPath(parked), ec);
         if (std::rename(to.c_str(), parked.c_str()) != 0) return NoteFailure(errno);
         if (std::rename(from.c_str(), to.c_str()) != 0) {
             const int error = errno;
             std::rename(parked.c_str(), to.c_str());
             return NoteFailure(error);
         }
-        fs::remove_all(parked, ec);
+        fs::remove_all(platform::FsPath(parked), ec);
     }
     platform::ForgetFolderListings();
     SyncFolderOf(to, live);
@@ -276,11 +284,11 @@ void TidyFolderSwap(const char* live) {
     if (!InsideGameFolder(host)) return;
     std::error_code ec;
     const std::string parked = host + kSwappedOutSuffix;
-    if (!fs::exists(host, ec) && fs::is_directory(parked, ec)) {
+    if (!fs::exists(platform::FsPath(host), ec) && fs::is_directory(platform::FsPath(parked), ec)) {
         std::rename(parked.c_str(), host.c_str());
     }
-    fs::remove_all(parked, ec);
-    fs::remove_all(host + kSwapInSuffix, ec);
+    fs::remove_all(platform::FsPath(parked), ec);
+    fs::remove_all(platform::FsPath(host + kSwapInSuffix), ec);
     platform::ForgetFolderListings();
 }
 

@@ -1,11 +1,11 @@
 // The player's game folder, made and kept up to date from a default game folder.
 #include "core/player_folder.h"
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "core/file_io.h"
+#include "platform/platform.h"
 
 namespace fs = std::filesystem;
 
@@ -34,13 +35,13 @@ bool WrittenByTheGame(const std::string& relative) {
     }
     if (relative.rfind("screenshots/", 0) == 0) return true;
     // battle replays: the last battle's, and those kept beside each ranking
-    const std::string folder = fs::path(relative).parent_path().filename().string();
+    const std::string folder = platform::FsString(platform::FsPath(relative).parent_path().filename());
     if (relative.rfind("replays/", 0) == 0 || Ends(folder, "-replays") ||
         Ends(folder, std::string("-replays") + kSwapInSuffix) ||
         Ends(folder, std::string("-replays") + kSwappedOutSuffix)) {
         return true;
     }
-    const std::string name = fs::path(relative).filename().string();
+    const std::string name = platform::FsString(platform::FsPath(relative).filename());
     // rankings, and what a killed write left
     return name == "score.txt" || name.find(".tmp-") != std::string::npos;
 }
@@ -52,11 +53,34 @@ struct Stamp {
 };
 
 bool StampOf(const std::string& path, Stamp* stamp) {
+#if defined(_WIN32)
+    // no nanoseconds in the C library's stat there: the file system's own clock, in its 100 ns
+    std::error_code ec;
+    const fs::path file = platform::FsPath(path);
+    if (!fs::is_regular_file(file, ec)) return false;
+    const auto size = fs::file_size(file, ec);
+    const auto modified = fs::last_write_time(file, ec);
+    if (ec) return false;
+    stamp->size = static_cast<long long>(size);
+    stamp->mtime_ns =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(modified.time_since_epoch()).count();
+#else
     struct stat st;
     if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     stamp->size = st.st_size;
     stamp->mtime_ns = st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
+#endif
     return true;
+}
+
+// mkdir with a mode where the system has modes.
+int MakeFolder(const char* path, int mode) {
+#if defined(_WIN32)
+    (void)mode;
+    return mkdir(path);
+#else
+    return mkdir(path, static_cast<mode_t>(mode));
+#endif
 }
 
 // One copy the game made: the source as it was then, and the copy as the file system kept it
@@ -104,19 +128,20 @@ std::string Failure(const std::string& what, const std::string& path, int error)
 
 // Makes a folder and its missing parents; the parents get `parent_mode`, the folder itself the
 // usual mode.
-bool MakeFolders(const fs::path& folder, mode_t parent_mode, std::string* error) {
+bool MakeFolders(const fs::path& folder, int parent_mode, std::string* error) {
     struct stat st;
-    if (stat(folder.c_str(), &st) == 0) {
+    const std::string host = platform::FsString(folder);
+    if (stat(host.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) return true;
-        *error = Failure("make the folder", folder.string(), ENOTDIR);
+        *error = Failure("make the folder", host, ENOTDIR);
         return false;
     }
     const fs::path parent = folder.parent_path();
     if (!parent.empty() && parent != folder && !MakeFolders(parent, parent_mode, error)) {
         return false;
     }
-    if (mkdir(folder.c_str(), parent_mode) != 0 && errno != EEXIST) {
-        *error = Failure("make the folder", folder.string(), errno);
+    if (MakeFolder(host.c_str(), parent_mode) != 0 && errno != EEXIST) {
+        *error = Failure("make the folder", host, errno);
         return false;
     }
     return true;
@@ -126,7 +151,7 @@ bool MakeFolders(const fs::path& folder, mode_t parent_mode, std::string* error)
 // leaves half a file; the copy takes the source's modification time and the usual file mode
 // (never the source's, which an install may have made read-only).
 bool CopyFile(const std::string& from, const std::string& to, Stamp* copied, std::string* error) {
-    const std::string folder = fs::path(to).parent_path().string();
+    const std::string folder = platform::FsString(platform::FsPath(to).parent_path());
     std::string temp = folder + "/" + kTemporaryName + "XXXXXX";
     const int reserved = mkstemp(temp.data());
     if (reserved < 0) {
@@ -134,16 +159,21 @@ bool CopyFile(const std::string& from, const std::string& to, Stamp* copied, std
         return false;
     }
     close(reserved);
+    std::error_code ec;
+    fs::copy_file(platform::FsPath(from), platform::FsPath(temp),
+                  fs::copy_options::overwrite_existing, ec);
+#if !defined(_WIN32)
     const mode_t mask = umask(0);
     umask(mask);
-    std::error_code ec;
-    fs::copy_file(from, temp, fs::copy_options::overwrite_existing, ec);
     if (!ec) fs::permissions(temp, static_cast<fs::perms>(0666 & ~mask), ec);
+#endif
     if (!ec) {
-        const fs::file_time_type modified = fs::last_write_time(from, ec);
-        if (!ec) fs::last_write_time(temp, modified, ec);
+        const fs::file_time_type modified = fs::last_write_time(platform::FsPath(from), ec);
+        if (!ec) fs::last_write_time(platform::FsPath(temp), modified, ec);
     }
-    if (!ec && rename(temp.c_str(), to.c_str()) != 0) ec.assign(errno, std::generic_category());
+    if (!ec && !platform::RenameReplacing(temp.c_str(), to.c_str())) {
+        ec.assign(errno, std::generic_category());
+    }
     if (ec) {
         unlink(temp.c_str());
         *error = "cannot copy " + from + " to " + to + ": " + ec.message();
@@ -157,41 +187,54 @@ bool CopyFile(const std::string& from, const std::string& to, Stamp* copied, std
 
 std::string InstalledGameFolder() {
     std::error_code ec;
-    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return "";
+    const std::string program = platform::ProgramPath();
+    if (program.empty()) return "";
     // <prefix>/bin/telum -> <prefix>/share/telum
-    const fs::path folder = program.parent_path().parent_path() / "share" / "telum";
+    const fs::path folder =
+        platform::FsPath(program).parent_path().parent_path() / "share" / "telum";
     if (!fs::is_regular_file(folder / "data" / "load" / "jiki.txt", ec)) return "";
-    return folder.string();
+    return platform::FsString(folder);
+}
+
+std::string GameFolderBesideProgram() {
+    const std::string program = platform::ProgramPath();
+    if (program.empty()) return "";
+    std::error_code ec;
+    const fs::path folder = platform::FsPath(program).parent_path() / "game";
+    if (!fs::is_regular_file(folder / "data" / "load" / "jiki.txt", ec)) return "";
+    return platform::FsString(folder);
+}
+
+bool FolderWritable(const std::string& folder) {
+    std::string probe = folder + "/" + kTemporaryName + "XXXXXX";
+    const int fd = mkstemp(probe.data());
+    if (fd < 0) return false;
+    close(fd);
+    unlink(probe.c_str());
+    return true;
 }
 
 std::string PlayerFolderPath() {
-    const char* data_home = std::getenv("XDG_DATA_HOME");
-    // a relative XDG_DATA_HOME is invalid and ignored
-    if (data_home != nullptr && data_home[0] == '/') return std::string(data_home) + "/telum";
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || home[0] == '\0') {
-        const struct passwd* entry = getpwuid(getuid());
-        home = entry != nullptr ? entry->pw_dir : nullptr;
-    }
-    if (home == nullptr || home[0] == '\0') return "";
-    return std::string(home) + "/.local/share/telum";
+    const std::string data = platform::UserDataFolder();
+    return data.empty() ? "" : data + "/telum";
 }
 
 bool UpdatePlayerFolder(const std::string& source, const std::string& player, std::string* error) {
-    const fs::path to(player);
+    const fs::path to = platform::FsPath(player);
     if (!MakeFolders(to.parent_path(), 0700, error) || !MakeFolders(to, 0777, error)) return false;
-    const std::string record_path = (to / kCopiedRecordName).string();
+    const std::string record_path = platform::FsString(to / kCopiedRecordName);
     Record record = ReadRecord(record_path);
     bool changed = false;
     bool ok = true;
 
     std::error_code ec;
-    fs::recursive_directory_iterator walk(source, fs::directory_options::skip_permission_denied,
+    const fs::path from = platform::FsPath(source);
+    fs::recursive_directory_iterator walk(from, fs::directory_options::skip_permission_denied,
                                           ec);
     for (; ok && !ec && walk != fs::recursive_directory_iterator(); walk.increment(ec)) {
-        const fs::path relative = walk->path().lexically_relative(source);
-        const std::string name = relative.generic_string();
+        const fs::path relative = walk->path().lexically_relative(from);
+        const std::u8string generic = relative.generic_u8string();
+        const std::string name(generic.begin(), generic.end());
         std::error_code type_ec;
         if (walk->is_directory(type_ec)) {
             if (name == "screenshots") walk.disable_recursion_pending();
@@ -200,8 +243,8 @@ bool UpdatePlayerFolder(const std::string& source, const std::string& player, st
         }
         if (!walk->is_regular_file(type_ec) || WrittenByTheGame(name)) continue;
         Stamp now;
-        if (!StampOf(walk->path().string(), &now)) continue;
-        const std::string target = (to / relative).string();
+        if (!StampOf(platform::FsString(walk->path()), &now)) continue;
+        const std::string target = platform::FsString(to / relative);
         Stamp target_stamp;
         const bool present = StampOf(target, &target_stamp);
         const auto known = record.find(name);
@@ -216,7 +259,7 @@ bool UpdatePlayerFolder(const std::string& source, const std::string& player, st
         }
         if (!copy) continue;
         Copied copied{now, {}};
-        ok = CopyFile(walk->path().string(), target, &copied.copy, error);
+        ok = CopyFile(platform::FsString(walk->path()), target, &copied.copy, error);
         if (ok) record[name] = copied;
         changed = changed || ok;
     }

@@ -9,7 +9,14 @@
 // not run from an install.
 std::string InstalledGameFolder();
 
-// $XDG_DATA_HOME/telum, else ~/.local/share/telum; "" when no home folder is known.
+// A game folder unpacked beside the program (a zip's "game" folder next to telum.exe): its path,
+// "" when there is none.
+std::string GameFolderBesideProgram();
+// Whether the game can write into `folder` (a file made there and removed again).
+bool FolderWritable(const std::string& folder);
+
+// $XDG_DATA_HOME/telum, else ~/.local/share/telum (%APPDATA%\telum on Windows); "" when no home
+// folder is known.
 std::string PlayerFolderPath();
 
 // Brings `player` up to date with `source`. A file `player` lacks is copied. A file it has is

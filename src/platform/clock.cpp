@@ -1,7 +1,11 @@
 // Milliseconds for the game's timers and frame pacing: the real clock, or in headless runs a
 // virtual one that moves only when the game sleeps, so a run never depends on the machine's speed.
 #include <SDL.h>
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <time.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -16,6 +20,52 @@ Uint64 real_start = 0;
 
 constexpr std::int64_t kDisplayPeriodNs = 1'000'000'000 / 60;  // 16.67 ms, rounded down
 std::int64_t last_start_ns = -1;  // when the pass that is running was due; -1 before the first
+
+#if defined(_WIN32)
+
+#ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
+#define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
+#endif
+
+std::int64_t MonotonicNs() {
+    static LARGE_INTEGER frequency{};
+    if (frequency.QuadPart == 0) QueryPerformanceFrequency(&frequency);
+    LARGE_INTEGER count{};
+    QueryPerformanceCounter(&count);
+    const std::int64_t per_second = frequency.QuadPart;
+    return count.QuadPart / per_second * 1'000'000'000 +
+           count.QuadPart % per_second * 1'000'000'000 / per_second;
+}
+
+// Sleeps until MonotonicNs reads `deadline_ns`, on a high-resolution waitable timer (a tenth of
+// a millisecond or so; Sleep's default tick is 15.6 ms, a whole frame). Where the system has no
+// such timer, a plain one is asked for one-millisecond ticks instead.
+void SleepUntil(std::int64_t deadline_ns) {
+    static HANDLE timer = [] {
+        HANDLE made = CreateWaitableTimerExW(nullptr, nullptr,
+                                             CREATE_WAITABLE_TIMER_HIGH_RESOLUTION,
+                                             TIMER_ALL_ACCESS);
+        if (made == nullptr) {
+            timeBeginPeriod(1);
+            made = CreateWaitableTimerW(nullptr, TRUE, nullptr);
+        }
+        return made;
+    }();
+    for (;;) {
+        const std::int64_t left = deadline_ns - MonotonicNs();
+        if (left <= 0) return;
+        if (timer == nullptr) {
+            ::Sleep(static_cast<DWORD>(left / 1'000'000 + 1));
+            continue;
+        }
+        LARGE_INTEGER due{};
+        due.QuadPart = -(left / 100 > 0 ? left / 100 : 1);  // relative, in 100 ns
+        if (SetWaitableTimer(timer, &due, 0, nullptr, nullptr, FALSE) == 0) return;
+        WaitForSingleObject(timer, INFINITE);
+    }
+}
+
+#else
 
 std::int64_t MonotonicNs() {
     timespec now{};
@@ -33,6 +83,8 @@ void SleepUntil(std::int64_t deadline_ns) {
         // interrupted by a signal: sleep on to the same deadline
     }
 }
+
+#endif
 
 }  // namespace
 

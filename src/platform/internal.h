@@ -3,6 +3,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -141,5 +142,9 @@ bool IsSjisLead(unsigned char byte);
 std::size_t SjisPrefixLength(const std::string& sjis, std::size_t max_bytes);
 // Byte length of the UTF-8 character that ends at the end of `utf8` (0 for an empty string).
 std::size_t LastUtf8CharLength(const std::string& utf8);
+
+// The font text is drawn in, at `size` points: the system's way of finding one (fontconfig on
+// Linux, the shipped font or the Windows fonts folder on Windows); nullptr when there is none.
+TTF_Font* OpenGameFont(int size);
 
 }  // namespace platform::internal

@@ -2,9 +2,11 @@
 // sounds, and on a machine where every page fault is costly (a virtual machine, say) faulting
 // that memory in 4 KB at a time took half the start-up: about 30,000 faults for 120 MB. Kept in
 // one heap marked for huge pages it takes a few thousand.
+#if defined(__linux__)
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
 #include <cstdint>
 #include <cstdlib>

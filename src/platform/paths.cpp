@@ -78,7 +78,11 @@ const std::vector<Listed>& Listing(const std::string& folder) {
 
 bool Exists(const std::string& path) {
     struct stat info {};
+#if defined(_WIN32)
+    return stat(path.empty() ? "." : path.c_str(), &info) == 0;  // no links to stop at there
+#else
     return lstat(path.empty() ? "." : path.c_str(), &info) == 0;
+#endif
 }
 
 platform::PathObserver path_observer = nullptr;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 // ---- Window and frame -------------------------------------------------------------------------
@@ -232,6 +233,29 @@ enum class PathMatch { kExact, kByEncoding, kByCase };
 // Told of every path found only by encoding or by case (for the data checker).
 using PathObserver = void (*)(const char* path, const std::string& found, PathMatch how);
 void SetPathObserver(PathObserver observer);
+
+// ---- The host system: what the file layer needs that differs between systems ----
+// Every path here is UTF-8 (the Windows build runs with UTF-8 as its code page).
+
+// Renames `from` over `to`, replacing a file there in one step; false with errno set.
+bool RenameReplacing(const char* from, const char* to);
+// Swaps the names of two existing folders in one step where the file system can; false with
+// errno EINVAL, ENOSYS or ENOTSUP where it cannot (the caller falls back to two renames), any
+// other errno when it failed.
+bool ExchangePaths(const char* a, const char* b);
+// Pushes an open file's written bytes to the disk; false with errno set.
+bool FlushToDisk(int fd);
+// Makes a rename in `folder` survive a power cut, where the system asks for it.
+void FlushFolderToDisk(const char* folder);
+// The running program's own file; "" when it cannot be told.
+std::string ProgramPath();
+// Where a user's programs keep their own files: $XDG_DATA_HOME or ~/.local/share on Linux,
+// %APPDATA% on Windows; "" when there is none.
+std::string UserDataFolder();
+// A std::filesystem path for a UTF-8 host path, and back: the library's plain strings are not
+// UTF-8 on every system.
+std::filesystem::path FsPath(const std::string& utf8);
+std::string FsString(const std::filesystem::path& path);
 
 // Shift-JIS <-> UTF-8 conversion (CP932); invalid bytes become '?'.
 std::string SjisToUtf8(const std::string& sjis);

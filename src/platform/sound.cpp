@@ -347,6 +347,12 @@ Mix_Chunk* LoadChunk(const std::string& host_path) {
     return chunk;
 }
 
+#if defined(_WIN32)
+constexpr const char* kNowhere = "NUL";
+#else
+constexpr const char* kNowhere = "/dev/null";
+#endif
+
 // The audio libraries print a page of their own errors while they look for a device that is not
 // there; the game's one line says what matters. So their standard error goes nowhere meanwhile.
 class QuietStandardError {
@@ -354,7 +360,7 @@ class QuietStandardError {
     QuietStandardError() {
         std::fflush(stderr);
         saved_ = dup(STDERR_FILENO);
-        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        const int nowhere = open(kNowhere, O_WRONLY);
         if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
         if (nowhere >= 0) close(nowhere);
     }
@@ -407,7 +413,7 @@ bool OpenSound(bool headless) {
         // SDL does not fall back to its silent driver by itself; a game without sound is still
         // a game.
         std::fprintf(stderr, "telum: no sound device (%s); running silent\n", Mix_GetError());
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         opened = TryOpenMixer();
     }
     if (!opened) {

@@ -1,8 +1,7 @@
-// Text on screen: finding a Japanese-capable font with fontconfig, rendering strings with
-// SDL_ttf, and keeping rendered strings so a line drawn every frame is rendered once.
+// Text on screen: rendering strings with SDL_ttf in the font the system gives
+// (OpenGameFont), and keeping rendered strings so a line drawn every frame is rendered once.
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cstdarg>
@@ -20,7 +19,6 @@ namespace {
 using platform::internal::Renderer;
 
 constexpr int kFontSize = 16;
-constexpr const char* kPinnedFamily = "IPAGothic";
 // A screen full of changing numbers renders a few dozen strings a frame; this keeps well over a
 // frame's worth while bounding the memory.
 constexpr size_t kCacheLimit = 256;
@@ -37,64 +35,18 @@ bool font_searched = false;
 std::list<RenderedText> cache;  // most recently drawn first
 std::unordered_map<std::string, std::list<RenderedText>::iterator> cache_index;
 
-bool HasFamily(FcPattern* font_pattern, const char* family) {
-    FcChar8* name = nullptr;
-    for (int i = 0; FcPatternGetString(font_pattern, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
-        if (FcStrCmpIgnoreCase(name, reinterpret_cast<const FcChar8*>(family)) == 0) return true;
-    }
-    return false;
-}
-
-bool SpeaksJapanese(FcPattern* font_pattern) {
-    FcLangSet* languages = nullptr;
-    if (FcPatternGetLangSet(font_pattern, FC_LANG, 0, &languages) != FcResultMatch) return false;
-    return FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>("ja")) == FcLangEqual;
-}
-
-enum class FontWish { kPinnedFamily, kJapanese, kAny };
-
-// Opens fontconfig's best match for the wish, or nullptr when the best match does not grant it
-// (fontconfig always answers with something, so the answer has to be checked).
-TTF_Font* OpenMatchingFont(FontWish wish) {
-    const char* query = wish == FontWish::kPinnedFamily ? "IPAGothic:scalable=true"
-                        : wish == FontWish::kJapanese   ? ":lang=ja:scalable=true"
-                                                        : ":scalable=true";
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(query));
-    if (pattern == nullptr) return nullptr;
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
-    if (match == nullptr) return nullptr;
-
-    TTF_Font* opened = nullptr;
-    const bool granted = wish == FontWish::kPinnedFamily ? HasFamily(match, kPinnedFamily)
-                         : wish == FontWish::kJapanese   ? SpeaksJapanese(match)
-                                                         : true;
-    FcChar8* file = nullptr;
-    int index = 0;
-    if (granted && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-        FcPatternGetInteger(match, FC_INDEX, 0, &index);
-        opened = TTF_OpenFontIndex(reinterpret_cast<const char*>(file), kFontSize, index);
-    }
-    FcPatternDestroy(match);
-    return opened;
-}
-
 TTF_Font* Font() {
     if (font_searched) return font;
     font_searched = true;
-    if (TTF_WasInit() == 0 || FcInit() == FcFalse) {
+    if (TTF_WasInit() == 0) {
         std::fprintf(stderr, "telum: no font machinery; text will not be drawn\n");
         return nullptr;
     }
-    for (FontWish wish : {FontWish::kPinnedFamily, FontWish::kJapanese, FontWish::kAny}) {
-        font = OpenMatchingFont(wish);
-        if (font != nullptr) return font;
+    font = platform::internal::OpenGameFont(kFontSize);
+    if (font == nullptr) {
+        std::fprintf(stderr, "telum: no usable font found; text will not be drawn\n");
     }
-    std::fprintf(stderr, "telum: no usable font found; text will not be drawn\n");
-    return nullptr;
+    return font;
 }
 
 void DropOldest() {

@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 #include <SDL_syswm.h>
 #include <SDL_ttf.h>
+#if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xlib.h>
+#endif
 #include <unistd.h>
 
 #include <algorithm>
@@ -427,8 +429,8 @@ int DxLib_Init() {
     platform::internal::PrepareHeap();
     if (headless) {
         // Forced even over the user's own choice: a headless run must not open a real device.
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     // Nearest-neighbour: pixel art must stay sharp when the window scales it.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/file_io.h"
+#include "platform/platform.h"
 #include "rankings/ranking.h"
 
 namespace fs = std::filesystem;
@@ -42,7 +43,7 @@ std::string RankReplayPath(const char* ranking_file, int row) {
 bool HasRankReplay(const char* ranking_file, int row) {
     const std::string path = RankReplayPath(ranking_file, row);
     std::error_code ec;
-    return !path.empty() && fs::is_regular_file(HostPath(path.c_str()), ec);
+    return !path.empty() && fs::is_regular_file(platform::FsPath(HostPath(path.c_str())), ec);
 }
 
 bool KeepRankReplay(const char* ranking_file, int row, const std::string& replay) {
@@ -51,7 +52,7 @@ bool KeepRankReplay(const char* ranking_file, int row, const std::string& replay
     // the rows as they become, in a new folder beside the old one, then swapped in
     const std::string staging = live + kSwapInSuffix;
     std::error_code ec;
-    fs::remove_all(HostPath(staging.c_str()), ec);
+    fs::remove_all(platform::FsPath(HostPath(staging.c_str())), ec);
     bool ok = MakeGameFolder(staging.c_str());
     for (int r = 0; ok && r < kRankRows; r++) {
         const std::string name = std::string("/") + RankRowName(r) + ".txt";
@@ -61,15 +62,15 @@ bool KeepRankReplay(const char* ranking_file, int row, const std::string& replay
         }
         const int from = r < row ? r : r - 1;
         const std::string source = HostPath(RankReplayPath(ranking_file, from).c_str());
-        if (!fs::is_regular_file(source, ec)) continue;
+        if (!fs::is_regular_file(platform::FsPath(source), ec)) continue;
         // a second name for the same file: nothing is copied, and it is on the disk already
         const std::string target = HostPath((staging + name).c_str());
-        fs::create_hard_link(source, target, ec);
-        if (ec) fs::copy_file(source, target, ec);
+        fs::create_hard_link(platform::FsPath(source), platform::FsPath(target), ec);
+        if (ec) fs::copy_file(platform::FsPath(source), platform::FsPath(target), ec);
         ok = !ec;
     }
     if (ok) ok = SwapInGameFolder(live.c_str());
-    if (!ok) fs::remove_all(HostPath(staging.c_str()), ec);
+    if (!ok) fs::remove_all(platform::FsPath(HostPath(staging.c_str())), ec);
     return ok;
 }
 
