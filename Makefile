@@ -3,6 +3,8 @@
 # make test: install every dependency, build with warnings as errors, run every test.
 # make install [PREFIX=...]: install the game (bin/telum, share/telum, a menu entry, an icon).
 # make package: a Debian package, $(BUILD)/telum_<version>_<arch>.deb.
+# make windows: the Windows zip, $(BUILD)/windows/telum-<version>-windows-x64.zip (cross-built with
+# mingw-w64; the libraries are built once from Debian's source packages into ~/.cache/telum).
 # make bench: build, then run the benchmarks (docs/performance.md).
 # make asan / fuzz / soak: the sanitizer suite, the reader fuzzers, the long soak
 # (docs/reliability.md).
@@ -10,13 +12,17 @@ BUILD  ?= build
 JOBS   ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: play test build deps deps-play install package asan clean bench fuzz soak
+.PHONY: play test build deps deps-play deps-windows install package windows asan clean bench fuzz \
+	soak
 
 deps:
 	@scripts/install-deps
 
 deps-play:
 	@scripts/install-deps --play
+
+deps-windows:
+	@scripts/install-deps --windows
 
 # the game and its content only: no tests, no benchmarks
 build: deps-play
@@ -31,6 +37,10 @@ install: build
 
 package: deps build
 	cd $(BUILD) && cpack -G DEB
+
+# the content comes from the Linux build (its generator runs here, not under Wine)
+windows: deps-windows build
+	scripts/package-windows $(BUILD)
 
 test: deps
 	cmake -S . -B $(BUILD)-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTELUM_WERROR=ON
