@@ -1,7 +1,8 @@
 #!/bin/sh
 # The Windows zip under Wine, in a fresh Wine prefix: every recorded replay of tests/replays/
 # verifies (the same state hashes as on Linux), a fighter saved through the maker with a Japanese
-# name is written and listed as on Linux, and a battle's score enters its ranking with its replay.
+# name is written and listed as on Linux, a battle's score enters its ranking with its replay, and
+# a battle plays its sound.
 # Usage: check_windows.sh ZIP SOURCE_DIR
 set -eu
 zip="$1"
@@ -68,6 +69,22 @@ tail -1 "$work/maker/data/load/jiki.txt" | cmp -s - "$work/line.txt" ||
   fail "the fighter list's last line is $(tail -1 "$work/maker/data/load/jiki.txt" | od -c | head -2)"
 grep -q '"notice": "Saved as data/jiki/表示.txt' "$work/maker.json" ||
   fail "the maker's notice in the state dump: $(grep notice "$work/maker.json")"
+
+# a battle with its sound: not headless (which is silent), on SDL's dummy video and its disk
+# audio driver, which writes what the game plays to a file: the tune and the shots are in it
+fresh sound
+printf '%s\n' "10 press LSHIFT" "60 press LSHIFT" "100 press LSHIFT" "120 press LSHIFT" \
+  "140 press LSHIFT" "160 down LSHIFT" "240 press X" > "$work/sound.input"
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" "$wine" "$exe" --game-dir "$work/sound" \
+  --input "$work/sound.input" --frames 300 > "$work/sound.log" 2>&1 ||
+  fail "the battle with sound under Wine: $(grep -v ALSA "$work/sound.log" | tail -3)"
+loud="$(od -An -v -td2 -w2 "$work/sound.raw" 2>/dev/null |
+  awk '$1 > 1000 || $1 < -1000 { n++ } END { print n + 0 }')"
+if [ "$loud" -lt 10000 ]; then
+  fail "the battle played no sound ($loud loud samples)"
+else
+  echo "windows: the battle sounded ($loud loud samples)"
+fi
 
 if [ "$failed" -ne 0 ]; then
   echo "windows: $failed check(s) failed"
