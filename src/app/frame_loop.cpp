@@ -84,21 +84,12 @@ static void DrawNotice() {
     const int text_width = GetDrawStringWidth(text.c_str(), static_cast<int>(text.size()));
     const int width = std::min(kScreenWidth - 16, text_width + 2 * kPadding);
     const int left = (kScreenWidth - width) / 2;
-    BlendMode mode = BlendMode::kOpaque;
-    int level = 255;
-    int red = 255;
-    int green = 255;
-    int blue = 255;
-    GetDrawBlendMode(&mode, &level);
-    GetDrawBright(&red, &green, &blue);
-    SetDrawBright(255, 255, 255);
+    const KeptDrawState kept;
     SetDrawBlendMode(BlendMode::kAlpha, 210);
     DrawBox(left, top, left + width, top + kNoticeHeight, GetColor(0, 0, 0), 1);
     SetDrawBlendMode(BlendMode::kOpaque, 255);
     DrawBox(left, top, left + width, top + kNoticeHeight, GetColor(255, 200, 80), 0);
     DrawFormatString(left + kPadding, top + 7, GetColor(255, 255, 255), "%s", text.c_str());
-    SetDrawBlendMode(mode, level);
-    SetDrawBright(red, green, blue);
 }
 
 // What writes killed half-way left in the folders the game writes to: the game folder, data/,

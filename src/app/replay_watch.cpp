@@ -87,29 +87,6 @@ void EndWatching() {
     ShowRanking(watch.enemy, watch.row);
 }
 
-// The draw state as a scene left it, put back by the destructor.
-class KeptDrawState {
-  public:
-    KeptDrawState() {
-        GetDrawBlendMode(&mode_, &level_);
-        GetDrawBright(&red_, &green_, &blue_);
-        SetDrawBright(255, 255, 255);
-    }
-    ~KeptDrawState() {
-        SetDrawBlendMode(mode_, level_);
-        SetDrawBright(red_, green_, blue_);
-    }
-    KeptDrawState(const KeptDrawState&) = delete;
-    KeptDrawState& operator=(const KeptDrawState&) = delete;
-
-  private:
-    BlendMode mode_ = BlendMode::kOpaque;
-    int level_ = 255;
-    int red_ = 255;
-    int green_ = 255;
-    int blue_ = 255;
-};
-
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;
 
@@ -294,7 +271,7 @@ void UpdateWatchedBattle() {
 
 void DrawWatchOverlay() {
     if (watch.state == WatchState::kOff) return;
-    KeptDrawState kept;
+    const KeptDrawState kept;
     DrawTag();
     if (watch.state != WatchState::kPlaying) DrawMenu(watch.state == WatchState::kStopped);
 }

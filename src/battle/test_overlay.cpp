@@ -100,22 +100,13 @@ static constexpr int kBackingMargin = 2;
 static constexpr int kBackingHeight = 18;
 
 static void DrawBackedLine(int x, int y, unsigned int colour, const char* text) {
-    BlendMode mode = BlendMode::kOpaque;
-    int level = 255;
-    int red = 255;
-    int green = 255;
-    int blue = 255;
-    GetDrawBlendMode(&mode, &level);
-    GetDrawBright(&red, &green, &blue);
-    SetDrawBright(255, 255, 255);
+    const KeptDrawState kept;
     const int width = GetDrawStringWidth(text, static_cast<int>(std::strlen(text)));
     SetDrawBlendMode(BlendMode::kAlpha, kBackingLevel);
     DrawBox(x - kBackingMargin, y - 1, x + width + kBackingMargin, y + kBackingHeight - 1,
             GetColor(0, 0, 0), 1);
     SetDrawBlendMode(BlendMode::kOpaque, 255);
     DrawFormatString(x, y, colour, "%s", text);
-    SetDrawBlendMode(mode, level);
-    SetDrawBright(red, green, blue);
 }
 
 void DrawTestOverlays() {

@@ -765,6 +765,18 @@ int GetDrawBright(int* red, int* green, int* blue) {
     return 0;
 }
 
+KeptDrawState::KeptDrawState() {
+    GetDrawBlendMode(&mode_, &level_);
+    GetDrawBright(&red_, &green_, &blue_);
+    SetDrawBright(255, 255, 255);
+    SetDrawBlendMode(BlendMode::kOpaque, 255);
+}
+
+KeptDrawState::~KeptDrawState() {
+    SetDrawBlendMode(mode_, level_);
+    SetDrawBright(red_, green_, blue_);
+}
+
 int SetDrawBright(int red, int green, int blue) {
     draw_state.red = Clamp255(red);
     draw_state.green = Clamp255(green);

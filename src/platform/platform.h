@@ -70,6 +70,22 @@ int SetDrawBright(int red, int green, int blue);
 // The current blend mode and level, and brightness (for drawing that must leave them as found).
 int GetDrawBlendMode(BlendMode* mode, int* level);
 int GetDrawBright(int* red, int* green, int* blue);
+// While it lives, drawing starts from plain colours (full brightness, opaque); its end puts back
+// the blend mode, level and brightness it found: for a layer drawn over whatever a scene left set.
+class KeptDrawState {
+public:
+    KeptDrawState();
+    ~KeptDrawState();
+    KeptDrawState(const KeptDrawState&) = delete;
+    KeptDrawState& operator=(const KeptDrawState&) = delete;
+
+private:
+    BlendMode mode_ = BlendMode::kOpaque;
+    int level_ = 255;
+    int red_ = 255;
+    int green_ = 255;
+    int blue_ = 255;
+};
 
 // ---- Sound ------------------------------------------------------------------------------------
 
