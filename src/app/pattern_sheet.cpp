@@ -82,16 +82,22 @@ void StartParkedBattle(int enemy) {
     UpdateBattle();
 }
 
+// One pass of the parked battle: the enemy's hit points held inside the window, the fighter
+// never hit.
+void StepParkedBattle(int hp) {
+    Boss().state.hp = std::min(Boss().state.hp, hp);
+    Player().state.invulnerability = kParkedInvulnerability;
+    UpdateKeyboard();
+    UpdateBattle();
+}
+
 // The enemy's bullets on screen after each pass of a row's battle, from pass 1 to
 // kSheetProbeFrames.
 std::vector<int> ProbeBullets(int enemy, int hp) {
     std::vector<int> bullets;
     StartParkedBattle(enemy);
     for (int frame = 1; frame <= kSheetProbeFrames; frame++) {
-        Boss().state.hp = std::min(Boss().state.hp, hp);
-        Player().state.invulnerability = kParkedInvulnerability;
-        UpdateKeyboard();
-        UpdateBattle();
+        StepParkedBattle(hp);
         bullets.push_back(LiveBulletCount());
     }
     return bullets;
@@ -123,6 +129,22 @@ std::vector<int> ChooseFrames(const std::vector<int>& bullets) {
     return frames;
 }
 
+// One picture of a row: the battle as drawn now, with the window, the frame and the bullets in
+// the corner, also written on the standard output.
+void DrawColumn(const std::pair<double, double>& window, int frame, int row, int column,
+                size_t columns) {
+    ClearDrawScreen();
+    DrawBattle();
+    char label[96];
+    std::snprintf(label, sizeof label, "HP %g%% to %g%%, frame %d, %d bullets", window.first,
+                  window.second, frame, LiveBulletCount());
+    DrawBox(0, 0, 8 * static_cast<int>(std::string(label).size()) + 8, 20, GetColor(0, 0, 0), 1);
+    DrawFormatString(4, 2, GetColor(255, 255, 255), "%s", label);
+    platform::AddScreenToSheet(column, row);
+    std::printf(" frame %d %d bullets%s", frame, LiveBulletCount(),
+                static_cast<size_t>(column) + 1 < columns ? "," : "\n");
+}
+
 // One row: the battle from its start, with the enemy's hit points set inside the window, played
 // once to find where its bullets are and again, from the same random state, to draw those frames.
 void DrawRow(int enemy, int row, const std::pair<double, double>& window) {
@@ -139,23 +161,12 @@ void DrawRow(int enemy, int row, const std::pair<double, double>& window) {
     std::printf("HP %g%% to %g%%:", window.first, window.second);
     size_t column = 0;
     for (int frame = 1; column < frames.size(); frame++) {
-        Boss().state.hp = std::min(Boss().state.hp, hp);
-        Player().state.invulnerability = kParkedInvulnerability;
-        UpdateKeyboard();
-        UpdateBattle();
-        if (frame != frames[column]) continue;
-        ClearDrawScreen();
-        DrawBattle();
-        char label[96];
-        std::snprintf(label, sizeof label, "HP %g%% to %g%%, frame %d, %d bullets", window.first,
-                      window.second, frame, LiveBulletCount());
-        DrawBox(0, 0, 8 * static_cast<int>(std::string(label).size()) + 8, 20,
-                GetColor(0, 0, 0), 1);
-        DrawFormatString(4, 2, GetColor(255, 255, 255), "%s", label);
-        platform::AddScreenToSheet(static_cast<int>(column), row);
-        std::printf(" frame %d %d bullets%s", frame, LiveBulletCount(),
-                    column + 1 < frames.size() ? "," : "\n");
-        column++;
+        StepParkedBattle(hp);
+        // a volley at the very end of the probe leaves too few frames to spread over: a frame
+        // chosen twice fills both its columns
+        for (; column < frames.size() && frames[column] <= frame; column++) {
+            DrawColumn(window, frame, row, static_cast<int>(column), frames.size());
+        }
     }
 }
 
