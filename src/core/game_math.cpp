@@ -42,21 +42,18 @@ int Reduce(double x, double* hi, double* lo) {
     double r = x - n * kHalfPi1;
     double w = n * kHalfPi1Tail;
     double y = r - w;
-    // when the first step cancelled many bits, the next parts of pi/2 keep the result exact
+    // when a step cancelled many bits, the next part of pi/2 keeps the result exact
+    const auto take_next_part = [&](double part, double tail) {
+        const double before = r;
+        w = n * part;
+        r = before - w;
+        w = n * tail - ((before - r) - w);
+        y = r - w;
+    };
     const int top = Exponent(x);
     if (top - Exponent(y) > 16) {
-        const double t = r;
-        w = n * kHalfPi2;
-        r = t - w;
-        w = n * kHalfPi2Tail - ((t - r) - w);
-        y = r - w;
-        if (top - Exponent(y) > 49) {
-            const double u = r;
-            w = n * kHalfPi3;
-            r = u - w;
-            w = n * kHalfPi3Tail - ((u - r) - w);
-            y = r - w;
-        }
+        take_next_part(kHalfPi2, kHalfPi2Tail);
+        if (top - Exponent(y) > 49) take_next_part(kHalfPi3, kHalfPi3Tail);
     }
     *hi = y;
     *lo = (r - y) - w;
