@@ -166,58 +166,77 @@ static void ShutDown() {
     DxLib_End();
 }
 
-static void RunMainLoop() {
-    frame_rate = FrameRateMeter{};
+// What the loop carries from one pass to the next.
+struct LoopState {
     bool first_pass = true;
     int frame_stamp = 0;
-    while (!RunnerFramesDone(FrameCounter())) {
-        PassTimes times;
-        long long mark = RealMicros();
-        // the time from `mark` to now goes to `*spent`, and now is the next mark
-        const auto lap = [&mark](long long* spent) {
-            const long long now = RealMicros();
-            *spent += now - mark;
-            mark = now;
-        };
-        if (ProcessMessage() != 0) break;
-        const int pass = FrameCounter();
-        RunnerBeginPass(pass);
-        WatchBeginPass(pass);
-        lap(&times.update_us);
-        if (ClearDrawScreen() != 0) break;
-        lap(&times.draw_us);
-        UpdateKeyboard();
-        if (QuitFlag() == 1) break;
-        lap(&times.update_us);
-        AdvanceNotice();
-        RunSceneRoutines(&times);
-        mark = RealMicros();
-        DrawNotice();
-        DrawFrameRate();
-        if (FrameLogOpen()) platform::FinishDrawing();
-        lap(&times.draw_us);
-        ScreenFlip();
-        lap(&times.present_us);
-        SaveScreenshotOnKey();  // F12, in every scene
-        SwitchScalingOnKey();   // F9, likewise
-        RunnerAfterPresent(pass);
-        AdvanceFrameCounter();
-        RunnerAfterPass(pass);
-        BattleRecorderAfterPass(pass);
-        WatchAfterPass(pass);
-        lap(&times.update_us);
-        if (!platform::IsHeadless()) {
-            platform::PaceFrame(FrameBudget());
-        } else if (!first_pass) {
-            // the virtual clock: every dump and replay counts on this wait as it stands
-            const int wait = FrameBudget() - (GetNowCount() - frame_stamp);
-            if (wait > 0) Sleep(wait);
-        }
-        lap(&times.wait_us);
-        LogPass(pass, times);
-        first_pass = false;
-        frame_stamp = GetNowCount();
+};
+static LoopState loop;
+
+// One pass of the main loop: input, the scene, the present, the runner's work and the wait for
+// the next pass. false when the game ends.
+static bool RunPass() {
+    if (RunnerFramesDone(FrameCounter())) return false;
+    PassTimes times;
+    long long mark = RealMicros();
+    // the time from `mark` to now goes to `*spent`, and now is the next mark
+    const auto lap = [&mark](long long* spent) {
+        const long long now = RealMicros();
+        *spent += now - mark;
+        mark = now;
+    };
+    if (ProcessMessage() != 0) return false;
+    const int pass = FrameCounter();
+    RunnerBeginPass(pass);
+    WatchBeginPass(pass);
+    lap(&times.update_us);
+    if (ClearDrawScreen() != 0) return false;
+    lap(&times.draw_us);
+    UpdateKeyboard();
+    if (QuitFlag() == 1) return false;
+    lap(&times.update_us);
+    AdvanceNotice();
+    RunSceneRoutines(&times);
+    mark = RealMicros();
+    DrawNotice();
+    DrawFrameRate();
+    if (FrameLogOpen()) platform::FinishDrawing();
+    lap(&times.draw_us);
+    ScreenFlip();
+    lap(&times.present_us);
+    SaveScreenshotOnKey();  // F12, in every scene
+    SwitchScalingOnKey();   // F9, likewise
+    RunnerAfterPresent(pass);
+    AdvanceFrameCounter();
+    RunnerAfterPass(pass);
+    BattleRecorderAfterPass(pass);
+    WatchAfterPass(pass);
+    lap(&times.update_us);
+    if (!platform::IsHeadless()) {
+        platform::PaceFrame(FrameBudget());
+    } else if (!loop.first_pass) {
+        // the virtual clock: every dump and replay counts on this wait as it stands
+        const int wait = FrameBudget() - (GetNowCount() - loop.frame_stamp);
+        if (wait > 0) Sleep(wait);
     }
+    lap(&times.wait_us);
+    LogPass(pass, times);
+    loop.first_pass = false;
+    loop.frame_stamp = GetNowCount();
+    return true;
+}
+
+int FinishRun(int status) {
+    CloseFrameLog();
+    FinishRunner();
+    return RunnerExitStatus(status);
+}
+
+// After the last pass.
+static int FinishGame() {
+    FinishBattleRecording();
+    ShutDown();
+    return FinishRun(0);
 }
 
 int RunGame(bool title_first) {
@@ -225,11 +244,11 @@ int RunGame(bool title_first) {
     SetMainWindowText(BuiltinText(kTextCaption));
     if (RunSettingsStep() == -1) {
         std::fprintf(stderr, "telum: cannot start: the window could not be opened\n");
-        return 1;
+        return FinishRun(1);
     }
     LoadWindowSettings();
     // the settings step started the platform; this only confirms it
-    if (DxLib_Init() == -1 || SetDrawScreen(DrawTarget::kBackBuffer) != 0) return -1;
+    if (DxLib_Init() == -1 || SetDrawScreen(DrawTarget::kBackBuffer) != 0) return FinishRun(-1);
 
     DrawFormatString(500, 440, GetColor(255, 255, 255), "%s", BuiltinText(kTextNowLoading));
     ScreenFlip();
@@ -242,7 +261,7 @@ int RunGame(bool title_first) {
     if (!LoadGameData(!title_first) || !LoadMenusAndMaker()) {
         ReportFailedStart();
         ShutDown();
-        return 1;
+        return FinishRun(1);
     }
     // Pause held through the loading leaves the remembered test battle for the title, once
     ProcessMessage();
@@ -260,11 +279,10 @@ int RunGame(bool title_first) {
     if (!EnterReplayedBattle(&why)) {
         std::fprintf(stderr, "telum: %s\n", why.c_str());
         ShutDown();
-        return kExitBadReplay;
+        return FinishRun(kExitBadReplay);
     }
 
-    RunMainLoop();
-    FinishBattleRecording();
-    ShutDown();
-    return 0;
+    frame_rate = FrameRateMeter{};
+    loop = LoopState{};
+    return platform::RunFrames(RunPass, FinishGame);
 }

@@ -162,8 +162,5 @@ int TelumMain(int argc, char** argv) {
         return BadCommandLine(error);
     }
     WatchForChanges(options.watch);
-    const int status = RunGame(options.title);
-    CloseFrameLog();
-    FinishRunner();
-    return RunnerExitStatus(status);
+    return RunGame(options.title);
 }

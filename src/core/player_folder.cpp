@@ -165,7 +165,9 @@ bool CopyFile(const std::string& from, const std::string& to, Stamp* copied, std
 #if !defined(_WIN32)
     const mode_t mask = umask(0);
     umask(mask);
-    if (!ec) fs::permissions(temp, static_cast<fs::perms>(0666 & ~mask), ec);
+    // the player can always read and change their copy, whatever the mask takes away (the
+    // browser's C library starts with a mask of 0777)
+    if (!ec) fs::permissions(temp, static_cast<fs::perms>((0666 & ~mask) | 0600), ec);
 #endif
     if (!ec) {
         const fs::file_time_type modified = fs::last_write_time(platform::FsPath(from), ec);

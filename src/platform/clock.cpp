@@ -3,6 +3,8 @@
 #include <SDL.h>
 #if defined(_WIN32)
 #include <windows.h>
+#elif defined(__EMSCRIPTEN__)
+#include <emscripten.h>
 #else
 #include <time.h>
 #endif
@@ -65,6 +67,17 @@ void SleepUntil(std::int64_t deadline_ns) {
     }
 }
 
+#elif defined(__EMSCRIPTEN__)
+
+std::int64_t MonotonicNs() {
+    return static_cast<std::int64_t>(emscripten_get_now() * 1'000'000.0);
+}
+
+// The browser never sleeps in a pass: the page's next display refresh at or after the deadline
+// runs the next pass (PassDue).
+std::int64_t due_ns = 0;
+void SleepUntil(std::int64_t deadline_ns) { due_ns = deadline_ns; }
+
 #else
 
 std::int64_t MonotonicNs() {
@@ -100,6 +113,15 @@ std::int64_t NowMs() {
     if (platform::IsHeadless()) return virtual_now;
     return static_cast<std::int64_t>(SDL_GetTicks64() - real_start);
 }
+
+#if defined(__EMSCRIPTEN__)
+// A refresh a little before the deadline still runs the pass: a 60 Hz display's refreshes come a
+// hair later or earlier than the game's 60ths, and a faster display's come in between.
+bool PassDue() {
+    constexpr std::int64_t kEarlyNs = 4'000'000;
+    return MonotonicNs() + kEarlyNs >= due_ns;
+}
+#endif
 
 }  // namespace platform::internal
 

@@ -1,10 +1,12 @@
 // The host system's side of the file layer: replacing and swapping names, flushing to disk, the
-// program's own path and the user's data folder. Linux and Windows differ here and only here.
+// program's own path and the user's data folder. Linux, Windows and the browser differ here and
+// only here.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "platform/internal.h"
 #include "platform/platform.h"
 
 #if defined(_WIN32)
@@ -132,6 +134,29 @@ std::string UserDataFolder() {
     return Utf8(app_data);
 }
 
+#elif defined(__EMSCRIPTEN__)
+
+// The browser's files live in memory; the player's folder is handed to IndexedDB after each pass
+// that wrote into it (platform::RunFrames), in one transaction.
+bool RenameReplacing(const char* from, const char* to) {
+    if (std::rename(from, to) != 0) return false;
+    internal::NoteFileWritten();
+    return true;
+}
+
+bool ExchangePaths(const char*, const char*) {
+    errno = ENOSYS;  // no such call: the two renames it is
+    return false;
+}
+
+bool FlushToDisk(int) { return true; }
+
+void FlushFolderToDisk(const char*) { internal::NoteFileWritten(); }
+
+// The page puts the game where an installed one would be: <prefix>/share/telum beside
+// <prefix>/bin.
+std::string ProgramPath() { return "/telum/bin/telum"; }
+
 #else
 
 bool RenameReplacing(const char* from, const char* to) { return std::rename(from, to) == 0; }
@@ -155,6 +180,10 @@ std::string ProgramPath() {
     return ec ? "" : FsString(program);
 }
 
+#endif
+
+#if !defined(_WIN32)
+
 std::string UserDataFolder() {
     const char* data_home = std::getenv("XDG_DATA_HOME");
     // a relative XDG_DATA_HOME is invalid and ignored
@@ -169,5 +198,21 @@ std::string UserDataFolder() {
 }
 
 #endif
+
+namespace internal {
+
+namespace {
+bool files_written = false;
+}  // namespace
+
+void NoteFileWritten() { files_written = true; }
+
+bool TakeFilesWritten() {
+    const bool written = files_written;
+    files_written = false;
+    return written;
+}
+
+}  // namespace internal
 
 }  // namespace platform

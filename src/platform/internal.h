@@ -128,6 +128,12 @@ int JoypadBits();
 // Restarts the count from 0.
 void StartClock();
 std::int64_t NowMs();
+// The browser's loop: whether the next pass is due (PaceFrame set when).
+bool PassDue();
+// Files written (renamed into place, or a screenshot) since the last time this was taken: the
+// browser then hands the player's folder to its storage.
+void NoteFileWritten();
+bool TakeFilesWritten();
 
 // ---- encoding.cpp -----------------------------------------------------------------------------
 

@@ -288,6 +288,12 @@ std::string Utf8ToSjis(const std::string& utf8);
 // virtual clock and do not call this.
 void PaceFrame(int budget_ms);
 
+// Runs the game's passes until `pass` says false, then `finish`, whose status it returns. On the
+// desktop a plain loop (each pass ends with PaceFrame's wait). In the browser the page's display
+// refresh calls each pass once it is due, PaceFrame only sets when that is, and this returns
+// nothing: `finish` runs when the game ends, and the page hears its status.
+int RunFrames(bool (*pass)(), int (*finish)());
+
 // Carries out the drawing asked for so far. The renderer may queue draw calls and run them all at
 // the present; the frame log calls this first so that drawing and presenting are timed apart.
 void FinishDrawing();

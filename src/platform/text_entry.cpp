@@ -1,8 +1,12 @@
 // Typing a line of text (a player's name): a modal text box drawn over the last frame, or the
 // runner's answer when it takes the entry.
 #include <SDL.h>
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -13,16 +17,6 @@ namespace {
 
 using platform::internal::kScreenHeight;
 using platform::internal::kScreenWidth;
-
-constexpr int kFrameMs = 16;
-constexpr int kPadding = 3;
-constexpr int kHalfWidthPixels = 8;  // a single-byte character at the font's size
-constexpr int kBlinkMs = 500;
-constexpr int kKeyUpWaitMs = 1000;
-constexpr unsigned int kBoxColor = 0x000000;
-constexpr unsigned int kFrameColor = 0xFFFFFF;
-constexpr unsigned int kTextColor = 0xFFFFFF;
-constexpr unsigned int kComposingColor = 0xFFFF80;
 
 platform::TextEntryHook entry_hook = nullptr;
 platform::TextEntryObserver entry_observer = nullptr;
@@ -64,6 +58,49 @@ void AppendTyped(Entry* entry, const char* text) {
         }
     }
 }
+
+#if defined(__EMSCRIPTEN__)
+
+// The page's own text box (window.prompt, which holds the page until it is answered, as the
+// desktop's box holds the game): the browser's input methods and on-screen keyboards work in it.
+// UTF-8 to free, or null when cancelled.
+// clang-format off
+EM_JS(char*, AskThePage, (int cancel_ok), {
+    const question = cancel_ok ? "Type, then Enter (Escape or Cancel keeps the old text):"
+                               : "Type, then Enter:";
+    const answer = window.prompt(question, "");
+    if (answer === null) return 0;
+    const size = lengthBytesUTF8(answer) + 1;
+    const bytes = _malloc(size);
+    stringToUTF8(answer, bytes, size);
+    return bytes;
+});
+// clang-format on
+
+// The last frame stays on the page behind the browser's box; the typed text is held to what
+// fits, as typing into the desktop's box is.
+Outcome RunEntry(Entry* entry) {
+    char* answer = AskThePage(entry->cancel_ok ? 1 : 0);
+    // the keys let go while the box had them never reached the game
+    SDL_ResetKeyboard();
+    if (answer == nullptr) return entry->cancel_ok ? Outcome::kCancelled : Outcome::kAccepted;
+    AppendTyped(entry, answer);
+    std::free(answer);
+    return Outcome::kAccepted;
+}
+
+#else
+
+// The desktop's box.
+constexpr int kFrameMs = 16;
+constexpr int kPadding = 3;
+constexpr int kHalfWidthPixels = 8;  // a single-byte character at the font's size
+constexpr int kBlinkMs = 500;
+constexpr int kKeyUpWaitMs = 1000;
+constexpr unsigned int kBoxColor = 0x000000;
+constexpr unsigned int kFrameColor = 0xFFFFFF;
+constexpr unsigned int kTextColor = 0xFFFFFF;
+constexpr unsigned int kComposingColor = 0xFFFF80;
 
 Outcome OutcomeOfKey(Entry* entry, const SDL_KeyboardEvent& key) {
     // The input method owns the keys while it composes.
@@ -207,6 +244,8 @@ Outcome RunEntry(Entry* entry) {
     SDL_DestroyTexture(last_frame);
     return outcome;
 }
+
+#endif
 
 void CopyOut(const std::string& utf8, int max_bytes, char* buffer) {
     const std::string sjis = platform::Utf8ToSjis(utf8);

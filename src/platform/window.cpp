@@ -275,14 +275,20 @@ void DestroyVideo() {
 bool CreateVideo() {
     Uint32 window_flags = SDL_WINDOW_RESIZABLE;
     if (headless) window_flags |= SDL_WINDOW_HIDDEN;
-    if (!start_windowed && !headless) window_flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+#if defined(__EMSCRIPTEN__)
+    // a page may go full screen only when the player asks (Alt+Enter)
+    const bool full_screen = false;
+#else
+    const bool full_screen = !start_windowed && !headless;
+#endif
+    if (full_screen) window_flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window = SDL_CreateWindow(caption_utf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               kScreenWidth, kScreenHeight, window_flags);
     if (window == nullptr) {
         LogSdlError("cannot create the window");
         return false;
     }
-    if (!start_windowed && !headless) ShowPointer(false);
+    if (full_screen) ShowPointer(false);
     pointer_moved_ms = SDL_GetTicks64();
 
     // Headless runs use the software renderer so that every draw call really runs and a
@@ -596,6 +602,7 @@ bool SaveScreenshot(const char* path) {
                                       shot->pitch) == 0 &&
                  IMG_SavePNG(shot, path) == 0;
     if (!saved) std::fprintf(stderr, "telum: cannot save %s: %s\n", path, SDL_GetError());
+    if (saved) internal::NoteFileWritten();
     SDL_FreeSurface(shot);
     return saved;
 }

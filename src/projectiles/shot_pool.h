@@ -2,9 +2,9 @@
 // layout of 4096 slots, spawned into the first free slot and moved by one rule.
 #pragma once
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "core/game_math.h"
 #include "core/play_field.h"
@@ -61,7 +61,9 @@ inline void MoveShot(ProjectilePool* pool, int slot_index, int turn, double acce
     if (pool == nullptr || slot_index < 0 || slot_index >= kPoolSlots) return;
     PoolSlot& slot = pool->slots[slot_index];
     SlotDirection& direction = pool->directions[slot_index];
-    const std::uint64_t key = std::bit_cast<std::uint64_t>(slot.angle) ^ kDirectionKeyPattern;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &slot.angle, sizeof bits);  // (the browser's C++ library has no bit_cast)
+    const std::uint64_t key = bits ^ kDirectionKeyPattern;
     if (direction.key != key || std::isnan(slot.angle)) {
         const double r = slot.angle * kPi / 180.0;
         direction = SlotDirection{key, Cosine(r), Sine(r)};

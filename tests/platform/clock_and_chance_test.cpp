@@ -3,6 +3,9 @@
 
 #include <climits>
 #include <cstdint>
+#include <random>
+#include <sstream>
+#include <string>
 
 #include "headless_platform.h"
 #include "platform/platform.h"
@@ -56,6 +59,55 @@ TEST(PlatformChance, NegativeRangeGivesZeroAndDrawsNothing) {
     EXPECT_EQ(GetRand(-1), 0);
     EXPECT_EQ(GetRand(INT_MIN), 0);
     EXPECT_EQ(GetRand(INT_MAX), static_cast<int>(kSeed0[0] % 0x80000000u));
+}
+
+// The state's text is the form GCC's std::mt19937 writes (the replays' "random" lines hold it),
+// between any two numbers, and reading it back goes on with the same numbers: this build's
+// library is GCC's, the browser's is another, and both must read and write the same replays.
+TEST(PlatformChance, StateTextIsTheOneTheReplaysHold) {
+    for (const int drawn : {0, 1, 623, 624, 625, 1247, 1248, 5000}) {
+        std::mt19937 reference(20240101);
+        SRand(20240101);
+        for (int i = 0; i < drawn; i++) {
+            ASSERT_EQ(GetRand(INT_MAX), static_cast<int>(reference() % 0x80000000u)) << i;
+        }
+        std::ostringstream text;
+        text << reference;
+        EXPECT_EQ(platform::RandomState(), text.str()) << drawn << " drawn";
+
+        // a state written by the library's engine, read back: the same numbers on
+        SRand(7);
+        ASSERT_TRUE(platform::SetRandomState(text.str()));
+        for (int i = 0; i < 700; i++) {
+            ASSERT_EQ(GetRand(999), static_cast<int>(reference() % 1000u)) << drawn << "+" << i;
+        }
+    }
+}
+
+TEST(PlatformChance, BrokenStateTextIsRefusedAndChangesNothing) {
+    std::mt19937 reference(5);
+    std::ostringstream whole;
+    whole << reference;
+    const std::string words = whole.str().substr(0, whole.str().rfind(' '));
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"empty", ""},
+        {"a word short", words.substr(0, words.rfind(' '))},
+        {"no position", words},
+        {"a position past the table", words + " 625"},
+        {"a negative position", words + " -1"},
+        {"a word wider than 32 bits", "4294967296 " + words.substr(words.find(' ') + 1) + " 624"},
+        {"not numbers", "x " + words.substr(words.find(' ') + 1) + " 624"},
+    };
+    for (const auto& c : cases) {
+        SRand(11);
+        const std::string before = platform::RandomState();
+        EXPECT_FALSE(platform::SetRandomState(c.text)) << c.what;
+        EXPECT_EQ(platform::RandomState(), before) << c.what;
+    }
+    EXPECT_TRUE(platform::SetRandomState(words + " 624"));
 }
 
 }  // namespace
