@@ -3,6 +3,9 @@
 # make test: install every dependency, build with warnings as errors, run every test.
 # make install [PREFIX=...]: install the game (bin/telum, share/telum, a menu entry, an icon).
 # make package: a Debian package, $(BUILD)/telum_<version>_<arch>.deb.
+# make web: the browser build, $(BUILD)/web/ (index.html, the game's script and wasm, the packed
+# game folder), built with emscripten from libraries built once from Debian's source packages into
+# ~/.cache/telum; make serve-web serves it on http://127.0.0.1:$(PORT)/.
 # make windows: the Windows zip, $(BUILD)/windows/telum-<version>-windows-x64.zip (cross-built with
 # mingw-w64; the libraries are built once from Debian's source packages into ~/.cache/telum).
 # make bench: build, then run the benchmarks (docs/performance.md).
@@ -11,9 +14,10 @@
 BUILD  ?= build
 JOBS   ?= $(shell nproc)
 PREFIX ?= /usr/local
+PORT   ?= 8080
 
-.PHONY: play test build deps deps-play deps-windows install package windows asan clean bench fuzz \
-	soak
+.PHONY: play test build deps deps-play deps-windows deps-web install package windows web serve-web \
+	asan clean bench fuzz soak
 
 deps:
 	@scripts/install-deps
@@ -23,6 +27,9 @@ deps-play:
 
 deps-windows:
 	@scripts/install-deps --windows
+
+deps-web:
+	@scripts/install-deps --web
 
 # the game and its content only: no tests, no benchmarks
 build: deps-play
@@ -41,6 +48,13 @@ package: deps build
 # the content comes from the Linux build (its generator runs here, not under Wine)
 windows: deps-windows build
 	scripts/package-windows $(BUILD)
+
+# likewise the browser's content
+web: deps-web build
+	scripts/package-web $(BUILD)
+
+serve-web: web
+	node scripts/serve-web.mjs $(BUILD)/web $(PORT)
 
 test: deps
 	cmake -S . -B $(BUILD)-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTELUM_WERROR=ON
