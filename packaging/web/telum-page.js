@@ -72,6 +72,8 @@ function keepFiles() {
 }
 
 function openPlayerFolder() {
+  // asks the browser not to clear the player's files when it runs short of room
+  if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
   const FS = Module.FS;
   FS.mkdirTree(kPlayerFolder);
   FS.mount(Module.IDBFS, {}, kPlayerFolder);

@@ -114,10 +114,7 @@ try {
     }
   }
 
-  // 2. a setting saved in the option screen
-  const saving = await play("replay=/web/save_setting.txt&frames=300&seed=1", "saving a setting", 90);
-  if (saving !== 0) fail(`saving a setting: exit status ${saving}`);
-  // 3. the densest replay to its verified end, with its frame log and its own recording
+  // 2. the densest replay to its verified end, with its frame log and its own recording
   const replayText = fs.readFileSync(path.join(source, "tests/replays", replayName + ".txt"), "utf8");
   const passes = passesOf(replayText);
   const started = Date.now();
@@ -161,6 +158,10 @@ try {
   const lastReplay = "/home/web_user/.local/share/telum/replays/last.txt";
   if ((await page.readFile(lastReplay)) === null) fail("the battle wrote no replays/last.txt");
 
+  // 3. a setting saved in the option screen (from the title, even where the last battle
+  // was a test battle the game would go back to)
+  const saving = await play("replay=/web/save_setting.txt&frames=300&seed=1&title", "saving a setting", 90);
+  if (saving !== 0) fail(`saving a setting: exit status ${saving}`);
   // 4. the page loaded anew: the setting and the last battle's replay are there
   const again = await dumpOf("frames=5&seed=1", "the page loaded anew");
   if (again !== null) {
@@ -183,7 +184,7 @@ try {
     const zip = (entries) => new File([makeZip(entries.map(([name, text]) => (
       { name, bytes: new TextEncoder().encode(text) })))], "content.zip");
     await putFiles([zip([["mine/data/enemy/guest/note.txt", "hello"]])]);
-    const replay = new File([new TextEncoder().encode("# telum input recording\nseed 1\n")], "r.txt");
+    const replay = new File([new TextEncoder().encode("# telum input recording\\nseed 1\\n")], "r.txt");
     await putFiles([replay]);
     await putFiles([zip([["data/ok.txt", "1"], ["../escaped.txt", "2"]])]);
     const refused = document.getElementById("files-message").textContent;
@@ -218,5 +219,5 @@ if (failures.length > 0) {
   console.log(`web: ${failures.length} check(s) failed; the files are in ${work}`);
   process.exit(1);
 }
-fs.rmSync(work, { recursive: true, force: true });
+fs.rmSync(work, { recursive: true, force: true, maxRetries: 5, retryDelay: 200 });
 console.log("web: every check passed");

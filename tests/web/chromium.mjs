@@ -14,7 +14,7 @@ export class Browser {
       "--disable-backgrounding-occluded-windows", "--autoplay-policy=no-user-gesture-required",
       "--window-size=1280,960", `--user-data-dir=${profile}`, "--remote-debugging-pipe",
       "about:blank",
-    ], { stdio: ["ignore", "ignore", "pipe", "pipe", "pipe"] });
+    ], { stdio: ["ignore", "ignore", "pipe", "pipe", "pipe"], detached: true });
     const browser = new Browser(child);
     await browser.send("Target.setDiscoverTargets", { discover: true });
     return browser;
@@ -69,14 +69,21 @@ export class Browser {
     return page;
   }
 
+  // Closes the browser and every process it started (its own process group).
   async close() {
+    const waited = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
     try {
-      await Promise.race([this.send("Browser.close"), new Promise((r) => setTimeout(r, 3000))]);
-    } catch (error) {
-      // already gone
+      this.send("Browser.close").catch(() => {});
+      await Promise.race([this.closed, waited(5000)]);
+    } finally {
+      try {
+        process.kill(-this.child.pid, "SIGKILL");
+      } catch (error) {
+        // every one of them has gone already
+      }
+      await this.closed;
+      await waited(200);
     }
-    this.child.kill("SIGKILL");
-    await this.closed;
   }
 }
 
