@@ -154,6 +154,19 @@ window.addEventListener("error", (event) => {
   showStatus("The game could not start: " + event.message);
 });
 
+// ---- sound ----------------------------------------------------------------------------------------
+// Browsers let a page's sound start only after a key or a click of the player's, and Shift,
+// Ctrl, Alt or Escape do not count: emscripten's own listener tries once, at the first key
+// (often the Shift that answers the title's prompt), then gives up. This one tries at every key
+// and click until the sound runs.
+function startSound() {
+  const context = Module.SDL2 && Module.SDL2.audioContext;
+  if (context && context.state === "suspended") context.resume().catch(() => {});
+}
+for (const type of ["keydown", "keyup", "mousedown", "pointerup", "touchend"]) {
+  window.addEventListener(type, startSound, true);
+}
+
 // ---- the files panel ---------------------------------------------------------------------------
 function filesMessage(text) { document.getElementById("files-message").textContent = text; }
 

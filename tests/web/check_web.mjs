@@ -6,6 +6,7 @@
 //   gives the drawn frames' 99th percentile; the run's own recording verifies on Linux;
 // - a setting saved in the option screen, and the replay of the last battle, are found again
 //   after the page is loaded anew (IndexedDB);
+// - the sound starts at the first key a browser lets start it;
 // - files go in through the page (a content zip, a replay; never a path out of the folder) and
 //   out (the zip of everything reads back).
 // Usage: node check_web.mjs WEB_DIR LINUX_TELUM SOURCE_DIR [REPLAY]
@@ -213,6 +214,25 @@ try {
   fail(String(error.stack ?? error));
 } finally {
   await browser.close();
+}
+
+// 6. the sound starts with the player's first key that a browser lets start it: not the Shift
+// that answers the title's prompt, but the next key
+const player = await Browser.launch(path.join(work, "profile-sound"), { autoplay: false });
+try {
+  const page = await player.newPage();
+  await page.open(`${site}?seed=1`);
+  await page.waitFor("typeof Module !== 'undefined' && Module.calledRun === true", "the game", 120);
+  const sound = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'";
+  await page.waitFor(`(${sound}) === "suspended"`, "the sound to wait for a key", 30);
+  await page.press("Shift", "ShiftLeft", 16);
+  await page.press("ArrowDown", "ArrowDown", 40);
+  await page.waitFor(`(${sound}) === "running"`, "the sound to start after a key", 10);
+  console.log("web: the sound starts at the player's first key");
+} catch (error) {
+  fail(String(error.message ?? error));
+} finally {
+  await player.close();
   server.close();
 }
 if (failures.length > 0) {

@@ -3,15 +3,17 @@
 import { spawn } from "node:child_process";
 
 export class Browser {
-  // profile: the user-data folder (IndexedDB lives there: reloads and new launches share it)
-  static async launch(profile) {
+  // profile: the user-data folder (IndexedDB lives there: reloads and new launches share it);
+  // autoplay: sound may start without the player's key or click (as a browser's rule would not)
+  static async launch(profile, { autoplay = true } = {}) {
     const binary = process.env.CHROMIUM ?? "chromium";
     const child = spawn(binary, [
       "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run", "--no-default-browser-check",
       "--disable-background-networking", "--disable-sync", "--disable-extensions",
       "--disable-component-update", "--disable-default-apps", "--disable-breakpad",
       "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
-      "--disable-backgrounding-occluded-windows", "--autoplay-policy=no-user-gesture-required",
+      "--disable-backgrounding-occluded-windows",
+      ...(autoplay ? ["--autoplay-policy=no-user-gesture-required"] : []),
       "--window-size=1280,960", `--user-data-dir=${profile}`, "--remote-debugging-pipe",
       "about:blank",
     ], { stdio: ["ignore", "ignore", "pipe", "pipe", "pipe"], detached: true });
