@@ -154,6 +154,40 @@ window.addEventListener("error", (event) => {
   showStatus("The game could not start: " + event.message);
 });
 
+// ---- the picture -----------------------------------------------------------------------------------
+// The canvas stays 640x480; the page scales it to the window, as the desktop's window scales the
+// picture: the largest whole number of device pixels a game pixel (F9: or as large as fits,
+// 4:3), centred on black. Alt+Enter asks for full screen.
+const picture = { fill: false };
+
+function placeCanvas() {
+  const canvas = document.getElementById("canvas");
+  const ratio = window.devicePixelRatio || 1;
+  let scale = Math.min(window.innerWidth * ratio / 640, window.innerHeight * ratio / 480);
+  if (!picture.fill && scale >= 1) scale = Math.floor(scale);
+  const width = 640 * scale / ratio;
+  const height = 480 * scale / ratio;
+  canvas.style.width = width + "px";
+  canvas.style.height = height + "px";
+  canvas.style.left = (window.innerWidth - width) / 2 + "px";
+  canvas.style.top = (window.innerHeight - height) / 2 + "px";
+}
+window.addEventListener("resize", placeCanvas);
+document.addEventListener("fullscreenchange", placeCanvas);
+placeCanvas();
+
+Module.telumScalePicture = (fill) => {
+  picture.fill = fill !== 0;
+  placeCanvas();
+};
+Module.telumFullScreen = (on) => {
+  if (on && !document.fullscreenElement) {
+    document.documentElement.requestFullscreen().catch(() => {});
+  } else if (!on && document.fullscreenElement) {
+    document.exitFullscreen().catch(() => {});
+  }
+};
+
 // ---- sound ----------------------------------------------------------------------------------------
 // Browsers let a page's sound start only after a key or a click of the player's, and Shift,
 // Ctrl, Alt or Escape do not count: emscripten's own listener tries once, at the first key

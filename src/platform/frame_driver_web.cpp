@@ -1,5 +1,6 @@
 // The main loop in the browser: the page's display refresh (requestAnimationFrame) calls a pass
-// when it is due, and after a pass that wrote the player's files, hands them to IndexedDB.
+// when it is due, and after a pass that wrote the player's files, hands them to IndexedDB. And
+// what the page does for the window: scaling the canvas, full screen.
 #include <emscripten.h>
 
 #include "platform/internal.h"
@@ -34,6 +35,31 @@ void Refresh() {
 }
 
 }  // namespace
+
+namespace platform::internal {
+
+void PageScalePicture(PictureScaling scaling) {
+    // clang-format off
+    EM_ASM({ if (Module.telumScalePicture) Module.telumScalePicture($0); },
+           scaling == PictureScaling::kFill ? 1 : 0);
+    // clang-format on
+}
+
+// (the browser allows it for a few seconds after the player's key, so the pass after
+// Alt+Enter may ask)
+void PageFullScreen(bool full_screen) {
+    // clang-format off
+    EM_ASM({ if (Module.telumFullScreen) Module.telumFullScreen($0); }, full_screen ? 1 : 0);
+    // clang-format on
+}
+
+bool PageIsFullScreen() {
+    // clang-format off
+    return EM_ASM_INT({ return document.fullscreenElement ? 1 : 0; }) != 0;
+    // clang-format on
+}
+
+}  // namespace platform::internal
 
 int platform::RunFrames(bool (*pass)(), int (*finish)()) {
     run_pass = pass;

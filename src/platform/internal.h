@@ -130,6 +130,11 @@ void StartClock();
 std::int64_t NowMs();
 // The browser's loop: whether the next pass is due (PaceFrame set when).
 bool PassDue();
+// The browser's page scales the 640x480 canvas to the window (F9's two ways) and goes full
+// screen itself (platform/frame_driver_web.cpp).
+void PageScalePicture(platform::PictureScaling scaling);
+void PageFullScreen(bool full_screen);
+bool PageIsFullScreen();
 // Files written (renamed into place, or a screenshot) since the last time this was taken: the
 // browser then hands the player's folder to its storage.
 void NoteFileWritten();

@@ -123,6 +123,10 @@ void FullScreenByHand(bool full_screen) {
 
 void ApplyFullScreen(bool full_screen) {
     if (window == nullptr) return;
+#if defined(__EMSCRIPTEN__)
+    platform::internal::PageFullScreen(full_screen);
+    return;
+#endif
     if (full_screen_by_hand) {
         if (!full_screen) FullScreenByHand(false);
     } else {
@@ -157,6 +161,9 @@ void CheckFullScreen() {
 }
 
 bool IsFullScreen() {
+#if defined(__EMSCRIPTEN__)
+    return platform::internal::PageIsFullScreen();
+#endif
     return window != nullptr &&
            (full_screen_by_hand || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0);
 }
@@ -273,7 +280,12 @@ void DestroyVideo() {
 }
 
 bool CreateVideo() {
+#if defined(__EMSCRIPTEN__)
+    // the canvas stays 640x480: the page scales it (telum-page.js), far cheaper than SDL would
+    Uint32 window_flags = 0;
+#else
     Uint32 window_flags = SDL_WINDOW_RESIZABLE;
+#endif
     if (headless) window_flags |= SDL_WINDOW_HIDDEN;
 #if defined(__EMSCRIPTEN__)
     // a page may go full screen only when the player asks (Alt+Enter)
@@ -327,7 +339,12 @@ void Configure(const Options& options) {
 
 bool IsHeadless() { return headless; }
 
-void SetPictureScaling(PictureScaling scaling) { picture_scaling = scaling; }
+void SetPictureScaling(PictureScaling scaling) {
+    picture_scaling = scaling;
+#if defined(__EMSCRIPTEN__)
+    internal::PageScalePicture(scaling);
+#endif
+}
 PictureScaling CurrentPictureScaling() { return picture_scaling; }
 bool IsDrawingSkipped() { return no_draw; }
 
