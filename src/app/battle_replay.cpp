@@ -112,10 +112,6 @@ const CarriedValue* FindCarried(const std::string& name) {
     return nullptr;
 }
 
-// The settings that change how a battle plays; volumes and the window do not.
-const char* const kRecordedSettings[] = {"stock", "bomb",   "design", "ico",   "position",
-                                         "shot",  "bomber", "auto",   "burst", "pause"};
-
 int SystemIni::*FieldOfSetting(const std::string& key) {
     for (const SettingField& field : kSettingFields) {
         if (key == field.key) return field.field;
@@ -231,8 +227,9 @@ BattleSetup SetupOfThisBattle() {
     setup.fighter = battle.chosen_fighter;
     setup.enemy = battle.chosen_enemy;
     setup.music = battle.chosen_music;
-    for (const char* key : kRecordedSettings) {
-        setup.settings.emplace_back(key, Settings().active.*FieldOfSetting(key));
+    // the settings that change how a battle plays; volumes and the window do not
+    for (const SettingField& row : kSettingFields) {
+        if (row.changes_play) setup.settings.emplace_back(row.key, Settings().active.*row.field);
     }
     for (const CarriedValue& value : kCarried) {
         setup.carried.emplace_back(value.name, FormatCarried(value));

@@ -2,50 +2,51 @@
 #include "core/settings.h"
 
 #include <cstdio>
+#include <string>
 
 #include "core/data_files.h"
 #include "core/file_io.h"
 #include "platform/platform.h"
 
+// clang-format off
 const SettingField kSettingFields[kSettingCount] = {
-    {"window", &SystemIni::window},     // not editable; applied once at start-up
-    {"stock", &SystemIni::stock},       // 0..6, wrapping
-    {"bomb", &SystemIni::bomb},         // 0 or 1
-    {"design", &SystemIni::design},     // 0..designs-1, wrapping
-    {"ico", &SystemIni::ico},           // 0..layouts-1, wrapping
-    {"bgm", &SystemIni::bgm},           // 0..100 in steps of 5, clamped
-    {"se", &SystemIni::se},             // 0..100 in steps of 5, clamped
-    {"position", &SystemIni::position}, // 0 or 1
-    {"shot", &SystemIni::shot},         // joypad buttons 1..10, wrapping
-    {"bomber", &SystemIni::bomber},
-    {"auto", &SystemIni::auto_fire},
-    {"burst", &SystemIni::burst},
-    {"pause", &SystemIni::pause},
+    // key       field                 default  Defaults  play
+    {"window",   &SystemIni::window,      1,    false,    false},  // applied once at start-up
+    {"stock",    &SystemIni::stock,       2,    true,     true},   // 0..6, wrapping
+    {"bomb",     &SystemIni::bomb,        1,    true,     true},   // 0 or 1
+    {"design",   &SystemIni::design,      0,    true,     true},   // 0..designs-1, wrapping
+    {"ico",      &SystemIni::ico,         0,    true,     true},   // 0..layouts-1, wrapping
+    {"bgm",      &SystemIni::bgm,        80,    true,     false},  // 0..100 in steps of 5, clamped
+    {"se",       &SystemIni::se,         80,    true,     false},  // 0..100 in steps of 5, clamped
+    {"position", &SystemIni::position,    0,    true,     true},   // 0 or 1
+    // joypad buttons 1..10, wrapping; Defaults puts back the pad defaults of the settings step
+    {"shot",     &SystemIni::shot,        8,    false,    true},
+    {"bomber",   &SystemIni::bomber,      3,    false,    true},
+    {"auto",     &SystemIni::auto_fire,   4,    false,    true},
+    {"burst",    &SystemIni::burst,       1,    false,    true},
+    {"pause",    &SystemIni::pause,       9,    false,    true},
 };
+// clang-format on
 
 static SettingsState settings_state;
 
 SettingsState& Settings() { return settings_state; }
 
-SystemIni DefaultSystemIni() { return SystemIni{1, 2, 1, 0, 0, 80, 80, 0, 8, 3, 4, 1, 9}; }
+SystemIni DefaultSystemIni() {
+    SystemIni settings{};
+    for (const SettingField& row : kSettingFields) settings.*row.field = row.default_value;
+    return settings;
+}
 
+// One line a key, in the file's order; a key the file lacks reads as 0.
 bool ReadSystemIni(const char* path, SystemIni* out) {
     *out = SystemIni{};
     DataFile file;
     if (!OpenDataFile(path, &file)) return false;
-    ScanData(&file, "window=%d\n", &out->window);
-    ScanData(&file, "stock=%d\n", &out->stock);
-    ScanData(&file, "bomb=%d\n", &out->bomb);
-    ScanData(&file, "design=%d\n", &out->design);
-    ScanData(&file, "ico=%d\n", &out->ico);
-    ScanData(&file, "bgm=%d\n", &out->bgm);
-    ScanData(&file, "se=%d\n", &out->se);
-    ScanData(&file, "position=%d\n", &out->position);
-    ScanData(&file, "shot=%d\n", &out->shot);
-    ScanData(&file, "bomber=%d\n", &out->bomber);
-    ScanData(&file, "auto=%d\n", &out->auto_fire);
-    ScanData(&file, "burst=%d\n", &out->burst);
-    ScanData(&file, "pause=%d\n", &out->pause);
+    for (const SettingField& row : kSettingFields) {
+        const std::string format = std::string(row.key) + "=%d\n";
+        ScanData(&file, format.c_str(), &(out->*row.field));
+    }
     return true;
 }
 
@@ -73,7 +74,9 @@ int RunSettingsStep() {
     }
     s.active = s.file;
     s.edit = s.file;
-    const int pad_defaults[5] = {8, 3, 4, 1, 9};
+    const SystemIni defaults = DefaultSystemIni();
+    const int pad_defaults[5] = {defaults.shot, defaults.bomber, defaults.auto_fire, defaults.burst,
+                                 defaults.pause};
     for (int i = 0; i < 5; i++) s.pad_defaults[i] = pad_defaults[i];
 
     ChangeWindowMode(s.active.window);

@@ -25,10 +25,15 @@ struct SystemIni {
 
 constexpr int kSettingCount = 13;
 
-// One row per setting: its key in system.ini and where it lives in the record.
+// One row per setting: its key in system.ini (the file's order), where it lives in the record,
+// its value in a fresh system.ini, whether the option screen's Defaults puts it back, and whether
+// it changes how a battle plays (a battle replay records it).
 struct SettingField {
     const char* key;
     int SystemIni::*field;
+    int default_value;
+    bool reset_by_defaults;
+    bool changes_play;
 };
 extern const SettingField kSettingFields[kSettingCount];
 

@@ -145,13 +145,9 @@ static void SaveAndLeave() {
 static void ApplyDefaults() {
     SettingsState& s = Settings();
     SystemIni& e = s.edit;
-    e.stock = 2;
-    e.bomb = 1;
-    e.design = 0;
-    e.ico = 0;
-    e.bgm = 80;
-    e.se = 80;
-    e.position = 0;
+    for (const SettingField& row : kSettingFields) {
+        if (row.reset_by_defaults) e.*row.field = row.default_value;
+    }
     for (int i = 0; i < kJoypadLines; i++) *PadSetting(&e, i) = s.pad_defaults[i];
 }
 
