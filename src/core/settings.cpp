@@ -2,6 +2,7 @@
 #include "core/settings.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "core/data_files.h"
@@ -10,27 +11,35 @@
 
 // clang-format off
 const SettingField kSettingFields[kSettingCount] = {
-    // key       field                 default  Defaults  play
-    {"window",   &SystemIni::window,      1,    false,    false},  // applied once at start-up
-    {"stock",    &SystemIni::stock,       2,    true,     true},   // 0..6, wrapping
-    {"bomb",     &SystemIni::bomb,        1,    true,     true},   // 0 or 1
-    {"design",   &SystemIni::design,      0,    true,     true},   // 0..designs-1, wrapping
-    {"ico",      &SystemIni::ico,         0,    true,     true},   // 0..layouts-1, wrapping
-    {"bgm",      &SystemIni::bgm,        80,    true,     false},  // 0..100 in steps of 5, clamped
-    {"se",       &SystemIni::se,         80,    true,     false},  // 0..100 in steps of 5, clamped
-    {"position", &SystemIni::position,    0,    true,     true},   // 0 or 1
-    // joypad buttons 1..10, wrapping; Defaults puts back the pad defaults of the settings step
-    {"shot",     &SystemIni::shot,        8,    false,    true},
-    {"bomber",   &SystemIni::bomber,      3,    false,    true},
-    {"auto",     &SystemIni::auto_fire,   4,    false,    true},
-    {"burst",    &SystemIni::burst,       1,    false,    true},
-    {"pause",    &SystemIni::pause,       9,    false,    true},
+    // key       field              default lowest highest top                step wraps  Defaults play
+    // the window mode is applied once at start-up; the option screen never edits it
+    {"window",   &SystemIni::window,      1,  0,  1, SettingTop::kFixed,   1,  true,  false,  false},
+    {"stock",    &SystemIni::stock,       2,  0,  6, SettingTop::kFixed,   1,  true,  true,   true},
+    {"bomb",     &SystemIni::bomb,        1,  0,  1, SettingTop::kFixed,   1,  true,  true,   true},
+    {"design",   &SystemIni::design,      0,  0,  0, SettingTop::kDesigns, 1,  true,  true,   true},
+    {"ico",      &SystemIni::ico,         0,  0,  0, SettingTop::kLayouts, 1,  true,  true,   true},
+    {"bgm",      &SystemIni::bgm,        80,  0, 100, SettingTop::kFixed,  5,  false, true,   false},
+    {"se",       &SystemIni::se,         80,  0, 100, SettingTop::kFixed,  5,  false, true,   false},
+    {"position", &SystemIni::position,    0,  0,  1, SettingTop::kFixed,   1,  true,  true,   true},
+    // joypad button numbers
+    {"shot",     &SystemIni::shot,        8,  1, 10, SettingTop::kFixed,   1,  true,  true,   true},
+    {"bomber",   &SystemIni::bomber,      3,  1, 10, SettingTop::kFixed,   1,  true,  true,   true},
+    {"auto",     &SystemIni::auto_fire,   4,  1, 10, SettingTop::kFixed,   1,  true,  true,   true},
+    {"burst",    &SystemIni::burst,       1,  1, 10, SettingTop::kFixed,   1,  true,  true,   true},
+    {"pause",    &SystemIni::pause,       9,  1, 10, SettingTop::kFixed,   1,  true,  true,   true},
 };
 // clang-format on
 
 static SettingsState settings_state;
 
 SettingsState& Settings() { return settings_state; }
+
+const SettingField* FindSetting(const char* key) {
+    for (const SettingField& row : kSettingFields) {
+        if (std::strcmp(row.key, key) == 0) return &row;
+    }
+    return nullptr;
+}
 
 SystemIni DefaultSystemIni() {
     SystemIni settings{};
@@ -74,10 +83,6 @@ int RunSettingsStep() {
     }
     s.active = s.file;
     s.edit = s.file;
-    const SystemIni defaults = DefaultSystemIni();
-    const int pad_defaults[5] = {defaults.shot, defaults.bomber, defaults.auto_fire, defaults.burst,
-                                 defaults.pause};
-    for (int i = 0; i < 5; i++) s.pad_defaults[i] = pad_defaults[i];
 
     ChangeWindowMode(s.active.window);
     if (DxLib_Init() == -1) return -1;

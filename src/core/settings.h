@@ -25,23 +25,35 @@ struct SystemIni {
 
 constexpr int kSettingCount = 13;
 
+// Where the top of a setting's range comes from: a fixed number, or the loaded screen designs or
+// display layouts (their count less one).
+enum class SettingTop { kFixed, kDesigns, kLayouts };
+
 // One row per setting: its key in system.ini (the file's order), where it lives in the record,
-// its value in a fresh system.ini, whether the option screen's Defaults puts it back, and whether
-// it changes how a battle plays (a battle replay records it).
+// its value in a fresh system.ini, the range and step the option screen allows and whether it
+// wraps at the ends or is held there, whether the option screen's Defaults puts it back, and
+// whether it changes how a battle plays (a battle replay records it).
 struct SettingField {
     const char* key;
     int SystemIni::*field;
     int default_value;
+    int lowest;
+    int highest;  // with SettingTop::kFixed
+    SettingTop top;
+    int step;
+    bool wraps;
     bool reset_by_defaults;
     bool changes_play;
 };
 extern const SettingField kSettingFields[kSettingCount];
 
+// The row of `key`; nullptr when no setting has that key.
+const SettingField* FindSetting(const char* key);
+
 struct SettingsState {
     SystemIni file;    // as read from (or written to) system.ini at start-up
     SystemIni active;  // what the game uses
     SystemIni edit;    // what the option screen changes; its window field is never used
-    int pad_defaults[5];  // shot, bomber, auto, burst, pause
     int current_design;   // index into the loaded screen designs
     int current_layout;   // index into the loaded display layouts
 };

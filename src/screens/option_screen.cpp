@@ -17,13 +17,41 @@
 #include "platform/platform.h"
 
 constexpr int kPadButtons = 10;
-constexpr int kMaxStock = 6;
-constexpr int kVolumeStep = 5;
-constexpr int kMaxVolume = 100;
+constexpr int kMaxVolume = 100;  // percent: the digits show 0..100
 // a failed save is told on the title for about ten seconds
 constexpr const char* kSettingsNotSavedText =
     "The settings could not be saved and will be lost at exit";
 constexpr int kSettingsNotSavedFrames = 2 * kShortNoticeFrames;
+
+// What choosing an item does: step its one setting, open its lines for editing, put the defaults
+// back, or save and leave.
+enum class OptionAction { kStep, kEditLines, kDefaults, kSave };
+
+struct OptionRow {
+    OptionAction action;
+    // the settings it edits by key: the item's own (kStep) or one a line (kEditLines)
+    const char* keys[kMaxOptionLines];
+    int line_count;
+    OptionLines OptionSection::*lines;  // where the design places those lines
+    bool assigns_pad_buttons;           // a pad button pressed while editing becomes the value
+};
+
+// One row an item, in the design's item order.
+// clang-format off
+static const OptionRow kOptionRows[kOptionItems] = {
+    /* stock      */ {OptionAction::kStep,      {"stock"},     0, nullptr, false},
+    /* auto bomb  */ {OptionAction::kStep,      {"bomb"},      0, nullptr, false},
+    /* design     */ {OptionAction::kEditLines, {"design", "ico"}, kDesignLines,
+                      &OptionSection::design, false},
+    /* volume     */ {OptionAction::kEditLines, {"bgm", "se"}, kVolumeLines,
+                      &OptionSection::volume, false},
+    /* key layout */ {OptionAction::kStep,      {"position"},  0, nullptr, false},
+    /* joypad     */ {OptionAction::kEditLines, {"shot", "bomber", "auto", "burst", "pause"},
+                      kJoypadLines, &OptionSection::joypad, true},
+    /* defaults   */ {OptionAction::kDefaults,  {},            0, nullptr, false},
+    /* save       */ {OptionAction::kSave,      {},            0, nullptr, false},
+};
+// clang-format on
 
 static int option_item;
 static int editing;  // 1 inside the design, volume or joypad item
@@ -80,30 +108,35 @@ static int StepClamped(int value, int delta, int lo, int hi) {
     return std::clamp(value + delta, lo, hi);
 }
 
-static int LineCount(int item) {
-    if (item == kOptionJoypad) return kJoypadLines;
-    return item == kOptionDesign ? kDesignLines : kVolumeLines;
+static const OptionRow& Row(int item) { return kOptionRows[item]; }
+
+const SettingField* OptionSetting(int item, int line) {
+    if (item < 0 || item >= kOptionItems) return nullptr;
+    const OptionRow& row = Row(item);
+    const int lines = row.action == OptionAction::kEditLines ? row.line_count : 1;
+    if (line < 0 || line >= lines || row.keys[line] == nullptr) return nullptr;
+    return FindSetting(row.keys[line]);
 }
 
-static OptionLines& LinesOf(OptionSection* o, int item) {
-    if (item == kOptionDesign) return o->design;
-    return item == kOptionVolume ? o->volume : o->joypad;
-}
-
-// The button number that joypad line `index` edits; anything past Burst is Pause.
-static int* PadSetting(SystemIni* s, int index) {
-    switch (index) {
-        case 0:
-            return &s->shot;
-        case 1:
-            return &s->bomber;
-        case 2:
-            return &s->auto_fire;
-        case 3:
-            return &s->burst;
+static int Highest(const SettingField& setting) {
+    switch (setting.top) {
+        case SettingTop::kDesigns:
+            return DesignCount() - 1;
+        case SettingTop::kLayouts:
+            return LayoutCount() - 1;
         default:
-            return &s->pause;
+            return setting.highest;
     }
+}
+
+// One step of the edit copy's value of `setting`, by its range and way at the ends.
+static void StepSetting(const SettingField* setting, int delta) {
+    if (setting == nullptr) return;
+    int& value = Settings().edit.*setting->field;
+    const int step = delta * setting->step;
+    const int hi = Highest(*setting);
+    value = setting->wraps ? StepWrapping(value, step, setting->lowest, hi)
+                           : StepClamped(value, step, setting->lowest, hi);
 }
 
 static void StartEditing() {
@@ -143,65 +176,24 @@ static void SaveAndLeave() {
 }
 
 static void ApplyDefaults() {
-    SettingsState& s = Settings();
-    SystemIni& e = s.edit;
+    SystemIni& e = Settings().edit;
     for (const SettingField& row : kSettingFields) {
         if (row.reset_by_defaults) e.*row.field = row.default_value;
     }
-    for (int i = 0; i < kJoypadLines; i++) *PadSetting(&e, i) = s.pad_defaults[i];
 }
 
 // Not editing: a step across the item axis on the current item.
 static void StepAcross(OptionSection* o, int delta) {
-    SystemIni& e = Settings().edit;
-    switch (option_item) {
-        case kOptionStock:
-            e.stock = StepWrapping(e.stock, delta, 0, kMaxStock);
-            break;
-        case kOptionAutoBomb:
-            e.bomb = StepWrapping(e.bomb, delta, 0, 1);
-            break;
-        case kOptionKeyLayout:
-            e.position = StepWrapping(e.position, delta, 0, 1);
-            break;
-        case kOptionDesign:
-        case kOptionVolume:
-        case kOptionJoypad:
-            if (LinesOf(o, option_item).side == 0) {
-                // the lines run along the item axis: across it only enters the item
-                if (delta > 0) StartEditing();
-            } else {
-                line = StepWrapping(line, delta, 0, LineCount(option_item) - 1);
-            }
-            break;
-        default:
-            break;
-    }
-}
-
-// Editing: a step of the current line's value.
-static void StepValue(int delta) {
-    SystemIni& e = Settings().edit;
-    switch (option_item) {
-        case kOptionDesign:
-            if (line == 0) {
-                e.design = StepWrapping(e.design, delta, 0, DesignCount() - 1);
-            } else {
-                e.ico = StepWrapping(e.ico, delta, 0, LayoutCount() - 1);
-            }
-            break;
-        case kOptionVolume: {
-            int& volume = line == 0 ? e.bgm : e.se;
-            volume = StepClamped(volume, delta * kVolumeStep, 0, kMaxVolume);
-            break;
+    const OptionRow& row = Row(option_item);
+    if (row.action == OptionAction::kStep) {
+        StepSetting(OptionSetting(option_item, 0), delta);
+    } else if (row.action == OptionAction::kEditLines) {
+        if ((o->*row.lines).side == 0) {
+            // the lines run along the item axis: across it only enters the item
+            if (delta > 0) StartEditing();
+        } else {
+            line = StepWrapping(line, delta, 0, row.line_count - 1);
         }
-        case kOptionJoypad: {
-            int* button = PadSetting(&e, line);
-            *button = StepWrapping(*button, delta, 1, kPadButtons);
-            break;
-        }
-        default:
-            break;
     }
 }
 
@@ -226,65 +218,61 @@ static void ActOnDirection(OptionSection* o, ButtonId direction) {
         return;
     }
     // while editing the item never changes: one axis moves the line, the other the value
-    const bool line_axis = LinesOf(o, option_item).side == 0 ? item_axis : !item_axis;
+    const OptionRow& row = Row(option_item);
+    const bool line_axis = (o->*row.lines).side == 0 ? item_axis : !item_axis;
     if (line_axis) {
-        line = StepWrapping(line, delta, 0, LineCount(option_item) - 1);
+        line = StepWrapping(line, delta, 0, row.line_count - 1);
     } else {
-        StepValue(delta);
+        StepSetting(OptionSetting(option_item, line), delta);
     }
 }
 
 // A pad button pressed this frame becomes the current line's button; the highest one wins.
 static void AssignPadButton() {
-    if (GetJoypadNum() < 1 || option_item != kOptionJoypad || editing == 0) return;
+    if (GetJoypadNum() < 1 || !Row(option_item).assigns_pad_buttons || editing == 0) return;
+    const SettingField* setting = OptionSetting(option_item, line);
+    if (setting == nullptr) return;
     bool assigned = false;
     for (int b = 1; b <= kPadButtons; b++) {
         if (pad_counters[b - 1] == 1) {
-            *PadSetting(&Settings().edit, line) = b;
+            Settings().edit.*setting->field = b;
             assigned = true;
         }
     }
     if (assigned) PlaySe(kSeEnter);
 }
 
+// The press that assigned a pad button must not also leave the item.
+static bool AssigningPadButton() {
+    return Row(option_item).assigns_pad_buttons && editing != 0 && AnyPadButtonDown();
+}
+
 static void Confirm() {
-    // the press that assigned a pad button must not also leave the item
-    if (option_item == kOptionJoypad && editing != 0 && AnyPadButtonDown()) return;
+    if (AssigningPadButton()) return;
     if (editing != 0) {
         PlaySe(kSeEnter);
         StopEditing();
         return;
     }
     PlaySe(kSeSelect);
-    SystemIni& e = Settings().edit;
-    switch (option_item) {
-        case kOptionStock:
-            e.stock = StepWrapping(e.stock, 1, 0, kMaxStock);
+    switch (Row(option_item).action) {
+        case OptionAction::kStep:
+            StepSetting(OptionSetting(option_item, 0), 1);
             break;
-        case kOptionAutoBomb:
-            e.bomb = StepWrapping(e.bomb, 1, 0, 1);
-            break;
-        case kOptionKeyLayout:
-            e.position = StepWrapping(e.position, 1, 0, 1);
-            break;
-        case kOptionDesign:
-        case kOptionVolume:
-        case kOptionJoypad:
+        case OptionAction::kEditLines:
             StartEditing();
             break;
-        case kOptionDefaults:
+        case OptionAction::kDefaults:
             ApplyDefaults();
             break;
-        case kOptionSave:
+        case OptionAction::kSave:
             SaveAndLeave();
-            break;
-        default:
             break;
     }
 }
 
 static void Cancel() {
-    if (option_item == kOptionJoypad && editing != 0 && AnyPadButtonDown()) return;
+    if (AssigningPadButton()) return;
     if (editing != 0) {
         PlaySe(kSeEnter);
         StopEditing();
@@ -453,10 +441,12 @@ static void DrawVolumes(const OptionSection& o, const SystemIni& e) {
     BlendOff();
 }
 
-static void DrawPadNumbers(const OptionSection& o, SystemIni e) {
+static void DrawPadNumbers(const OptionSection& o, const SystemIni& e) {
     const double w = o.digit_width;
     for (int l = 0; l < kJoypadLines; l++) {
-        const int n = *PadSetting(&e, l);
+        const SettingField* setting = OptionSetting(kOptionJoypad, l);
+        if (setting == nullptr) continue;
+        const int n = e.*setting->field;
         const ScreenPos& at = o.joypad.value_pos[l];
         Blend(o.joypad.value_levels[l]);
         if (n == kPadButtons) DrawDigit(o, 1, at.x, at.y);

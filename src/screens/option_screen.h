@@ -13,6 +13,12 @@ enum OptionItemId {
     kOptionSave = 7,
 };
 
+struct SettingField;
+
+// The setting that line `line` of option item `item` edits (line 0 of an item that steps one value
+// is that value); nullptr for an item or line that edits none.
+const SettingField* OptionSetting(int item, int line);
+
 void UpdateOption();
 void DrawOption();
 

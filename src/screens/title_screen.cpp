@@ -16,6 +16,17 @@ static int cursor;
 static int drawn_state = kTitlePrompt;
 static int drawn_cursor;
 
+// The scene each menu item opens, in the design's item order.
+static const SceneId kTitleItemScenes[kTitleItems] = {
+    kSceneBattle,      // battle
+    kSceneScore,       // rankings
+    kSceneMaker,       // fighter maker
+    kSceneTestBattle,  // test battle
+    kSceneHelp,        // help
+    kSceneOption,      // options
+    kSceneQuit,        // quit
+};
+
 constexpr int kBlinkStep = 10;
 constexpr int kFadeStep = 12;
 
@@ -143,7 +154,7 @@ void UpdateTitle() {
             if (d.title.fade_level == kLevelMax) title_state = kTitleHandOver;
             break;
         case kTitleHandOver:
-            SetScene(cursor + 1);
+            SetScene(kTitleItemScenes[cursor]);
             cursor = 0;
             title_state = kTitleMenu;
             ResetDesignScreens(&d);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -263,6 +264,24 @@ TEST_F(OptionScreen, PadAssignmentTakesTheHighestButtonPressedAndDoesNotConfirm)
     platform::SetScriptPadBits(PadButtonBit(9));
     Frame();
     EXPECT_EQ(Edit().auto_fire, 5);
+}
+
+// A setting added to system.ini but forgotten on the screen (or a key misspelt in its rows) shows
+// here: every setting but the window mode is edited by exactly one line of one item.
+TEST(OptionRows, EverySettingButTheWindowHasExactlyOneLine) {
+    std::map<std::string, int> lines_of;
+    for (int item = 0; item < kOptionItems; item++) {
+        for (int line = 0; line < kMaxOptionLines; line++) {
+            if (const SettingField* setting = OptionSetting(item, line)) lines_of[setting->key]++;
+        }
+    }
+    for (const SettingField& row : kSettingFields) {
+        EXPECT_EQ(lines_of[row.key], std::string(row.key) == "window" ? 0 : 1) << row.key;
+    }
+    EXPECT_EQ(OptionSetting(-1, 0), nullptr);
+    EXPECT_EQ(OptionSetting(kOptionItems, 0), nullptr);
+    EXPECT_EQ(OptionSetting(kOptionStock, 1), nullptr);
+    EXPECT_EQ(OptionSetting(kOptionSave, 0), nullptr);
 }
 
 TEST_F(OptionScreen, DefaultsAreNotSavedUntilTheSaveItem) {

@@ -152,8 +152,6 @@ void ScreenTest::SetUp() {
     ResetSceneState();
     SettingsState& s = Settings();
     s.file = s.active = s.edit = DefaultSystemIni();
-    const int pad_defaults[5] = {8, 3, 4, 1, 9};
-    for (int i = 0; i < 5; i++) s.pad_defaults[i] = pad_defaults[i];
     ClearDesigns();
     ASSERT_TRUE(LoadDesigns());
     LoadLayouts();
