@@ -9,8 +9,8 @@
 
 #include "app/input_script.h"
 #include "app/replay_watch.h"
-#include "battle/battle_draw.h"
 #include "app/state_hash.h"
+#include "battle/battle_draw.h"
 #include "battle/battle_flow.h"
 #include "battle/bgm_loader.h"
 #include "core/file_io.h"
@@ -32,6 +32,7 @@
 #include "platform/platform.h"
 #include "rankings/rank_replays.h"
 #include "rankings/ranking.h"
+#include "world/world_fields.h"
 
 namespace {
 
@@ -41,75 +42,86 @@ namespace {
 
 enum class CarriedKind { kInts, kFlags, kDoubles };
 
-struct CarriedValue {
-    const char* name;
-    CarriedKind kind;
-    int count;
-    std::vector<double> (*get)();
-    void (*set)(const std::vector<double>& values);
-};
-
 int Whole(double v) { return static_cast<int>(v); }
 
-const CarriedValue kCarried[] = {
-    {"menu_cursor", CarriedKind::kInts, 1,
-     [] { return std::vector<double>{1.0 * Battle().menu_cursor}; },
-     [](const std::vector<double>& v) { Battle().menu_cursor = Whole(v[0]); }},
-    // the music selection's cursor: the fighter's and enemy's go back to 0 at a start
-    {"music_cursor", CarriedKind::kInts, 1,
-     [] { return std::vector<double>{1.0 * Battle().cursors[2]}; },
-     [](const std::vector<double>& v) { Battle().cursors[2] = Whole(v[0]); }},
-    {"bullet_kills", CarriedKind::kInts, 1,
-     [] { return std::vector<double>{1.0 * Battle().bullet_kills}; },
-     [](const std::vector<double>& v) { Battle().bullet_kills = Whole(v[0]); }},
-    {"start_flag", CarriedKind::kFlags, 1,
-     [] { return std::vector<double>{PlayerBattle().start_flag ? 1.0 : 0.0}; },
-     [](const std::vector<double>& v) { PlayerBattle().start_flag = v[0] != 0; }},
-    {"item_frame", CarriedKind::kInts, 1,
-     [] { return std::vector<double>{1.0 * Hud().item_frame}; },
-     [](const std::vector<double>& v) { Hud().item_frame = Whole(v[0]); }},
-    {"animations", CarriedKind::kInts, kPlusAnimationCount,
-     [] {
-         std::vector<double> v;
-         for (int id = 0; id < kPlusAnimationCount; id++) v.push_back(AnimationCounter(id));
-         return v;
-     },
-     [](const std::vector<double>& v) {
-         for (int id = 0; id < kPlusAnimationCount; id++) AnimationCounter(id) = Whole(v[id]);
-     }},
-    {"streams", CarriedKind::kDoubles, kStreams,
-     [] { return std::vector<double>(Player().stream_angle, Player().stream_angle + kStreams); },
-     [](const std::vector<double>& v) {
-         for (int i = 0; i < kStreams; i++) Player().stream_angle[i] = v[i];
-     }},
-    {"sweep", CarriedKind::kInts, kOptions,
-     [] {
-         const int* d = Player().options.sweep_direction;
-         return std::vector<double>(d, d + kOptions);
-     },
-     [](const std::vector<double>& v) {
-         for (int k = 0; k < kOptions; k++) Player().options.sweep_direction[k] = Whole(v[k]);
-     }},
-    {"side_sign", CarriedKind::kInts, 1,
-     [] { return std::vector<double>{1.0 * Player().options.side_sign}; },
-     [](const std::vector<double>& v) { Player().options.side_sign = Whole(v[0]); }},
-    // a part without a block of its own keeps its presence from battle to battle
-    {"parts", CarriedKind::kFlags, kMaxParts,
-     [] {
-         std::vector<double> v;
-         for (const PartInPlay& part : Boss().parts) v.push_back(part.present ? 1.0 : 0.0);
-         return v;
-     },
-     [](const std::vector<double>& v) {
-         for (int p = 0; p < kMaxParts; p++) Boss().parts[p].present = v[p] != 0;
-     }},
+// A value carried in, with where its numbers live in the battle world.
+struct CarriedValue {
+    std::string name;
+    CarriedKind kind = CarriedKind::kInts;
+    std::vector<int*> ints;
+    std::vector<bool*> flags;
+    std::vector<double*> doubles;
+
+    int count() const {
+        return static_cast<int>(kind == CarriedKind::kInts    ? ints.size()
+                                : kind == CarriedKind::kFlags ? flags.size()
+                                                              : doubles.size());
+    }
+    std::vector<double> get() const {
+        std::vector<double> values;
+        for (const int* v : ints) values.push_back(*v);
+        for (const bool* v : flags) values.push_back(*v ? 1.0 : 0.0);
+        for (const double* v : doubles) values.push_back(*v);
+        return values;
+    }
+    void set(const std::vector<double>& values) const {
+        for (size_t i = 0; i < ints.size() && i < values.size(); i++) *ints[i] = Whole(values[i]);
+        for (size_t i = 0; i < flags.size() && i < values.size(); i++) *flags[i] = values[i] != 0;
+        for (size_t i = 0; i < doubles.size() && i < values.size(); i++) *doubles[i] = values[i];
+    }
 };
 
-const CarriedValue* FindCarried(const std::string& name) {
-    for (const CarriedValue& value : kCarried) {
-        if (name == value.name) return &value;
+// Collects the values the record lists mark as carried, in the order a replay's carry line
+// writes them.
+class CarriedVisitor {
+  public:
+    template <class T>
+    void Field(const char*, T&, FieldUse) {}
+    template <class T>
+    void Element(const char*, int, T&, FieldUse) {}
+    void Score(const char*, ::Score&, FieldUse) {}
+    void BeginSlots(const char*) {}
+    void SlotIndex(int) {}
+    void EndSlots() {}
+    void Carried(const char* name, int, int& value) {
+        Find(name, CarriedKind::kInts).ints.push_back(&value);
     }
-    return nullptr;
+    void Carried(const char* name, int, bool& value) {
+        Find(name, CarriedKind::kFlags).flags.push_back(&value);
+    }
+    void Carried(const char* name, int, double& value) {
+        Find(name, CarriedKind::kDoubles).doubles.push_back(&value);
+    }
+    std::vector<CarriedValue> values;
+
+  private:
+    CarriedValue& Find(const char* name, CarriedKind kind) {
+        if (values.empty() || values.back().name != name)
+            values.push_back({name, kind, {}, {}, {}});
+        return values.back();
+    }
+};
+
+std::vector<CarriedValue> CarriedValues() {
+    BattleWorld& world = World();
+    CarriedVisitor v;
+    Visit(world.status, v);
+    Visit(world.player_battle, v);
+    Visit(world.hud, v);
+    Visit(world.effects, v);
+    Visit(world.player, v);
+    Visit(world.boss, v);
+    return v.values;
+}
+
+bool FindCarried(const std::string& name, CarriedValue* out) {
+    for (CarriedValue& value : CarriedValues()) {
+        if (name == value.name) {
+            *out = value;
+            return true;
+        }
+    }
+    return false;
 }
 
 int SystemIni::*FieldOfSetting(const std::string& key) {
@@ -182,7 +194,7 @@ bool ParseCarried(const CarriedValue& value, const std::string& text, std::vecto
             out->push_back(static_cast<double>(n));
         }
     }
-    return static_cast<int>(out->size()) == value.count;
+    return static_cast<int>(out->size()) == value.count();
 }
 
 std::string FormatCarried(const CarriedValue& value) {
@@ -231,9 +243,7 @@ BattleSetup SetupOfThisBattle() {
     for (const SettingField& row : kSettingFields) {
         if (row.changes_play) setup.settings.emplace_back(row.key, Settings().active.*row.field);
     }
-    for (const CarriedValue& value : kCarried) {
-        setup.carried.emplace_back(value.name, FormatCarried(value));
-    }
+    setup.carried = CarriedValuesNow();
     for (int i = 0; i < kButtonCount; i++) {
         const ButtonId id = static_cast<ButtonId>(i);
         setup.buttons.emplace_back(ButtonName(id), Button(id));
@@ -290,9 +300,9 @@ bool ParseBattleSetupLine(const std::string& word, const std::string& rest, Batt
             return false;
         }
         if (word == "carry") {
-            const CarriedValue* carried = FindCarried(key);
+            CarriedValue carried;
             std::vector<double> values;
-            if (carried == nullptr || !ParseCarried(*carried, value, &values)) {
+            if (!FindCarried(key, &carried) || !ParseCarried(carried, value, &values)) {
                 *why = "carry has no value '" + pair + "'";
                 return false;
             }
@@ -357,12 +367,7 @@ static void ApplySetup(const BattleSetup& setup) {
     battle.chosen_music = setup.music;
     PrepareFighterInPlay(FighterSlot(setup.fighter));
     PrepareEnemyInPlay(setup.enemy);
-    for (const auto& [key, text] : setup.carried) {
-        const CarriedValue* value = FindCarried(key);
-        std::vector<double> values;
-        ParseCarried(*value, text, &values);  // checked when the line was read
-        value->set(values);
-    }
+    PutCarriedValues(setup.carried);
     ButtonCounters counters = Buttons();
     for (const auto& [key, count] : setup.buttons) {
         ButtonId id = kButtonUp;
@@ -396,6 +401,23 @@ bool EnterReplayedBattle(std::string* why) {
 }
 
 BattleSetup CurrentBattleSetup() { return SetupOfThisBattle(); }
+
+std::vector<std::pair<std::string, std::string>> CarriedValuesNow() {
+    std::vector<std::pair<std::string, std::string>> carried;
+    for (const CarriedValue& value : CarriedValues()) {
+        carried.emplace_back(value.name, FormatCarried(value));
+    }
+    return carried;
+}
+
+void PutCarriedValues(const std::vector<std::pair<std::string, std::string>>& carried) {
+    for (const auto& [key, text] : carried) {
+        CarriedValue value;
+        std::vector<double> values;
+        // a line read from a script was checked when it was read
+        if (FindCarried(key, &value) && ParseCarried(value, text, &values)) value.set(values);
+    }
+}
 
 void RestoreBattleSetup(const BattleSetup& setup) {
     platform::SetRandomState(setup.random);

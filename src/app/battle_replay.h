@@ -48,6 +48,11 @@ BattleSetup CurrentBattleSetup();
 // from battle to battle, the button counters and the random state.
 void RestoreBattleSetup(const BattleSetup& setup);
 
+// The values a battle start keeps from the battles before it, as a replay's carry line gives
+// them, and putting such values back.
+std::vector<std::pair<std::string, std::string>> CarriedValuesNow();
+void PutCarriedValues(const std::vector<std::pair<std::string, std::string>>& carried);
+
 // Scene 1's update: the battle's, with its recording, or the replay being watched.
 void UpdateBattleScene();
 // Scene 1's draw: the battle, and over it what watching a replay shows.

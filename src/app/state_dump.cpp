@@ -2,8 +2,10 @@
 #include "app/state_dump.h"
 
 #include <cmath>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <type_traits>
 
 #include "app/frame_loop.h"
 #include "app/replay_watch.h"
@@ -34,6 +36,7 @@
 #include "screens/option_screen.h"
 #include "screens/score_viewer.h"
 #include "screens/title_screen.h"
+#include "world/world_fields.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -43,6 +46,59 @@ static int Flag(bool flag) { return flag ? 1 : 0; }
 // A game text (Shift-JIS, like every string the game keeps) as the dump writes it: UTF-8, with
 // U+FFFD where a byte does not convert.
 static std::string DumpText(const std::string& sjis) { return platform::SjisToUtf8Marked(sjis); }
+
+// Writes each field of a record under its name: flags as 0 or 1, lists as arrays, the score as its
+// 20 digits and a table of slots as the number of live ones.
+class DumpVisitor {
+  public:
+    explicit DumpVisitor(Json* object) : object_(object) {}
+    void Field(const char* name, int value, FieldUse) { Put(name, value); }
+    void Field(const char* name, bool value, FieldUse) { Put(name, Flag(value)); }
+    void Field(const char* name, double value, FieldUse) { Put(name, value); }
+    template <class T>
+    void Element(const char* name, int, T& value, FieldUse) {
+        if (in_slots_) return;
+        Json& list = (*object_)[name];
+        if (!list.is_array()) list = Json::array();
+        if constexpr (std::is_same_v<T, bool>) {
+            list.push_back(Flag(value));
+        } else {
+            list.push_back(value);
+        }
+    }
+    void Score(const char* name, const ::Score& score, FieldUse) { Put(name, ScoreText(score)); }
+    void BeginSlots(const char* name) {
+        in_slots_ = true;
+        slots_name_ = name;
+        live_ = 0;
+    }
+    void SlotIndex(int) { live_++; }
+    void EndSlots() {
+        in_slots_ = false;
+        (*object_)[slots_name_] = live_;
+    }
+    template <class T>
+    void Carried(const char*, int, T&) {}
+
+  private:
+    template <class T>
+    void Put(const char* name, const T& value) {
+        if (!in_slots_) (*object_)[name] = value;
+    }
+    Json* object_;
+    bool in_slots_ = false;
+    const char* slots_name_ = "";
+    int live_ = 0;
+};
+
+// Every field of `record` as a JSON object.
+template <class Record>
+static Json RecordJson(Record& record) {
+    Json object = Json::object();
+    DumpVisitor v(&object);
+    Visit(record, v);
+    return object;
+}
 
 static Json SettingsJson(const SystemIni& settings) {
     Json object = Json::object();
@@ -79,50 +135,30 @@ std::string StateDumpJson() {
                         {"current_design", settings.current_design},
                         {"current_layout", settings.current_layout}};
 
-    const BattleStatus& battle = Battle();
-    dump["battle"] = {{"phase", battle.phase},
-                      {"fighter", battle.chosen_fighter},
-                      {"enemy", battle.chosen_enemy},
-                      {"music", battle.chosen_music},
-                      {"test_battle", Flag(battle.test_battle)},
-                      {"cursors", {battle.cursors[0], battle.cursors[1], battle.cursors[2]}},
-                      {"menu_cursor", battle.menu_cursor},
-                      {"score", BattleScoreText()},
-                      {"hit_value", battle.hit_value},
-                      {"bonus_level", battle.bonus_level},
-                      {"items_taken", battle.items_taken},
-                      {"chain_timer", battle.chain_timer},
-                      {"step", battle.step},
-                      {"phase_pause", battle.phase_pause},
-                      {"hit_areas", HitAreasShown()}};
+    BattleWorld& world = World();
+    Json battle = RecordJson(world.status);
+    battle["hit_areas"] = HitAreasShown();
+    dump["battle"] = battle;
 
-    const PlayerBattleState& player = PlayerBattle();
-    const FighterDef* fighter = ChosenFighter();
-    const PlayerState no_fighter{};
-    const PlayerState& state = fighter != nullptr ? Player().state : no_fighter;
-    dump["player"] = {{"alive", Flag(state.alive)},
-                      {"x", state.x},
-                      {"y", state.y},
-                      {"bank", state.bank},
-                      {"invulnerability", state.invulnerability},
-                      {"lives", player.lives},
-                      {"bombs", player.bombs},
-                      {"gauge", player.gauge},
-                      {"gauge_max", player.gauge_max},
-                      {"burst_level", player.burst_level},
-                      {"burst_time", player.burst_time},
-                      {"bursts_started", player.bursts_started}};
+    // the fighter's record when one is chosen, else a blank one: the keys stay the same
+    Json player = RecordJson(world.player_battle);
+    std::unique_ptr<FighterInPlay> blank;
+    FighterInPlay* fighter = &world.player;
+    if (ChosenFighter() == nullptr) {
+        blank = std::make_unique<FighterInPlay>();
+        blank->state = PlayerState{};
+        fighter = blank.get();
+    }
+    DumpVisitor player_fields(&player);
+    Visit(*fighter, player_fields);
+    dump["player"] = player;
 
-    const EnemyDef& enemy = BattleEnemy();
-    Json parts = Json::array();
-    for (const PartInPlay& part : Boss().parts) parts.push_back(Flag(part.present));
-    dump["enemy"] = {{"x", Boss().state.x},
-                     {"y", Boss().state.y},
-                     {"hp", Boss().state.hp},
-                     {"hp_max", enemy.hp_max},
-                     {"entry", Flag(Boss().state.entering)},
-                     {"guard", Boss().state.guard},
-                     {"parts_present", parts}};
+    Json enemy = RecordJson(world.boss);
+    enemy["hp_max"] = BattleEnemy().hp_max;
+    dump["enemy"] = enemy;
+    dump["bullets"] = RecordJson(world.bullets);
+    dump["hud"] = RecordJson(world.hud);
+    dump["effects"] = RecordJson(world.effects);
 
     // each speed the live enemy bullets have, to two decimals, once
     std::set<long long> hundredths;

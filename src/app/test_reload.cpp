@@ -2,8 +2,10 @@
 #include "app/test_reload.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/battle_replay.h"
 #include "app/check_data.h"
 #include "battle/battle_flow.h"
 #include "battle/test_overlay.h"
@@ -44,6 +46,8 @@ struct PassInput {
 };
 std::vector<PassInput> battle_input;
 std::string battle_start_chance;
+// what the battle's start kept from the battles before it (the item animation runs on, ...)
+std::vector<std::pair<std::string, std::string>> battle_start_carried;
 
 PassInput InputOfThisPass() {
     PassInput input{{}, GetJoypadNum() >= 1, 0};
@@ -62,6 +66,7 @@ void ReplayBattleInput() {
     platform::SetLiveInputEnabled(false);
     platform::SilenceSounds(true);
     platform::SetRandomState(battle_start_chance);
+    PutCarriedValues(battle_start_carried);
     for (const PassInput& pass : battle_input) {
         for (int code = 0; code < 256; code++) platform::SetScriptKey(code, false);
         for (const unsigned char code : pass.keys) platform::SetScriptKey(code, true);
@@ -104,8 +109,7 @@ std::vector<std::string> ReportLines(const std::string& label, const DataCheck& 
         lines.push_back(label + ": the data is clean");
         return lines;
     }
-    lines.push_back(label + ": " + std::to_string(count) +
-                    (count == 1 ? " finding" : " findings"));
+    lines.push_back(label + ": " + std::to_string(count) + (count == 1 ? " finding" : " findings"));
     if (check.media_never_made) {
         lines.push_back("no picture or sound the data names is in the game folder");
     }
@@ -157,7 +161,7 @@ void Reload(const std::string& label) {
     const std::string unreadable = UnreadableFile();
     if (!unreadable.empty()) {
         ShowTestReport({"NOT " + label + ": " + unreadable +
-                            " cannot be read now; the battle goes on with the data it had"},
+                        " cannot be read now; the battle goes on with the data it had"},
                        kTestReportFrames);
         return;
     }
@@ -215,7 +219,6 @@ int ReloadsOnChange() { return reloads_on_change; }
 
 void ReloadTestBattle() { Reload("RELOADED (F5)"); }
 
-
 void ReloadAndReplayTestBattle() {
     const int phase = Battle().phase;
     const bool in_battle = phase > kPhaseStart && !battle_input.empty();
@@ -225,9 +228,9 @@ void ReloadAndReplayTestBattle() {
     ReplayBattleInput();
     std::vector<std::string> report = TestReport();
     if (!report.empty() && report[0].rfind("RELOADED (F5)", 0) == 0) {
-        report[0].replace(0, std::string("RELOADED (F5)").size(),
-                          "RELOADED AND REPLAYED " + std::to_string(battle_input.size()) +
-                              " FRAMES (F6)");
+        report[0].replace(
+            0, std::string("RELOADED (F5)").size(),
+            "RELOADED AND REPLAYED " + std::to_string(battle_input.size()) + " FRAMES (F6)");
     }
     ShowTestReport(report, kTestReportFrames);
 }
@@ -243,6 +246,7 @@ void UpdateTestBattleScene() {
     if (Battle().phase == kPhaseStart) {
         battle_input.clear();
         battle_start_chance = platform::RandomState();
+        battle_start_carried = CarriedValuesNow();
     }
     if (Battle().phase >= kPhaseStart) battle_input.push_back(InputOfThisPass());
     UpdateBattle();
