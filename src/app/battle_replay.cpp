@@ -80,7 +80,7 @@ class CarriedVisitor {
     template <class T>
     void Element(const char*, int, T&, FieldUse) {}
     void Score(const char*, ::Score&, FieldUse) {}
-    void BeginSlots(const char*) {}
+    void BeginSlots(const char*, FieldUse) {}
     void SlotIndex(int) {}
     void EndSlots() {}
     void Carried(const char* name, int, int& value) {

@@ -67,7 +67,7 @@ class DumpVisitor {
         }
     }
     void Score(const char* name, const ::Score& score, FieldUse) { Put(name, ScoreText(score)); }
-    void BeginSlots(const char* name) {
+    void BeginSlots(const char* name, FieldUse) {
         in_slots_ = true;
         slots_name_ = name;
         live_ = 0;
@@ -159,6 +159,10 @@ std::string StateDumpJson() {
     dump["bullets"] = RecordJson(world.bullets);
     dump["hud"] = RecordJson(world.hud);
     dump["effects"] = RecordJson(world.effects);
+    Json backdrops = Json::object();
+    DumpVisitor backdrop_fields(&backdrops);
+    Visit(world.backdrops, backdrop_fields);
+    dump["battle"]["backdrops"] = backdrops["backdrops"];
 
     // each speed the live enemy bullets have, to two decimals, once
     std::set<long long> hundredths;

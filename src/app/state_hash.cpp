@@ -60,14 +60,19 @@ class HashVisitor {
         if (use != kHashed) return;
         for (unsigned int group : score.group) h_->Int(group);
     }
-    void BeginSlots(const char*) {}
-    void SlotIndex(int index) { h_->Int(index); }
-    void EndSlots() { h_->Int(-1); }
+    void BeginSlots(const char*, FieldUse use) { slots_hashed_ = use == kHashed; }
+    void SlotIndex(int index) {
+        if (slots_hashed_) h_->Int(index);
+    }
+    void EndSlots() {
+        if (slots_hashed_) h_->Int(-1);
+    }
     template <class T>
     void Carried(const char*, int, T&) {}
 
   private:
     Hasher* h_;
+    bool slots_hashed_ = true;
 };
 
 }  // namespace
@@ -91,6 +96,7 @@ std::string GameStateHash(int first_pass) {
     Visit(world.bullets, v);
     Visit(world.hud, v);
     Visit(world.effects, v);
+    Visit(world.backdrops, v);
     h.Text(platform::RandomState());
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h.value()));

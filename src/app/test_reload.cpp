@@ -22,6 +22,7 @@
 #include "fighters/fighter_draw.h"
 #include "fighters/jiki_loader.h"
 #include "hud/disp_loader.h"
+#include "hud/hud_layout.h"
 #include "match/battle_status.h"
 #include "platform/platform.h"
 #include "projectiles/shot_loader.h"
@@ -130,6 +131,8 @@ void RestartWithNewData() {
     battle.fighter_count = FighterCount();
     battle.enemy_count = EnemyCount();
     ApplyDisplaySettings(DesignCount(), LayoutCount());
+    // the layouts were read again: their overlays start again where the files put them
+    RestartOverlays(&Hud());
     PrepareBurstRing();
     if (battle.phase < kPhaseStart) return;  // still choosing: the lists now hold the new data
     const bool fighter_ok = battle.chosen_fighter >= 0 && battle.chosen_fighter < FighterCount();

@@ -1,6 +1,7 @@
 // Battle drawing: the play field, the selection screens and the menu overlay.
 #include "battle/battle_draw.h"
 
+#include "battle/battle_flow.h"
 #include "battle/battle_texts.h"
 #include "battle/bgm_loader.h"
 #include "battle/test_overlay.h"
@@ -27,7 +28,8 @@ static constexpr int kMaxGridSide = 64;
 static constexpr int kMaxItemNumber = 1 << 20;  // beyond every list
 
 static void DrawBackdrop(const SelectionSection& selection) {
-    for (double y : selection.scroll_y) DrawGraph(kBackdropX, ToPixel(y), selection.back, 1);
+    const BackdropScroll backdrop = BackdropNow(World(), Settings().current_design, selection);
+    for (double y : backdrop.y) DrawGraph(kBackdropX, ToPixel(y), selection.back, 1);
 }
 
 double BarrierScale(double part_width, double part_height) {
@@ -211,6 +213,7 @@ void DrawBattle() {
     }
     DrawGraph(0, 0, selection.wind, 1);
     if (in_play) DrawBattleHud();
-    if (phase >= kPhaseFighterSelect && phase <= kPhaseMusicSelect) DrawSelectionGrid(phase, Battle().cursors[phase]);
+    if (phase >= kPhaseFighterSelect && phase <= kPhaseMusicSelect)
+        DrawSelectionGrid(phase, Battle().cursors[phase]);
     if (phase >= kPhasePause && phase <= kPhaseEnemyDefeated) DrawMenuOverlay(phase);
 }

@@ -122,7 +122,7 @@ void StartBattle() {
         battle.test_battle = true;
         // a file that cannot be written only means the next start begins on the title
         if (!WriteCheckIni(kCheckIniPath, CheckIni{battle.chosen_fighter, battle.chosen_enemy,
-                                                    battle.chosen_music})) {
+                                                   battle.chosen_music})) {
             ReportFailedSave("This test battle will not be remembered", kCheckIniPath,
                              LastWriteFailure(), kShortNoticeFrames);
         }
@@ -150,11 +150,27 @@ void StartBattle() {
     battle.phase = kPhasePlaying;
 }
 
+static BackdropScroll StartOf(const SelectionSection& selection) {
+    return BackdropScroll{true, {0.0, -static_cast<double>(selection.scroll_size)}};
+}
+
+BackdropScroll BackdropNow(const BattleWorld& world, int design,
+                           const SelectionSection& selection) {
+    if (design < 0 || design >= kMaxDesigns || !world.backdrops[design].started) {
+        return StartOf(selection);
+    }
+    return world.backdrops[design];
+}
+
 void ScrollBattleBackground() {
-    SelectionSection& selection = CurrentDesign().selection;
+    const SelectionSection& selection = CurrentDesign().selection;
+    const int design = Settings().current_design;
+    if (design < 0 || design >= kMaxDesigns) return;
+    BackdropScroll& backdrop = World().backdrops[design];
+    if (!backdrop.started) backdrop = StartOf(selection);
     const double size = selection.scroll_size;
     const double speed = selection.scroll_speed;
-    for (double& y : selection.scroll_y) {
+    for (double& y : backdrop.y) {
         if (speed < 0 && y <= -size) y = size;
         y += speed;
         if (speed > 0 && y >= size) y = -size;

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "world/battle_world.h"
+
 // Start-up hook: resets the battle values and, when check.ini exists, enters the test battle.
 // `remembered_test_battle` false: the title opens whatever check.ini holds (which stays as it is).
 void StartupBattle(bool remembered_test_battle = true);
@@ -13,8 +15,11 @@ void UpdateBattle();
 void StartBattle();
 // The playing steps of one frame in their order, then the pause check.
 void UpdatePlayingFrame();
-// The two copies of the battle background scroll by the design's speed and wrap at its size.
+// The two copies of the current design's battle background scroll by its speed and wrap at its
+// size.
 void ScrollBattleBackground();
+// Where design `design`'s background stands (its start until it first scrolls).
+BackdropScroll BackdropNow(const BattleWorld& world, int design, const SelectionSection& selection);
 
 // For the state dump: the score as its 20 decimal digits, highest first; the live items of the
 // current display layout.

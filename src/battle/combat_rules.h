@@ -10,7 +10,7 @@ inline double BurstDamageFactor() {
     int level = PlayerBattle().burst_level;
     if (level < 0) level = 0;
     if (level >= kBurstLevels) level = kBurstLevels - 1;
-    return ShotTable().damage_factor[level];
+    return kBurstDamageFactors[level];
 }
 
 // What one gauge step is worth at the current burst level: 1.0 outside a burst, 0.7 at level 3.

@@ -92,7 +92,6 @@ struct SelectionSection {
     int wind;             // battle frame at (0, 0)
     int scroll_size;      // the scroll wraps at plus and minus this value
     double scroll_speed;  // pixels per frame, negative scrolls up
-    double scroll_y[kScrollCopies];
     SelectionBlock blocks[kSelectionBlocks];
     int music_image;
     int random_image;

@@ -597,8 +597,6 @@ static void FillSelection(SelectionSection* s) {
     s->wind = LoadGraph(b.wind);
     s->scroll_size = b.scroll_size;
     s->scroll_speed = b.scroll_speed;
-    s->scroll_y[0] = 0;
-    s->scroll_y[1] = -static_cast<double>(b.scroll_size);
     for (int k = 0; k < kSelectionBlocks; k++) {
         const SelectionBlockBuffers& from = b.blocks[k];
         SelectionBlock& to = s->blocks[k];

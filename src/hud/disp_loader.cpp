@@ -131,11 +131,17 @@ static int ClampGaugeCells(int cells) { return std::min(cells, kMaxGaugeCells); 
 
 static void FillLayout(HudLayout* layout) {
     // the strips first, then the single images
-    LoadDivGraph(buffers.burst_gauge, kBurstGaugeCells, kBurstGaugeCells, 1, buffers.burst_gauge_size[0], buffers.burst_gauge_size[1], layout->burst_gauge_cells);
-    LoadDivGraph(buffers.label, kOverlayCells, kOverlayCells, 1, buffers.label_size[0], buffers.label_size[1], layout->overlay_cells);
-    LoadDivGraph(buffers.score, kDigitCells, kDigitCells, 1, buffers.digit_size[0], buffers.digit_size[1], layout->digit_cells);
-    LoadDivGraph(buffers.late, kBonusCells, kBonusCells, 1, buffers.late_size[0], buffers.late_size[1], layout->bonus_cells);
-    LoadDivGraph(buffers.item, kItemCells, kItemCells, 1, buffers.item_size[0], buffers.item_size[1], layout->item_cells);
+    LoadDivGraph(buffers.burst_gauge, kBurstGaugeCells, kBurstGaugeCells, 1,
+                 buffers.burst_gauge_size[0], buffers.burst_gauge_size[1],
+                 layout->burst_gauge_cells);
+    LoadDivGraph(buffers.label, kOverlayCells, kOverlayCells, 1, buffers.label_size[0],
+                 buffers.label_size[1], layout->overlay_cells);
+    LoadDivGraph(buffers.score, kDigitCells, kDigitCells, 1, buffers.digit_size[0],
+                 buffers.digit_size[1], layout->digit_cells);
+    LoadDivGraph(buffers.late, kBonusCells, kBonusCells, 1, buffers.late_size[0],
+                 buffers.late_size[1], layout->bonus_cells);
+    LoadDivGraph(buffers.item, kItemCells, kItemCells, 1, buffers.item_size[0],
+                 buffers.item_size[1], layout->item_cells);
     layout->window = LoadHudImage(buffers.window, buffers.window_pos);
     layout->back = LoadHudImage(buffers.back, buffers.back_pos);
     layout->gauge_image = LoadGraph(buffers.gauge);
@@ -162,14 +168,14 @@ static void FillLayout(HudLayout* layout) {
         layout->overlay_y[b] = buffers.label_y[b];
         layout->overlay_speed[b] = buffers.label_spd[b];
         // the second copy starts one picture further on, ready to scroll in behind the first
-        layout->overlay_offset_x[b][0] = buffers.label_x[b];
-        layout->overlay_offset_y[b][0] = buffers.label_y[b];
+        layout->overlay_start_x[b][0] = buffers.label_x[b];
+        layout->overlay_start_y[b][0] = buffers.label_y[b];
         if (buffers.label_side != 0) {
-            layout->overlay_offset_x[b][1] = buffers.label_size[0];
-            layout->overlay_offset_y[b][1] = buffers.label_y[b];
+            layout->overlay_start_x[b][1] = buffers.label_size[0];
+            layout->overlay_start_y[b][1] = buffers.label_y[b];
         } else {
-            layout->overlay_offset_x[b][1] = buffers.label_x[b];
-            layout->overlay_offset_y[b][1] = buffers.label_size[1];
+            layout->overlay_start_x[b][1] = buffers.label_x[b];
+            layout->overlay_start_y[b][1] = buffers.label_size[1];
         }
     }
     layout->digit_width = buffers.digit_size[0];

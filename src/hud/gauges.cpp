@@ -23,10 +23,9 @@ void UpdateGauges() {
     HudLayout& hud = CurrentHudLayout();
     const EnemyDef& enemy = BattleEnemy();
     // a maximum below 1 cannot come from a loaded enemy; an empty gauge rather than a division by 0
-    const double target =
-        enemy.hp_max >= 1
-            ? static_cast<double>(Boss().state.hp) / enemy.hp_max * hud.gauge_pixel_max
-            : 0.0;
+    const double target = enemy.hp_max >= 1 ? static_cast<double>(Boss().state.hp) / enemy.hp_max *
+                                                  hud.gauge_pixel_max
+                                            : 0.0;
     shown.gauge_target = target;
     if (target <= shown.gauge_shown) {
         shown.gauge_shown = target;
@@ -85,19 +84,20 @@ static void ScrollOffset(double* offset, double speed, double screen, double pic
     }
 }
 
-static void ScrollBurstOverlay(HudLayout& hud, HudInPlay& shown) {
+static void ScrollBurstOverlay(const HudLayout& hud, HudInPlay& shown) {
     if (PlayerBattle().burst_level == 0) {
         shown.overlay_direction = 1;
         shown.overlay_level = 0;
         return;
     }
-    for (int i = 0; i < kOverlayElements; i++) {
+    OverlayScroll* overlay = ScrollingOverlay(&shown, Settings().current_layout, hud);
+    for (int i = 0; overlay != nullptr && i < kOverlayElements; i++) {
         for (int j = 0; j < kOverlayCopies; j++) {
             if (hud.overlay_side == 0) {
-                ScrollOffset(&hud.overlay_offset_y[i][j], hud.overlay_speed[i], kScreenHeight,
+                ScrollOffset(&overlay->y[i][j], hud.overlay_speed[i], kScreenHeight,
                              hud.overlay_height);
             } else {
-                ScrollOffset(&hud.overlay_offset_x[i][j], hud.overlay_speed[i], kScreenWidth,
+                ScrollOffset(&overlay->x[i][j], hud.overlay_speed[i], kScreenWidth,
                              hud.overlay_width);
             }
         }

@@ -72,11 +72,11 @@ static void DrawBurstOverlay(const HudLayout& hud) {
     const int level = PlayerBattle().burst_level;
     if (level < 1 || level > 3) return;
     SetDrawBlendMode(BlendMode::kAlpha, Hud().overlay_level);
+    const OverlayScroll overlay = OverlayNow(Hud(), Settings().current_layout, hud);
     for (int b = 0; b < kOverlayElements; b++) {
         for (int copy = 0; copy < kOverlayCopies; copy++) {
-            DrawGraph(ToPixel(hud.overlay_offset_x[b][copy]),
-                      ToPixel(hud.overlay_offset_y[b][copy]), hud.overlay_cells[3 * b + level - 1],
-                      1);
+            DrawGraph(ToPixel(overlay.x[b][copy]), ToPixel(overlay.y[b][copy]),
+                      hud.overlay_cells[3 * b + level - 1], 1);
         }
     }
 }

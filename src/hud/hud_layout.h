@@ -1,9 +1,10 @@
-// One heads-up display layout: the images and positions its layout file gives (and the burst
-// overlay's scroll, which each layout keeps running); and what the display shows in a battle.
+// One heads-up display layout: the images and positions its layout file gives; and what the
+// display shows in a battle, with the burst overlay's scroll that each layout keeps running.
 #pragma once
 
 #include "core/data_files.h"
 #include "core/strip_cell.h"
+#include "core/table_sizes.h"
 #include "rankings/score.h"
 
 constexpr int kItemSlots = 4096;
@@ -88,19 +89,26 @@ struct HudLayout {
 
     // ---- derived at load ----
     double item_radius;
-    // scroll positions of the burst overlay: [element][copy]; set at load and kept scrolling
-    double overlay_offset_x[kOverlayElements][kOverlayCopies];
-    double overlay_offset_y[kOverlayElements][kOverlayCopies];
-
+    // where the burst overlay's copies start: [element][copy]
+    double overlay_start_x[kOverlayElements][kOverlayCopies];
+    double overlay_start_y[kOverlayElements][kOverlayCopies];
 };
 
 constexpr int kScoreDigitCount = kScoreGroups * kGroupDigits;
 constexpr int kBonusFigureEntries = 6;
 
+// Where the burst overlay's copies of one layout stand: [element][copy]. Each layout keeps its own
+// from battle to battle; until it first scrolls it stands where the layout file puts it.
+struct OverlayScroll {
+    bool started;
+    double x[kOverlayElements][kOverlayCopies];
+    double y[kOverlayElements][kOverlayCopies];
+};
+
 // The digits the HUD shows, refreshed by the item step outside test battles.
 struct HudDigits {
-    int score[kScoreDigitCount];  // digit 4i + j: digit j (0 = units) of score group i
-    bool new_record;              // when the score beats the enemy's top ranking row
+    int score[kScoreDigitCount];     // digit 4i + j: digit j (0 = units) of score group i
+    bool new_record;                 // when the score beats the enemy's top ranking row
     int bonus[kBonusFigureEntries];  // entry 0 the sign, then the bonus level's digits
     int bonus_entries;               // entries in use, 2..6
 };
@@ -120,6 +128,7 @@ struct HudInPlay {
     int item_frame;  // 0..item_count - 1; runs on from battle to battle
     ItemSlot items[kItemSlots];
     HudDigits digits;
+    OverlayScroll overlays[kMaxLayouts];  // by layout index
 };
 // The display of the battle in play: the battle world's (world/battle_world.h), which points
 // Hud() at its own with BindHud.
@@ -128,6 +137,13 @@ void BindHud(HudInPlay& in_play);
 
 // What a battle's display starts from (the item animation runs on).
 void ResetHudForBattle();
+// Where layout `index`'s overlay stands now, started from `layout`'s own start when it has not
+// scrolled yet; an index outside the table gives the layout's start.
+OverlayScroll OverlayNow(const HudInPlay& hud, int index, const HudLayout& layout);
+// The same, to scroll: started from `layout`'s start the first time.
+OverlayScroll* ScrollingOverlay(HudInPlay* hud, int index, const HudLayout& layout);
+// Every layout's overlay back to where its file puts it (the layouts were read again).
+void RestartOverlays(HudInPlay* hud);
 // The item animation's next frame, back to 0 at the end of the layout's loop.
 void AdvanceItemFrame(const HudLayout& layout);
 // The item cell the current frame shows, always 0..4.

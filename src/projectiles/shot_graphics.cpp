@@ -1,4 +1,4 @@
-// The bullet kinds, the burst graphics and the burst damage factors.
+// The bullet kinds and the burst graphics.
 #include "projectiles/shot_graphics.h"
 
 #include "match/battle_status.h"
@@ -17,10 +17,6 @@ ProjectilePool* EnemyBulletPool(int kind) {
 }
 
 void ResetBurstValues() {
-    static const double kDamageFactors[kBurstLevels] = {1.0, 1.3, 1.6, 2.0};
-    for (int level = 0; level < kBurstLevels; level++) {
-        shot_table.damage_factor[level] = kDamageFactors[level];
-    }
     PlayerBattleState& battle = PlayerBattle();
     battle.burst_level = 0;
     battle.bursts_started = 0;

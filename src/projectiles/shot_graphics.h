@@ -23,8 +23,10 @@ struct ShotGraphics {
     int burst_r;  // laser width during a burst
     int burst_bottom[kBurstBottomCells];
     int burst_top[kBurstTopCells];
-    double damage_factor[kBurstLevels];  // by burst level
 };
+
+// What a hit is worth at each burst level.
+constexpr double kBurstDamageFactors[kBurstLevels] = {1.0, 1.3, 1.6, 2.0};
 
 ShotGraphics& ShotTable();
 // The enemy bullet pool of one kind in the battle in play, or nullptr when kind is not 0..14. The
@@ -32,6 +34,6 @@ ShotGraphics& ShotTable();
 ProjectilePool* EnemyBulletPool(int kind);
 void BindBulletPools(ProjectilePool (&pools)[kBulletKinds]);
 
-// Sets the damage factors 1.0, 1.3, 1.6, 2.0 and clears the burst level, bursts started and
-// burst time; done when the burst file is loaded and again at every battle start.
+// Clears the burst level, bursts started and burst time; done when the burst file is loaded and
+// again at every battle start.
 void ResetBurstValues();

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "core/table_sizes.h"
+#include "design/design_data.h"
 #include "effects/effect_pool.h"
 #include "enemies/enemy_def.h"
 #include "fighters/fighter_def.h"
@@ -12,14 +14,22 @@
 #include "match/battle_status.h"
 #include "projectiles/shot_graphics.h"
 
+// Where the battle background's two copies stand for one screen design. Each design keeps its own
+// from battle to battle; until it first scrolls it stands at its start (0, and one scroll size up).
+struct BackdropScroll {
+    bool started;
+    double y[kScrollCopies];
+};
+
 struct BattleWorld {
-    BattleStatus status;                   // Battle()
-    PlayerBattleState player_battle;       // PlayerBattle()
-    FighterInPlay player;                  // Player()
-    EnemyInPlay boss;                      // Boss()
-    ProjectilePool bullets[kBulletKinds];  // EnemyBulletPool(kind)
-    EffectsInPlay effects;                 // EffectPool(id), AnimationCounter(id)
-    HudInPlay hud;                         // Hud(), HudDigitValues()
+    BattleStatus status;                    // Battle()
+    PlayerBattleState player_battle;        // PlayerBattle()
+    FighterInPlay player;                   // Player()
+    EnemyInPlay boss;                       // Boss()
+    ProjectilePool bullets[kBulletKinds];   // EnemyBulletPool(kind)
+    EffectsInPlay effects;                  // EffectPool(id), AnimationCounter(id)
+    HudInPlay hud;                          // Hud(), HudDigitValues()
+    BackdropScroll backdrops[kMaxDesigns];  // by design index
 };
 
 // The world the steps act on. The game makes one at launch; a battle start renews what a battle

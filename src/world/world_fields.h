@@ -8,8 +8,9 @@
 //   Element(name, index, value, use)  item `index` of the list `name`, when a record interleaves
 //                                     several lists (each option's x, y, aim, sweep in turn)
 //   Score(name, score, use)           the 20-digit score
-//   BeginSlots(name) / SlotIndex(i) / EndSlots()   the live slots of a table, each with its index
-//                                     (a free slot holds nothing of the game), their fields between
+//   BeginSlots(name, use) / SlotIndex(i) / EndSlots()   the live slots of a table, each with its
+//                                     index (a free slot holds nothing of the game), their fields
+//                                     between
 //   Carried(name, index, value)       element `index` of a value a battle replay carries in from
 //                                     the battles before (a restart keeps it; see battle_replay.h)
 // The order of the fields is the order the state hash takes them in: recorded replays hold those
@@ -38,6 +39,8 @@ void VisitCarriedList(V& v, const char* name, T (&values)[N]) {
 inline bool IsLive(const PoolSlot& slot) { return slot.live; }
 inline bool IsLive(const ItemSlot& slot) { return slot.live; }
 inline bool IsLive(const EffectSlot& slot) { return slot.active; }
+inline bool IsLive(const OverlayScroll& overlay) { return overlay.started; }
+inline bool IsLive(const BackdropScroll& backdrop) { return backdrop.started; }
 
 template <class V>
 void Visit(PoolSlot& s, V& v) {
@@ -66,9 +69,25 @@ void Visit(EffectSlot& s, V& v) {
     v.Field("scale", s.scale, kHashed);
 }
 
+// Where the overlays and backdrops have scrolled to is only drawn.
+template <class V>
+void Visit(OverlayScroll& o, V& v) {
+    for (int b = 0; b < kOverlayElements; b++) {
+        for (int copy = 0; copy < kOverlayCopies; copy++) {
+            v.Element("x", b * kOverlayCopies + copy, o.x[b][copy], kNotHashed);
+            v.Element("y", b * kOverlayCopies + copy, o.y[b][copy], kNotHashed);
+        }
+    }
+}
+
+template <class V>
+void Visit(BackdropScroll& b, V& v) {
+    VisitList(v, "y", b.y, kNotHashed);
+}
+
 template <class V, class Slot, int N>
-void VisitLiveSlots(V& v, const char* name, Slot (&slots)[N]) {
-    v.BeginSlots(name);
+void VisitLiveSlots(V& v, const char* name, Slot (&slots)[N], FieldUse use = kHashed) {
+    v.BeginSlots(name, use);
     for (int i = 0; i < N; i++) {
         if (!IsLive(slots[i])) continue;
         v.SlotIndex(i);
@@ -248,8 +267,14 @@ void Visit(HudInPlay& d, V& v) {
     v.Field("new_record", d.digits.new_record, kNotHashed);
     VisitList(v, "bonus_digits", d.digits.bonus, kNotHashed);
     v.Field("bonus_entries", d.digits.bonus_entries, kNotHashed);
+    VisitLiveSlots(v, "overlays", d.overlays, kNotHashed);
 
     v.Carried("item_frame", 0, d.item_frame);
+}
+
+template <class V>
+void Visit(BackdropScroll (&backdrops)[kMaxDesigns], V& v) {
+    VisitLiveSlots(v, "backdrops", backdrops, kNotHashed);
 }
 
 template <class V>

@@ -36,7 +36,7 @@ class ChangeOneField {
     void Score(const char* name, ::Score& score, FieldUse use) {
         if (Hit(name, use)) score.group[1] += 7;
     }
-    void BeginSlots(const char*) { in_slots_ = true; }
+    void BeginSlots(const char*, FieldUse) { in_slots_ = true; }
     void SlotIndex(int) {}
     void EndSlots() { in_slots_ = false; }
     template <class T>
@@ -69,6 +69,7 @@ void VisitWorld(BattleWorld& world, ChangeOneField& v) {
     Visit(world.bullets, v);
     Visit(world.hud, v);
     Visit(world.effects, v);
+    Visit(world.backdrops, v);
 }
 
 // A world with one live slot in every table, so the slots' fields are visited too.
@@ -79,6 +80,8 @@ BattleWorld& WorldWithLiveSlots() {
     for (ProjectilePool& pool : world.bullets) pool.slots[9].live = true;
     world.hud.items[2].live = true;
     for (EffectSlots& pool : world.effects.pools) pool.slots[1].active = true;
+    world.hud.overlays[1].started = true;
+    world.backdrops[2].started = true;
     return world;
 }
 
@@ -117,10 +120,9 @@ TEST(StateFields, CarriedValuesGoOutAndBackInUnchanged) {
     world.boss.parts[4].present = true;
     world.effects.animation_counters[1] = 6;
     const std::vector<std::pair<std::string, std::string>> carried = CarriedValuesNow();
-    const std::vector<std::string> names = {"menu_cursor", "music_cursor", "bullet_kills",
-                                            "start_flag",  "item_frame",   "animations",
-                                            "streams",     "sweep",        "side_sign",
-                                            "parts"};
+    const std::vector<std::string> names = {
+        "menu_cursor", "music_cursor", "bullet_kills", "start_flag", "item_frame",
+        "animations",  "streams",      "sweep",        "side_sign",  "parts"};
     ASSERT_EQ(carried.size(), names.size());
     for (size_t i = 0; i < names.size(); i++) EXPECT_EQ(carried[i].first, names[i]);
 

@@ -486,17 +486,37 @@ TEST(BattleFlowScroll, TheTwoCopiesWrapAtTheScrollSize) {
         {3.0, 96.0, 99.0}, {3.0, 97.0, -100.0},  {3.0, -100.0, -97.0},
     };
     ClearDesigns();
+    BattleWorld& world = NewWorld();
     Settings().current_design = 0;
     SelectionSection& selection = CurrentDesign().selection;
     selection.scroll_size = 100;
     for (const Case& c : cases) {
         selection.scroll_speed = c.speed;
-        selection.scroll_y[0] = c.y;
-        selection.scroll_y[1] = c.y;
+        world.backdrops[0] = BackdropScroll{true, {c.y, c.y}};
         ScrollBattleBackground();
-        EXPECT_DOUBLE_EQ(selection.scroll_y[0], c.expected) << c.speed << " from " << c.y;
-        EXPECT_DOUBLE_EQ(selection.scroll_y[1], c.expected);
+        EXPECT_DOUBLE_EQ(world.backdrops[0].y[0], c.expected) << c.speed << " from " << c.y;
+        EXPECT_DOUBLE_EQ(world.backdrops[0].y[1], c.expected);
     }
+    ClearDesigns();
+}
+
+// A design's background starts at 0 and one scroll size up, and runs on in the battle world.
+TEST(BattleFlowScroll, ADesignStartsAtItsOwnStartAndRunsOnInTheWorld) {
+    ClearDesigns();
+    BattleWorld& world = NewWorld();
+    Settings().current_design = 1;
+    SelectionSection& selection = CurrentDesign().selection;
+    selection.scroll_size = 100;
+    selection.scroll_speed = 3.0;
+    const BackdropScroll start = BackdropNow(world, 1, selection);
+    EXPECT_DOUBLE_EQ(start.y[0], 0.0);
+    EXPECT_DOUBLE_EQ(start.y[1], -100.0);
+    ScrollBattleBackground();
+    EXPECT_DOUBLE_EQ(BackdropNow(world, 1, selection).y[0], 3.0);
+    EXPECT_DOUBLE_EQ(BackdropNow(world, 1, selection).y[1], -97.0);
+    EXPECT_DOUBLE_EQ(BackdropNow(world, 0, selection).y[0], 0.0) << "each design its own";
+    EXPECT_DOUBLE_EQ(BackdropNow(world, kMaxDesigns, selection).y[1], -100.0);
+    Settings().current_design = 0;
     ClearDesigns();
 }
 

@@ -101,7 +101,6 @@ TEST_F(DesignLoader, EveryLineOfADesignFileLandsInItsPlace) {
         // selection
         {"scroll size", s.scroll_size, V(24, 0)},
         {"scroll speed", s.scroll_speed, V(25, 0)},
-        {"scroll copies", s.scroll_y[0] * 1e5 - s.scroll_y[1], V(24, 0)},
         {"fighter heading pos", s.blocks[kBlockFighter].heading_pos.y, V(27, 1)},
         {"fighter cursor size", s.blocks[kBlockFighter].cursor_size, V(29, 0)},
         {"fighter row", s.blocks[kBlockFighter].row, V(30, 0)},

@@ -93,10 +93,10 @@ void ExpectBlueLayout(const HudLayout& d) {
         // the larger of 24 and 16, halved
         {"item radius", d.item_radius, 12.0},
         // side 1: the second copy of each element starts one picture width (300) along
-        {"overlay 0 copy 0", d.overlay_offset_x[0][0] * 1000 + d.overlay_offset_y[0][0], 23},
-        {"overlay 0 copy 1", d.overlay_offset_x[0][1] * 1000 + d.overlay_offset_y[0][1], 300023},
-        {"overlay 1 copy 0", d.overlay_offset_x[1][0] * 1000 + d.overlay_offset_y[1][0], 22024},
-        {"overlay 1 copy 1", d.overlay_offset_x[1][1] * 1000 + d.overlay_offset_y[1][1], 300024},
+        {"overlay 0 copy 0", d.overlay_start_x[0][0] * 1000 + d.overlay_start_y[0][0], 23},
+        {"overlay 0 copy 1", d.overlay_start_x[0][1] * 1000 + d.overlay_start_y[0][1], 300023},
+        {"overlay 1 copy 0", d.overlay_start_x[1][0] * 1000 + d.overlay_start_y[1][0], 22024},
+        {"overlay 1 copy 1", d.overlay_start_x[1][1] * 1000 + d.overlay_start_y[1][1], 300024},
     });
 }
 
@@ -121,9 +121,9 @@ TEST(DispLoader, ListedLayoutsFillTheirSlotsAndTheSecondInheritsMissingLines) {
         // a gauge of 100000 cells would stall the drawing
         {"pixel_max held", red.gauge_pixel_max, kMaxGaugeCells},
         // side 0: the second copy starts one picture height (40) down, at the element's x
-        {"overlay 0 copy 0", red.overlay_offset_x[0][0] * 1000 + red.overlay_offset_y[0][0], 50023},
-        {"overlay 0 copy 1", red.overlay_offset_x[0][1] * 1000 + red.overlay_offset_y[0][1], 50040},
-        {"overlay 1 copy 1", red.overlay_offset_x[1][1] * 1000 + red.overlay_offset_y[1][1], 60040},
+        {"overlay 0 copy 0", red.overlay_start_x[0][0] * 1000 + red.overlay_start_y[0][0], 50023},
+        {"overlay 0 copy 1", red.overlay_start_x[0][1] * 1000 + red.overlay_start_y[0][1], 50040},
+        {"overlay 1 copy 1", red.overlay_start_x[1][1] * 1000 + red.overlay_start_y[1][1], 60040},
     });
 }
 
@@ -275,7 +275,6 @@ TEST(DispLayout, ItemFrameWrapsEvenForAnEmptyLayout) {
 }
 
 TEST(DispLayout, BattleStartResetEmptiesItemsAndKeepsOverlayOffsets) {
-    HudLayout& layout = Layout(7);
     Hud().gauge_target = 40.0;
     Hud().gauge_shown = 35.0;
     Hud().gauge_fade = 200;
@@ -285,7 +284,8 @@ TEST(DispLayout, BattleStartResetEmptiesItemsAndKeepsOverlayOffsets) {
     Hud().overlay_level = 16;
     Hud().overlay_direction = -1;
     Hud().full_gauge_frames = 12;
-    layout.overlay_offset_x[1][1] = 123.5;
+    Hud().overlays[7].started = true;
+    Hud().overlays[7].x[1][1] = 123.5;
     Hud().items[0] = ItemSlot{200.0, 300.0, -6.0, 1};
     Hud().items[kItemSlots - 1] = ItemSlot{201.0, 301.0, 8.0, 1};
 
@@ -300,7 +300,7 @@ TEST(DispLayout, BattleStartResetEmptiesItemsAndKeepsOverlayOffsets) {
         {"overlay level", Hud().overlay_level, 255},
         {"overlay direction", Hud().overlay_direction, 1},
         {"full gauge frames", Hud().full_gauge_frames, 0},
-        {"overlay offset kept", layout.overlay_offset_x[1][1], 123.5},
+        {"overlay offset kept", Hud().overlays[7].x[1][1], 123.5},
     });
     for (int i : {0, kItemSlots - 1}) {
         const ItemSlot& item = Hud().items[i];

@@ -100,11 +100,31 @@ TEST_F(GaugesTest, OverlayRestsWithoutBurst) {
     Hud().overlay_level = 200;
     Hud().overlay_direction = -1;
     layout->overlay_speed[0] = 3.0;
-    layout->overlay_offset_y[0][0] = 10.0;
+    layout->overlay_start_y[0][0] = 10.0;
     UpdateHudValues();
     EXPECT_EQ(Hud().overlay_level, 0);
     EXPECT_EQ(Hud().overlay_direction, 1);
-    EXPECT_DOUBLE_EQ(layout->overlay_offset_y[0][0], 10.0);
+    EXPECT_FALSE(Hud().overlays[0].started);
+    EXPECT_DOUBLE_EQ(OverlayNow(Hud(), 0, *layout).y[0][0], 10.0);
+}
+
+// Each layout's overlay starts where its file puts it and then runs on in the battle world, from
+// battle to battle, while the layout itself stays as read.
+TEST_F(GaugesTest, AnOverlayStartsFromItsLayoutAndRunsOnInTheWorld) {
+    PlayerBattle().burst_level = 1;
+    layout->overlay_side = 0;
+    layout->overlay_height = 100;
+    layout->overlay_speed[0] = 4.0;
+    layout->overlay_start_y[0][0] = 10.0;
+    UpdateHudValues();
+    UpdateHudValues();
+    EXPECT_DOUBLE_EQ(OverlayNow(Hud(), 0, *layout).y[0][0], 18.0);
+    EXPECT_DOUBLE_EQ(layout->overlay_start_y[0][0], 10.0);
+    ResetHudForBattle();
+    EXPECT_DOUBLE_EQ(OverlayNow(Hud(), 0, *layout).y[0][0], 18.0) << "a battle start keeps it";
+    RestartOverlays(&Hud());
+    EXPECT_DOUBLE_EQ(OverlayNow(Hud(), 0, *layout).y[0][0], 10.0) << "the layouts read again";
+    EXPECT_DOUBLE_EQ(OverlayNow(Hud(), kMaxLayouts, *layout).y[0][0], 10.0);
 }
 
 TEST_F(GaugesTest, OverlayScrollsVerticallyAndWraps) {
@@ -113,15 +133,16 @@ TEST_F(GaugesTest, OverlayScrollsVerticallyAndWraps) {
     layout->overlay_height = 100;
     layout->overlay_speed[0] = 4.0;
     layout->overlay_speed[1] = -4.0;
-    layout->overlay_offset_y[0][0] = 10.0;
-    layout->overlay_offset_y[0][1] = 478.0;   // reaches 482: back by 580
-    layout->overlay_offset_y[1][0] = -98.0;   // reaches -102: forward by 580
-    layout->overlay_offset_x[0][0] = 50.0;
+    layout->overlay_start_y[0][0] = 10.0;
+    layout->overlay_start_y[0][1] = 478.0;  // reaches 482: back by 580
+    layout->overlay_start_y[1][0] = -98.0;  // reaches -102: forward by 580
+    layout->overlay_start_x[0][0] = 50.0;
     UpdateHudValues();
-    EXPECT_DOUBLE_EQ(layout->overlay_offset_y[0][0], 14.0);
-    EXPECT_DOUBLE_EQ(layout->overlay_offset_y[0][1], -98.0);
-    EXPECT_DOUBLE_EQ(layout->overlay_offset_y[1][0], 478.0);
-    EXPECT_DOUBLE_EQ(layout->overlay_offset_x[0][0], 50.0);
+    const OverlayScroll& overlay = Hud().overlays[0];
+    EXPECT_DOUBLE_EQ(overlay.y[0][0], 14.0);
+    EXPECT_DOUBLE_EQ(overlay.y[0][1], -98.0);
+    EXPECT_DOUBLE_EQ(overlay.y[1][0], 478.0);
+    EXPECT_DOUBLE_EQ(overlay.x[0][0], 50.0);
 }
 
 TEST_F(GaugesTest, OverlayScrollsHorizontallyAndWraps) {
@@ -129,11 +150,11 @@ TEST_F(GaugesTest, OverlayScrollsHorizontallyAndWraps) {
     layout->overlay_side = 1;
     layout->overlay_width = 200;
     layout->overlay_speed[0] = 5.0;
-    layout->overlay_offset_x[0][0] = 636.0;
-    layout->overlay_offset_y[0][0] = 7.0;
+    layout->overlay_start_x[0][0] = 636.0;
+    layout->overlay_start_y[0][0] = 7.0;
     UpdateHudValues();
-    EXPECT_DOUBLE_EQ(layout->overlay_offset_x[0][0], 641.0 - 840.0);
-    EXPECT_DOUBLE_EQ(layout->overlay_offset_y[0][0], 7.0);
+    EXPECT_DOUBLE_EQ(Hud().overlays[0].x[0][0], 641.0 - 840.0);
+    EXPECT_DOUBLE_EQ(Hud().overlays[0].y[0][0], 7.0);
 }
 
 TEST_F(GaugesTest, OverlayLevelBouncesBetweenZeroAndFull) {

@@ -104,7 +104,7 @@ TEST(ShotLoader, OnlyTheBurstLineLoadsTheBurstGraphicsAndNoKinds) {
     for (int cell : shots.burst_top) EXPECT_EQ(cell, -1);
     const double factors[kBurstLevels] = {1.0, 1.3, 1.6, 2.0};
     for (int level = 0; level < kBurstLevels; level++) {
-        EXPECT_DOUBLE_EQ(shots.damage_factor[level], factors[level]);
+        EXPECT_DOUBLE_EQ(kBurstDamageFactors[level], factors[level]);
     }
     EXPECT_EQ(PlayerBattle().burst_level, 0);
     EXPECT_EQ(PlayerBattle().bursts_started, 0);
