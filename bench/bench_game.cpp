@@ -11,8 +11,8 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -37,12 +37,11 @@
 #include "fighters/jiki_loader.h"
 #include "hud/disp_loader.h"
 #include "maker/sample_loader.h"
-#include "match/battle_status.h"
 #include "platform/platform.h"
-#include "world/battle_world.h"
 #include "projectiles/shot_graphics.h"
 #include "projectiles/shot_loader.h"
 #include "projectiles/shot_pool.h"
+#include "world/battle_world.h"
 
 namespace fs = std::filesystem;
 
@@ -159,17 +158,10 @@ Finished RunTelum(const std::vector<std::string>& args) {
 
 // ---- the full pools -----------------------------------------------------------------------------
 
-// Everything a playing frame writes that the next iteration must find as it was.
+// Everything a playing frame writes that the next iteration must find as it was: the battle world
+// (a battle writes no definition).
 struct FullPoolSnapshot {
     BattleWorld world;
-    // definitions that hold a value a frame moves on (the burst overlay's scroll, the selection
-    // background's), and those a bench sets up
-    FighterDef fighter;
-    ShotGraphics shot_table;
-    HudLayout layout;
-    EnemyDef enemy;
-    PatternDef danmaku[kMaxDanmaku];
-    SelectionSection selection;
 };
 
 static std::unique_ptr<FullPoolSnapshot> snapshot;
@@ -272,28 +264,11 @@ static void SetNotes(ProjectilePool* pool, DirectionNotes notes) {
     }
 }
 
-static void Take(FullPoolSnapshot* s) {
-    const BattleStatus& battle = Battle();
-    s->world = World();
-    s->fighter = *FighterSlot(battle.chosen_fighter);
-    s->shot_table = ShotTable();
-    s->layout = Layout(Settings().current_layout);
-    s->enemy = GetEnemy(battle.chosen_enemy);
-    for (int e = 0; e < kMaxDanmaku; e++) s->danmaku[e] = GetDanmaku(battle.chosen_enemy, e);
-    s->selection = CurrentDesign().selection;
-}
+static void Take(FullPoolSnapshot* s) { s->world = World(); }
 
 void RestoreFullPools() {
     const FullPoolSnapshot& s = *snapshot;
     World() = s.world;
-    const int fighter = s.world.status.chosen_fighter;
-    const int enemy = s.world.status.chosen_enemy;
-    *FighterSlot(fighter) = s.fighter;
-    ShotTable() = s.shot_table;
-    Layout(Settings().current_layout) = s.layout;
-    GetEnemy(enemy) = s.enemy;
-    for (int e = 0; e < kMaxDanmaku; e++) GetDanmaku(enemy, e) = s.danmaku[e];
-    CurrentDesign().selection = s.selection;
     ResetCombatForBattle();
     SRand(7);
     HoldShot();

@@ -28,10 +28,10 @@
 #include "fighters/jiki_loader.h"
 #include "hud/disp_loader.h"
 #include "hud/hud_layout.h"
-#include "match/battle_status.h"
 #include "platform/platform.h"
 #include "rankings/rank_replays.h"
 #include "rankings/ranking.h"
+#include "world/battle_world.h"
 #include "world/world_fields.h"
 
 namespace {

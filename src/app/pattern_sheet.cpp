@@ -24,7 +24,6 @@
 #include "fighters/fighter_control.h"
 #include "fighters/jiki_loader.h"
 #include "hud/disp_loader.h"
-#include "match/battle_status.h"
 #include "platform/platform.h"
 #include "world/battle_world.h"
 

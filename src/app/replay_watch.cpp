@@ -18,11 +18,11 @@
 #include "core/scene.h"
 #include "core/settings.h"
 #include "design/menu_mechanics.h"
-#include "match/battle_status.h"
 #include "platform/platform.h"
 #include "rankings/rank_replays.h"
 #include "rankings/ranking.h"
 #include "screens/score_viewer.h"
+#include "world/battle_world.h"
 
 namespace {
 
@@ -125,16 +125,16 @@ void DrawMenu(bool stopped) {
     const int half = std::min(kScreenWidth / 2 - 4, widest / 2 + 28);
     const int bottom = stopped ? kTop + 3 * kLine + 4 : kTop + 2 * kLine + 4;
     SetDrawBlendMode(BlendMode::kAlpha, 220);
-    DrawBox(kScreenWidth / 2 - half, kTop - 18, kScreenWidth / 2 + half, bottom,
-            GetColor(0, 0, 0), 1);
+    DrawBox(kScreenWidth / 2 - half, kTop - 18, kScreenWidth / 2 + half, bottom, GetColor(0, 0, 0),
+            1);
     SetDrawBlendMode(BlendMode::kOpaque, 255);
     DrawBox(kScreenWidth / 2 - half, kTop - 18, kScreenWidth / 2 + half, bottom, dim, 0);
     // the item the keys act on is framed
     const auto item = [lit, dim](const char* text, int y, bool chosen) {
         if (chosen) {
             const int width = TextWidth(text);
-            DrawBox((kScreenWidth - width) / 2 - 12, y - 4, (kScreenWidth + width) / 2 + 12,
-                    y + 20, lit, 0);
+            DrawBox((kScreenWidth - width) / 2 - 12, y - 4, (kScreenWidth + width) / 2 + 12, y + 20,
+                    lit, 0);
         }
         DrawCentred(text, y, chosen ? lit : dim);
     };
@@ -288,8 +288,7 @@ void WatchAfterPass(int pass) {
            watch.checks[watch.next_check].pass < relative) {
         watch.next_check++;
     }
-    if (watch.next_check < watch.checks.size() &&
-        watch.checks[watch.next_check].pass == relative) {
+    if (watch.next_check < watch.checks.size() && watch.checks[watch.next_check].pass == relative) {
         const bool same = GameStateHash(watch.first_pass) == watch.checks[watch.next_check].text;
         watch.next_check++;
         if (!same) {

@@ -27,7 +27,6 @@
 #include "fighters/jiki_loader.h"
 #include "hud/disp_loader.h"
 #include "maker/maker_state.h"
-#include "match/battle_status.h"
 #include "platform/platform.h"
 #include "projectiles/shot_graphics.h"
 #include "rankings/ranking.h"
@@ -36,6 +35,7 @@
 #include "screens/option_screen.h"
 #include "screens/score_viewer.h"
 #include "screens/title_screen.h"
+#include "world/battle_world.h"
 #include "world/world_fields.h"
 
 using Json = nlohmann::ordered_json;

@@ -23,9 +23,9 @@
 #include "fighters/jiki_loader.h"
 #include "hud/disp_loader.h"
 #include "hud/hud_layout.h"
-#include "match/battle_status.h"
 #include "platform/platform.h"
 #include "projectiles/shot_loader.h"
+#include "world/battle_world.h"
 
 namespace {
 

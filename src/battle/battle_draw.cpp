@@ -13,8 +13,8 @@
 #include "fighters/fighter_draw.h"
 #include "hud/disp_loader.h"
 #include "hud/hud_draw.h"
-#include "match/battle_status.h"
 #include "platform/platform.h"
+#include "world/battle_world.h"
 
 static constexpr int kBackdropX = 160;
 static constexpr int kPartLayers = 31;  // orders 30 (back) to 0 (front)

@@ -25,8 +25,8 @@
 #include "hud/disp_loader.h"
 #include "hud/gauges.h"
 #include "hud/items.h"
-#include "match/battle_status.h"
 #include "platform/platform.h"
+#include "world/battle_world.h"
 
 static constexpr double kTestStartX = 320.0;
 static constexpr double kTestStartY = 400.0;

@@ -7,9 +7,9 @@
 #include "core/notice.h"
 #include "core/scene.h"
 #include "design/design_loader.h"
-#include "match/battle_status.h"
 #include "platform/platform.h"
 #include "rankings/ranking.h"
+#include "world/battle_world.h"
 
 // The highlight levels follow the current-item flags as they were last set.
 static void StepMenuHighlights(PauseSection* pause) {

@@ -5,8 +5,8 @@
 #include "design/design_loader.h"
 #include "enemies/enemy_behaviour.h"
 #include "fighters/fighter_control.h"
-#include "match/battle_status.h"
 #include "platform/platform.h"
+#include "world/battle_world.h"
 
 int MoveGridCursor(int position, ButtonId direction, int row, int line, int last, int up_base) {
     if (last < 0) return 0;

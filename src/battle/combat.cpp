@@ -14,10 +14,10 @@
 #include "enemies/enemy_behaviour.h"
 #include "fighters/fighter_control.h"
 #include "fighters/fighter_def.h"
-#include "match/battle_status.h"
 #include "match/scoring.h"
 #include "platform/platform.h"
 #include "projectiles/shot_pool.h"
+#include "world/battle_world.h"
 
 constexpr int kShotHitsPerGaugeStep = 16;
 constexpr int kBombDamageTimes = 30;

@@ -14,11 +14,11 @@
 #include "fighters/fighter_control.h"
 #include "fighters/fighter_def.h"
 #include "hud/items.h"
-#include "match/battle_status.h"
 #include "match/scoring.h"
 #include "platform/platform.h"
 #include "projectiles/shot_graphics.h"
 #include "projectiles/shot_pool.h"
+#include "world/battle_world.h"
 
 constexpr int kAutoBombInvulnerability = 130;
 constexpr int kAutoBombTime = 30;
@@ -273,8 +273,7 @@ void LaserAttacks(const PoolContact& pool, PoolSlot* bullet) {
     if (bullet->live && InBeam(pool, bullet->x, bullet->y)) {
         HurtBullet(pool, bullet, pool.beam_strength, 0.01);
     }
-    if (bullet->live &&
-        WithinOrAt(fighter.x - bullet->x, fighter.y - bullet->y, pool.root_reach)) {
+    if (bullet->live && WithinOrAt(fighter.x - bullet->x, fighter.y - bullet->y, pool.root_reach)) {
         HurtBullet(pool, bullet, pool.root_strength, 0.1);
     }
 }

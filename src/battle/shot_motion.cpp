@@ -7,9 +7,9 @@
 #include "fighters/fighter_control.h"
 #include "fighters/fighter_def.h"
 #include "hud/items.h"
-#include "match/battle_status.h"
 #include "projectiles/shot_graphics.h"
 #include "projectiles/shot_pool.h"
+#include "world/battle_world.h"
 
 constexpr int kLaserTop = -10;
 constexpr int kLaserBottom = 480;

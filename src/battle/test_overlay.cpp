@@ -16,9 +16,9 @@
 #include "core/scene.h"
 #include "enemies/enemy_behaviour.h"
 #include "fighters/fighter_control.h"
-#include "match/battle_status.h"
 #include "platform/platform.h"
 #include "projectiles/shot_graphics.h"
+#include "world/battle_world.h"
 
 static constexpr int kLeftColumn = 0;
 static constexpr int kRightColumn = 320;

@@ -3,7 +3,6 @@
 
 static EffectStrip effect_strips[kEffectPoolCount];
 static AnimationStrip animation_strips[kPlusAnimationCount];
-static EffectsInPlay* in_play;  // the battle world's; see BindEffects
 
 static int PoolId(int id) { return id >= 0 && id < kEffectPoolCount ? id : kDeadEffect; }
 static int AnimationId(int id) {
@@ -13,9 +12,6 @@ static int AnimationId(int id) {
 EffectStrip& EffectLook(int id) { return effect_strips[PoolId(id)]; }
 AnimationStrip& PlusAnimation(int id) { return animation_strips[AnimationId(id)]; }
 
-void BindEffects(EffectsInPlay& effects) { in_play = &effects; }
-EffectSlots& EffectPool(int id) { return in_play->pools[PoolId(id)]; }
-
 int ShotEffectPoolId(int bullet_pool) {
     int spark_pool = bullet_pool % kShotEffectPools;
     if (spark_pool < 0) spark_pool += kShotEffectPools;
@@ -24,8 +20,6 @@ int ShotEffectPoolId(int bullet_pool) {
 
 EffectSlots& ShotEffectPool(int bullet_pool) { return EffectPool(ShotEffectPoolId(bullet_pool)); }
 
-int& AnimationCounter(int id) { return in_play->animation_counters[AnimationId(id)]; }
-
 // During a spawn run: per pool, every slot below this index is taken.
 static bool spawn_run;
 static int taken_below[kEffectPoolCount];
@@ -33,7 +27,7 @@ static int taken_below[kEffectPoolCount];
 // The index of a pool of the world in play, or -1 for a pool elsewhere (a test's own).
 static int PoolIndex(const EffectSlots* pool) {
     for (int id = 0; id < kEffectPoolCount; id++) {
-        if (pool == &in_play->pools[id]) return id;
+        if (pool == &World().effects.pools[id]) return id;
     }
     return -1;
 }
@@ -84,12 +78,12 @@ void ClearEffects(EffectSlots* pool) {
 }
 
 void ClearAllEffects() {
-    for (EffectSlots& pool : in_play->pools) ClearEffects(&pool);
+    for (EffectSlots& pool : World().effects.pools) ClearEffects(&pool);
 }
 
 int LiveEffectCount() {
     int live = 0;
-    for (const EffectSlots& pool : in_play->pools) {
+    for (const EffectSlots& pool : World().effects.pools) {
         for (const EffectSlot& slot : pool.slots) {
             if (slot.active) live++;
         }

@@ -12,10 +12,10 @@
 #include "enemies/enemy_firing.h"
 #include "enemies/enemy_movement.h"
 #include "fighters/fighter_def.h"
-#include "match/battle_status.h"
 #include "platform/platform.h"
 #include "projectiles/shot_graphics.h"
 #include "rankings/score.h"
+#include "world/battle_world.h"
 
 EnemyDef& BattleEnemy() { return GetEnemy(Battle().chosen_enemy); }
 

@@ -6,10 +6,6 @@
 static EnemyDef enemy_table[kMaxEnemies];
 // handed out for an index outside the table; blanked on every such request
 static EnemyDef outside_record;
-static EnemyInPlay* boss;  // the battle world's; see BindBoss
-
-EnemyInPlay& Boss() { return *boss; }
-void BindBoss(EnemyInPlay& in_play) { boss = &in_play; }
 
 static void ClearEnemy(EnemyDef* enemy) {
     std::memset(enemy, 0, sizeof *enemy);
@@ -18,7 +14,7 @@ static void ClearEnemy(EnemyDef* enemy) {
 
 void ClearEnemies() {
     for (EnemyDef& enemy : enemy_table) ClearEnemy(&enemy);
-    if (boss != nullptr) *boss = EnemyInPlay{};
+    if (BattleWorld* world = WorldIfMade()) world->boss = EnemyInPlay{};
 }
 
 EnemyDef& GetEnemy(int index) {

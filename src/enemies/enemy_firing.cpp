@@ -8,8 +8,8 @@
 #include "core/game_math.h"
 #include "core/int_part.h"
 #include "fighters/fighter_def.h"
-#include "match/battle_status.h"
 #include "projectiles/cancel_bullets.h"
+#include "world/battle_world.h"
 
 static bool IsEnabled(const PatternDef& entry) { return entry.no != -1; }
 

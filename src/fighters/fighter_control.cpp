@@ -11,9 +11,9 @@
 #include "effects/effect_pool.h"
 #include "fighters/burst.h"
 #include "fighters/fighter_options.h"
-#include "match/battle_status.h"
 #include "projectiles/shot_graphics.h"
 #include "projectiles/shot_pool.h"
+#include "world/battle_world.h"
 
 constexpr double kSpawnX = 320.0;
 constexpr double kSpawnY = 400.0;

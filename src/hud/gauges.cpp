@@ -6,9 +6,9 @@
 #include "fighters/fighter_def.h"
 #include "hud/disp_loader.h"
 #include "hud/hud_draw.h"
-#include "match/battle_status.h"
 #include "match/scoring.h"
 #include "rankings/ranking.h"
+#include "world/battle_world.h"
 
 static constexpr int kLevelTop = 255;
 static constexpr double kScreenWidth = 640.0;

@@ -5,9 +5,9 @@
 #include "design/menu_mechanics.h"
 #include "fighters/fighter_def.h"
 #include "hud/disp_loader.h"
-#include "match/battle_status.h"
 #include "platform/platform.h"
 #include "rankings/ranking.h"
+#include "world/battle_world.h"
 
 static constexpr int kStockIconStep = 18;
 static constexpr int kStockIconCell = 2;  // the level body cell

@@ -1,12 +1,8 @@
 // The display layout's run-time helpers: the battle-start reset and the item animation step.
 #include "hud/hud_layout.h"
 
-static HudInPlay* hud;  // the battle world's; see BindHud
-
-HudInPlay& Hud() { return *hud; }
-void BindHud(HudInPlay& in_play) { hud = &in_play; }
-
 void ResetHudForBattle() {
+    HudInPlay* hud = &Hud();
     hud->gauge_target = 0.0;
     hud->gauge_shown = 0.0;
     hud->gauge_fade = 0;
@@ -50,6 +46,7 @@ void RestartOverlays(HudInPlay* in_play) {
 }
 
 void AdvanceItemFrame(const HudLayout& layout) {
+    HudInPlay* hud = &Hud();
     hud->item_frame++;
     // an empty layout has a count of 0, which would never be reached
     if (hud->item_frame >= SafeStripPeriod(layout.item_count)) hud->item_frame = 0;

@@ -6,13 +6,11 @@
 #include "core/strip_cell.h"
 #include "core/table_sizes.h"
 #include "rankings/score.h"
+#include "world/battle_world.h"
 
-constexpr int kItemSlots = 4096;
 constexpr int kBombSlots = 6;
 constexpr int kBurstGaugeCells = 5;
 constexpr int kOverlayCells = 6;
-constexpr int kOverlayElements = 2;
-constexpr int kOverlayCopies = 2;
 constexpr int kDigitCells = 10;
 constexpr int kBonusCells = 11;  // digits 0-9, then the sign drawn in front of the number
 constexpr int kItemCells = kStripCells;
@@ -35,14 +33,6 @@ struct CellRow {
     int x;
     int y;
     int side;
-};
-
-// One item: (0, 0) and live 0 while the slot is free.
-struct ItemSlot {
-    double x;
-    double y;
-    double speed;
-    bool live;
 };
 
 struct HudLayout {
@@ -93,47 +83,6 @@ struct HudLayout {
     double overlay_start_x[kOverlayElements][kOverlayCopies];
     double overlay_start_y[kOverlayElements][kOverlayCopies];
 };
-
-constexpr int kScoreDigitCount = kScoreGroups * kGroupDigits;
-constexpr int kBonusFigureEntries = 6;
-
-// Where the burst overlay's copies of one layout stand: [element][copy]. Each layout keeps its own
-// from battle to battle; until it first scrolls it stands where the layout file puts it.
-struct OverlayScroll {
-    bool started;
-    double x[kOverlayElements][kOverlayCopies];
-    double y[kOverlayElements][kOverlayCopies];
-};
-
-// The digits the HUD shows, refreshed by the item step outside test battles.
-struct HudDigits {
-    int score[kScoreDigitCount];     // digit 4i + j: digit j (0 = units) of score group i
-    bool new_record;                 // when the score beats the enemy's top ranking row
-    int bonus[kBonusFigureEntries];  // entry 0 the sign, then the bonus level's digits
-    int bonus_entries;               // entries in use, 2..6
-};
-
-// What the battle's heads-up display shows as the fight goes, whichever layout draws it, and the
-// items in play.
-struct HudInPlay {
-    double gauge_target;  // enemy gauge cells to show
-    double gauge_shown;
-    int gauge_fade;  // 0..255
-    int blink_counter;
-    int blink_direction;
-    int blink_level;
-    int overlay_level;
-    int overlay_direction;
-    int full_gauge_frames;
-    int item_frame;  // 0..item_count - 1; runs on from battle to battle
-    ItemSlot items[kItemSlots];
-    HudDigits digits;
-    OverlayScroll overlays[kMaxLayouts];  // by layout index
-};
-// The display of the battle in play: the battle world's (world/battle_world.h), which points
-// Hud() at its own with BindHud.
-HudInPlay& Hud();
-void BindHud(HudInPlay& in_play);
 
 // What a battle's display starts from (the item animation runs on).
 void ResetHudForBattle();

@@ -10,8 +10,8 @@
 #include "fighters/fighter_control.h"
 #include "hud/disp_loader.h"
 #include "hud/gauges.h"
-#include "match/battle_status.h"
 #include "projectiles/shot_pool.h"
+#include "world/battle_world.h"
 
 static constexpr double kFallDirection = -kAngleUp;
 static constexpr int kHitValueCeiling = 2000000000;

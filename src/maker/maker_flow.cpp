@@ -19,8 +19,8 @@
 #include "maker/maker_screen.h"
 #include "maker/maker_state.h"
 #include "maker/maker_texts.h"
-#include "match/battle_status.h"
 #include "platform/platform.h"
+#include "world/battle_world.h"
 
 constexpr int kNameEntryMaxBytes = 255;
 constexpr int kOffsetLimit = 40;

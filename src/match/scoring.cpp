@@ -1,8 +1,8 @@
 // Scoring: chain raises, score additions with carries, chain breaks.
 #include "match/scoring.h"
 
-#include "match/battle_status.h"
 #include "rankings/score.h"
+#include "world/battle_world.h"
 
 static void LevelUp(BattleStatus& b, int hit_value_step) {
     if (b.bonus_level < kMaxBonusLevel) b.bonus_level++;

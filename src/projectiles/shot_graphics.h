@@ -3,8 +3,8 @@
 #pragma once
 
 #include "projectiles/shot_pool.h"
+#include "world/battle_world.h"
 
-constexpr int kBulletKinds = 15;
 constexpr int kBurstLevels = 4;  // 0 no burst .. 3
 constexpr int kBurstBottomCells = 2;
 constexpr int kBurstTopCells = 4;
@@ -29,10 +29,6 @@ struct ShotGraphics {
 constexpr double kBurstDamageFactors[kBurstLevels] = {1.0, 1.3, 1.6, 2.0};
 
 ShotGraphics& ShotTable();
-// The enemy bullet pool of one kind in the battle in play, or nullptr when kind is not 0..14. The
-// pools are the battle world's (world/battle_world.h), which points these at its own.
-ProjectilePool* EnemyBulletPool(int kind);
-void BindBulletPools(ProjectilePool (&pools)[kBulletKinds]);
 
 // Clears the burst level, bursts started and burst time; done when the burst file is loaded and
 // again at every battle start.

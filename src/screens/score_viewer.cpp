@@ -10,10 +10,10 @@
 #include "core/scene.h"
 #include "design/design_loader.h"
 #include "design/menu_mechanics.h"
-#include "match/battle_status.h"
 #include "platform/platform.h"
 #include "rankings/rank_replays.h"
 #include "rankings/ranking.h"
+#include "world/battle_world.h"
 
 static ScoreViewerState viewer;
 
@@ -71,8 +71,8 @@ void UpdateScoreViewer() {
         const int last = Battle().enemy_count - 1;
         const ButtonId direction = RepeatedMenuDirection();
         if (direction != kButtonCount) {
-            viewer.cursor = MoveGridCursor(viewer.cursor, direction, block.row, block.line, last,
-                                           last);
+            viewer.cursor =
+                MoveGridCursor(viewer.cursor, direction, block.row, block.line, last, last);
             PlaySe(kSeSelect);
         }
     }
@@ -128,8 +128,8 @@ static void DrawReplayMark(const ScoreSection& score, int r) {
     if (r != viewer.row) {
         constexpr int kDot = 3;
         const int centre = left + kMark / 2;
-        DrawBox(centre - kDot, middle - kDot, centre + kDot, middle + kDot,
-                GetColor(150, 150, 150), 1);
+        DrawBox(centre - kDot, middle - kDot, centre + kDot, middle + kDot, GetColor(150, 150, 150),
+                1);
         return;
     }
     const unsigned int white = GetColor(255, 255, 255);

@@ -19,13 +19,13 @@ const std::vector<std::string> kLayers = {
     "core",         // data-file reading, file I/O, settings, input counters, texts, scene ids
     "rankings",     // scores and the per-enemy ranking tables
     "design",       // the menu designs, their glides and levels, sound effects
-    "match",        // the battle's shared values: who fights, phase, score, lives, bombs, burst
+    "world",        // the records of the battle in play, as one value
+    "match",        // the scoring rules
     "effects",      // pooled explosions and sparks, the looping animations
     "projectiles",  // shot and bullet pools, bullet kinds, burst graphics, cancelling bullets
     "fighters",     // fighter definitions, control, options, bursts, drawing
     "enemies",      // enemy definitions, bullet patterns, movement, firing, breaking
     "hud",          // display layouts, gauges, the heads-up display, items
-    "world",        // the battle in play as one value
     "battle",       // the battle's flow, combat, motion, menus, selection, music, check.ini
     "screens",      // title, help, option screen, score viewer
     "maker",        // the fighter maker

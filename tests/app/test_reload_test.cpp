@@ -19,10 +19,10 @@
 #include "enemies/enemy_behaviour.h"
 #include "hud/disp_loader.h"
 #include "integration/default_game.h"
-#include "match/battle_status.h"
 #include "platform/headless_platform.h"
 #include "projectiles/shot_graphics.h"
 #include "test_util.h"
+#include "world/battle_world.h"
 
 namespace {
 
@@ -119,8 +119,7 @@ TEST_F(TestReload, AFileThatCannotBeReadKeepsTheOldData) {
     PressReload();
     ASSERT_FALSE(TestReport().empty());
     const std::string expected = "NOT RELOADED (F5): data/danmaku/alternate.txt cannot be read";
-    EXPECT_EQ(TestReport()[0].rfind(expected, 0), 0u)
-        << TestReport()[0];
+    EXPECT_EQ(TestReport()[0].rfind(expected, 0), 0u) << TestReport()[0];
     EXPECT_LE(Boss().state.hp, hp) << "the battle went on";
     Frames(100);
     EXPECT_EQ(BulletSpeeds(), (std::set<long>{30}));
@@ -188,19 +187,18 @@ TEST(TestReloadHeadless, F6LandsOnTheSamePassAndPlaysOnAsBefore) {
     test::WriteFile(game / "f6.txt", moves + "300 press F6\n");
     for (const char* name : {"plain", "f6"}) {
         const std::string n(name);
-        const test::RunResult run = test::RunTelum(
-            {"--game-dir", game.path().string(), "--headless", "--no-draw", "--seed", "7",
-             "--input", game / (n + ".txt"), "--frames", "420", "--dump-at",
-             "300:" + (game / (n + "-300.json")), "--dump-at",
-             "419:" + (game / (n + "-419.json"))});
+        const test::RunResult run =
+            test::RunTelum({"--game-dir", game.path().string(), "--headless", "--no-draw", "--seed",
+                            "7", "--input", game / (n + ".txt"), "--frames", "420", "--dump-at",
+                            "300:" + (game / (n + "-300.json")), "--dump-at",
+                            "419:" + (game / (n + "-419.json"))});
         ASSERT_EQ(run.status, 0) << run.output;
     }
     for (const char* pass : {"-300.json", "-419.json"}) {
         auto plain = nlohmann::json::parse(test::ReadFile(game / (std::string("plain") + pass)));
         auto f6 = nlohmann::json::parse(test::ReadFile(game / (std::string("f6") + pass)));
         ASSERT_FALSE(f6["test_report"].empty()) << pass;
-        EXPECT_EQ(f6["test_report"][0],
-                  "RELOADED AND REPLAYED 300 FRAMES (F6): the data is clean");
+        EXPECT_EQ(f6["test_report"][0], "RELOADED AND REPLAYED 300 FRAMES (F6): the data is clean");
         plain.erase("test_report");
         f6.erase("test_report");
         EXPECT_EQ(plain, f6) << pass;

@@ -10,8 +10,8 @@
 #include "enemies/enemy_def.h"
 #include "hud/disp_loader.h"
 #include "hud/hud_draw.h"
-#include "match/battle_status.h"
 #include "platform/headless_platform.h"
+#include "world/battle_world.h"
 
 namespace {
 

@@ -19,12 +19,12 @@
 #include "effects/effect_pool.h"
 #include "enemies/enemy_def.h"
 #include "hud/disp_loader.h"
-#include "match/battle_status.h"
 #include "platform/headless_platform.h"
 #include "platform/internal.h"
 #include "rankings/ranking.h"
 #include "screens/screen_test_util.h"
 #include "test_util.h"
+#include "world/battle_world.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "battle/combat_bullets.h"
 #include "fighters/fighter_control.h"
 #include "fighters/fighter_def.h"
-#include "match/battle_status.h"
 #include "projectiles/shot_graphics.h"
+#include "world/battle_world.h"
 
 static double Distance(double ax, double ay, double bx, double by) {
     return std::sqrt((ax - bx) * (ax - bx) + (ay - by) * (ay - by));

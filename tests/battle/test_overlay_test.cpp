@@ -7,7 +7,7 @@
 #include "enemies/enemy_def.h"
 #include "fighters/fighter_def.h"
 #include "hud/items_fixture.h"
-#include "match/battle_status.h"
+#include "world/battle_world.h"
 
 namespace items_test {
 namespace {
@@ -37,12 +37,12 @@ TEST_F(TestOverlayTest, LinesShowEnemyShotsAndFighterInDrawingOrder) {
     OverlayLine lines[kOverlayLineCount];
     ASSERT_EQ(BuildTestOverlayLines(lines), kOverlayLineCount);
     const ExpectedLine expected[] = {
-        {320, 80, "ENEMY_DATA"},  {320, 120, "NAME_ GOLEM"},   {320, 140, "X_ 321"},
-        {320, 160, "Y_ -5"},      {320, 180, "HP_ 750 / 1000"}, {320, 200, "NO = 3"},
-        {0, 300, "SHOT_ "},       {320, 240, "SHOT_ "},         {0, 80, "JIKI_DATA"},
-        {0, 120, "NAME_ SWIFT"},  {0, 140, "X_  45"},           {0, 160, "Y_ 400"},
-        {0, 180, "INVINCIBIL OFF"}, {0, 200, "STOCK_ 2"},       {0, 220, "BOMBER_ 1"},
-        {0, 240, "GAGE_ 0.500"},  {0, 260, "BURST_ 77"},
+        {320, 80, "ENEMY_DATA"},    {320, 120, "NAME_ GOLEM"},    {320, 140, "X_ 321"},
+        {320, 160, "Y_ -5"},        {320, 180, "HP_ 750 / 1000"}, {320, 200, "NO = 3"},
+        {0, 300, "SHOT_ "},         {320, 240, "SHOT_ "},         {0, 80, "JIKI_DATA"},
+        {0, 120, "NAME_ SWIFT"},    {0, 140, "X_  45"},           {0, 160, "Y_ 400"},
+        {0, 180, "INVINCIBIL OFF"}, {0, 200, "STOCK_ 2"},         {0, 220, "BOMBER_ 1"},
+        {0, 240, "GAGE_ 0.500"},    {0, 260, "BURST_ 77"},
     };
     for (int i = 0; i < kOverlayLineCount; i++) {
         EXPECT_EQ(lines[i].x, expected[i].x) << i;

@@ -10,7 +10,6 @@
 #include "enemies/enemy_behaviour.h"
 #include "enemies/enemy_def.h"
 #include "fighters/fighter_def.h"
-#include "match/battle_status.h"
 #include "projectiles/shot_graphics.h"
 #include "world/battle_world.h"
 

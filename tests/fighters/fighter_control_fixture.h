@@ -15,7 +15,6 @@
 #include "enemies/enemy_def.h"
 #include "fighters/fighter_control.h"
 #include "fighters/fighter_def.h"
-#include "match/battle_status.h"
 #include "platform/platform.h"
 #include "projectiles/shot_graphics.h"
 #include "world/battle_world.h"

@@ -10,7 +10,6 @@
 #include "hud/disp_loader.h"
 #include "hud/gauges.h"
 #include "hud/items.h"
-#include "match/battle_status.h"
 #include "world/battle_world.h"
 
 namespace items_test {

@@ -3,13 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "match/battle_status.h"
 #include "world/battle_world.h"
 
 namespace {
 
 class ScoringTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         NewWorld();
         Battle().hit_value = 10;

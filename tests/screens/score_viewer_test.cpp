@@ -10,11 +10,11 @@
 #include "core/notice.h"
 #include "core/scene.h"
 #include "design/design_loader.h"
-#include "match/battle_status.h"
 #include "platform/platform.h"
 #include "rankings/ranking.h"
 #include "screens/screen_test_util.h"
 #include "screens/title_screen.h"
+#include "world/battle_world.h"
 
 namespace {
 

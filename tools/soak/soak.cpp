@@ -57,7 +57,6 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "hud/disp_loader.h"
 #include "maker/maker_state.h"
 #include "maker/sample_loader.h"
-#include "match/battle_status.h"
 #include "platform/platform.h"
 #include "projectiles/shot_graphics.h"
 #include "projectiles/shot_loader.h"
@@ -66,6 +65,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "screens/option_screen.h"
 #include "screens/score_viewer.h"
 #include "screens/title_screen.h"
+#include "world/battle_world.h"
 
 namespace fs = std::filesystem;
 
@@ -138,13 +138,13 @@ struct WalkKey {
 
 // The five buttons of both key layouts, the directions and a few keys no screen uses.
 const WalkKey kWalkKeys[] = {
-    {kKeyUp, 0.15, 0.25, 0.15},      {kKeyDown, 0.15, 0.25, 0.15},
-    {kKeyLeft, 0.15, 0.25, 0.15},    {kKeyRight, 0.15, 0.25, 0.15},
-    {kKeyLShift, 0.30, 0.60, 0.50},  {kKeyX, 0.08, 0.04, 0.02},
-    {kKeyZ, 0.12, 0.30, 0.05},       {kKeyC, 0.08, 0.08, 0.05},
+    {kKeyUp, 0.15, 0.25, 0.15},       {kKeyDown, 0.15, 0.25, 0.15},
+    {kKeyLeft, 0.15, 0.25, 0.15},     {kKeyRight, 0.15, 0.25, 0.15},
+    {kKeyLShift, 0.30, 0.60, 0.50},   {kKeyX, 0.08, 0.04, 0.02},
+    {kKeyZ, 0.12, 0.30, 0.05},        {kKeyC, 0.08, 0.08, 0.05},
     {kKeyEscape, 0.02, 0.004, 0.005}, {kKeyS, 0.05, 0.10, 0.05},
-    {kKeyD, 0.03, 0.02, 0.01},       {kKeyF, 0.03, 0.05, 0.02},
-    {kKeyReturn, 0.02, 0.01, 0.02},  {kKeySpace, 0.02, 0.01, 0.02},
+    {kKeyD, 0.03, 0.02, 0.01},        {kKeyF, 0.03, 0.05, 0.02},
+    {kKeyReturn, 0.02, 0.01, 0.02},   {kKeySpace, 0.02, 0.01, 0.02},
 };
 
 // The longest stay on one screen: a short run visits every screen a few times.
@@ -184,7 +184,8 @@ void SteerTitle() {
             break;
         case kTitleMenu:
             // the last item quits; the walk then starts over
-            if (title_target < 0) title_target = Chance(0.03) ? kTitleItems - 1 : Below(kTitleItems - 1);
+            if (title_target < 0)
+                title_target = Chance(0.03) ? kTitleItems - 1 : Below(kTitleItems - 1);
             if (TitleCursor() != title_target) {
                 ReleaseAll();
                 // forward on either axis, whichever the design's menu uses
@@ -239,12 +240,13 @@ void ChooseInput() {
     }
     if (--hold_frames > 0) return;
     hold_frames = 1 + Below(12);
-    const bool playing = (Scene() == kSceneBattle || Scene() == kSceneTestBattle) &&
-                         Battle().phase == kPhasePlaying;
+    const bool playing =
+        (Scene() == kSceneBattle || Scene() == kSceneTestBattle) && Battle().phase == kPhasePlaying;
     const bool making = Scene() == kSceneMaker;
     for (const WalkKey& key : kWalkKeys) {
-        platform::SetScriptKey(key.code,
-                               Chance(playing ? key.battle : making ? key.maker : key.menu));
+        platform::SetScriptKey(key.code, Chance(playing  ? key.battle
+                                                : making ? key.maker
+                                                         : key.menu));
     }
     if (Chance(0.0005)) {
         pad_connected = !pad_connected;
@@ -257,7 +259,7 @@ void ChooseInput() {
 // Names typed into the maker: plain, empty, too long, Japanese, and with every character a file
 // name cannot hold.
 std::string RandomName() {
-    static const char* const kPieces[] = {"a", "Z", "7", " ", "/", "\\", ":", "*", "?", "\"",
+    static const char* const kPieces[] = {"a", "Z", "7", " ", "/",  "\\",     ":",  "*", "?",  "\"",
                                           "<", ">", "|", ".", "..", "テスト", "機", "ｱ", "\t", "_"};
     std::string name;
     const int pieces = Below(4) == 0 ? 40 + Below(200) : Below(12);
@@ -330,7 +332,8 @@ void CheckFrame() {
     Within("live shots", LiveShotCount(), 0, kPoolSlots);
     Within("live bullets", LiveBulletCount(), 0, static_cast<long long>(kBulletKinds) * kPoolSlots);
     Within("live items", LiveItemCount(), 0, kItemSlots);
-    Within("live effects", LiveEffectCount(), 0, static_cast<long long>(kEffectPoolCount) * kEffectSlots);
+    Within("live effects", LiveEffectCount(), 0,
+           static_cast<long long>(kEffectPoolCount) * kEffectSlots);
 
     const PlayerBattleState& player = PlayerBattle();
     Within("burst level", player.burst_level, 0, kBurstLevels - 1);
@@ -425,10 +428,11 @@ void NoteReached() {
 
 // The screens a long walk must have seen, with how often.
 bool ReportReached() {
-    const char* const kSceneNames[] = {"title", "battle", "score viewer", "maker", "test battle",
-                                       "help", "option", "quit"};
-    const char* const kPhaseNames[] = {"fighter select", "enemy select", "music select", "start",
-                                       "playing", "pause", "game over", "enemy defeated"};
+    const char* const kSceneNames[] = {"title",       "battle", "score viewer", "maker",
+                                       "test battle", "help",   "option",       "quit"};
+    const char* const kPhaseNames[] = {"fighter select", "enemy select",  "music select",
+                                       "start",          "playing",       "pause",
+                                       "game over",      "enemy defeated"};
     bool every = true;
     // a boss is seldom beaten by chance: a result screen of either kind counts
     const long long results =

@@ -24,8 +24,8 @@ struct BattleStatus {
     int fighter_count;
     int enemy_count;
     int music_count;
-    int phase;       // BattlePhaseId; any other value does nothing
-    int cursors[3];  // fighter, enemy and music selection
+    int phase;        // BattlePhaseId; any other value does nothing
+    int cursors[3];   // fighter, enemy and music selection
     int menu_cursor;  // pause menu 0..2, result menu 1..2
     Score score;
     // scoring counters
@@ -37,27 +37,23 @@ struct BattleStatus {
     int laser_hits;
     int bullet_kills;
     int shot_hits_toward_gauge;  // 0..15; every 16th shot hit fills the gauge a step
-    bool result_written;  // once this battle's result has been handled
-    bool test_battle;     // once check.ini was found or first written; never cleared
-    bool replayed;        // a recorded battle played back: its result enters no ranking
+    bool result_written;         // once this battle's result has been handled
+    bool test_battle;            // once check.ini was found or first written; never cleared
+    bool replayed;               // a recorded battle played back: its result enters no ranking
     // the score entered row `ranked_row` of the enemy's ranking and the file was written; the
     // battle's replay is still to be kept beside that row
     bool ranked;
     int ranked_row;
     // the enemy's step state
-    int step;              // the `no` of the pattern list that is current
-    int step_frame;        // frames since the step began (only frames when firing is possible)
-    int next_threshold;    // percent
-    int phase_pause;       // frames; nothing fires while non-zero
+    int step;            // the `no` of the pattern list that is current
+    int step_frame;      // frames since the step began (only frames when firing is possible)
+    int next_threshold;  // percent
+    int phase_pause;     // frames; nothing fires while non-zero
     int barrier_frame;
     int barrier_period;
     int barrier_images[kBarrierImages];
-    bool defeat_bonus;    // makes the defeat bonus happen once
+    bool defeat_bonus;  // makes the defeat bonus happen once
 };
-
-// The values of the battle in play. They belong to the battle world (world/battle_world.h),
-// which points this and PlayerBattle() at its own with BindBattleStatus.
-BattleStatus& Battle();
 
 // The battle-wide fighter values: one set for the whole battle, whichever fighter flies.
 struct PlayerBattleState {
@@ -80,6 +76,3 @@ struct PlayerBattleState {
     int timer_period;
     int test_invulnerability = -1;  // -1 off, 1 on; kept for the whole run
 };
-
-PlayerBattleState& PlayerBattle();
-void BindBattleStatus(BattleStatus& status, PlayerBattleState& player);
