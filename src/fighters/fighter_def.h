@@ -5,15 +5,14 @@
 
 #include "core/data_files.h"
 #include "core/table_sizes.h"
+#include "fighters/fighter_file.h"  // kStreams, kOptionShots
 #include "match/battle_status.h"
 #include "projectiles/shot_pool.h"
 
-constexpr int kStreams = 16;
 constexpr int kBodyCells = 5;  // leaning hard left .. level .. hard right
 constexpr int kLaserRootCells = 2;
 constexpr int kLaserTipCells = 4;
 constexpr int kOptions = 2;
-constexpr int kOptionShots = 5;
 constexpr int kBombAlphaLevels = 5;
 
 // The fighter's laser; built only for a fighter whose laser flag is exactly 1.
