@@ -165,6 +165,12 @@ struct ValueRange {
 // Reads the line as ScanDataLine does, then notes its value when it is outside the range.
 int ScanDataLine(DataFile* file, const DataLine& line, const ValueRange& range);
 
+// A row of a format's table: a line and the range its value is checked against.
+struct CheckedLine {
+    DataLine line;
+    ValueRange range = {};
+};
+
 // Reads "load=%s\n" lines into paths[0..] until a read reports end of file or `capacity` entries
 // were read; returns the entry count. A read that fails without reaching the end of the file
 // still counts, with an empty path (and, consuming nothing, repeats until the capacity).
