@@ -304,10 +304,23 @@ int ScanNumberTargets(DataFile* file, const char* format, int* const* targets, i
 
 int ScanDataLine(DataFile* file, const DataLine& line) {
     if (line.word != nullptr) return ScanData(file, line.format, line.word);
+    if (line.long_number != nullptr) return ScanData(file, line.format, line.long_number);
     int* targets[kMaxLineNumbers];
     const int count = std::min(line.count, kMaxLineNumbers);
     for (int i = 0; i < count; i++) targets[i] = &line.numbers[i];
     return ScanNumberTargets(file, line.format, targets, count);
+}
+
+int ScanDataLine(DataFile* file, const DataLine& line, const ValueRange& range) {
+    const int result = ScanDataLine(file, line);
+    if (range.name == nullptr) return result;
+    if (line.long_number != nullptr) {
+        NoteIfOutside(file, range.name, *line.long_number, range.low, range.high,
+                      range.consequence);
+    } else if (line.numbers != nullptr) {
+        NoteIfOutside(file, range.name, line.numbers[0], range.low, range.high, range.consequence);
+    }
+    return result;
 }
 
 int ReadPathList(DataFile* file, char (*paths)[kPathSize], int capacity) {

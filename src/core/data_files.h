@@ -94,6 +94,25 @@ struct WordFormat {
     }
 };
 
+// A format of exactly one "%ld" field (a value that may need more than 32 bits), checked when
+// compiled.
+constexpr bool IsLongFormat(const char* format) {
+    int fields = 0;
+    for (const char* f = format; *f != '\0'; f++) {
+        if (*f != '%') continue;
+        if (f[1] != 'l' || f[2] != 'd') return false;
+        fields++;
+        f += 2;
+    }
+    return fields == 1;
+}
+struct LongFormat {
+    const char* text;
+    consteval LongFormat(const char* format) : text(format) {
+        if (!IsLongFormat(format)) throw "a long format has exactly one %ld";
+    }
+};
+
 // ScanData for a line of numbers, each field into the next of `targets` (at most `count`).
 int ScanNumberTargets(DataFile* file, const char* format, int* const* targets, int count);
 
@@ -108,16 +127,20 @@ int ScanNumbers(DataFile* file, std::type_identity_t<NumbersFormat<N>> format, i
 // The most numbers one line of any file holds (a design file's rows of positions).
 constexpr int kMaxLineNumbers = 22;
 
-// One line of a file read in a fixed key order, with the buffer it fills: a word, or numbers.
-// Tables of such lines are made from checked formats, so a line and its buffer cannot disagree.
+// One line of a file read in a fixed key order, with the buffer it fills: a word, numbers or one
+// long number. Tables of such lines are made from checked formats, so a line and its buffer
+// cannot disagree.
 struct DataLine {
     const char* format;
     char* word = nullptr;
     int* numbers = nullptr;
     int count = 0;
+    long* long_number = nullptr;
 
     DataLine(WordFormat word_format, char (&buffer)[kPathSize])
         : format(word_format.text), word(buffer) {}
+    DataLine(LongFormat long_format, long& buffer)
+        : format(long_format.text), long_number(&buffer) {}
     template <int N>
     DataLine(std::type_identity_t<NumbersFormat<N>> numbers_format, int (&buffer)[N])
         : format(numbers_format.text), numbers(buffer), count(N) {
@@ -129,6 +152,24 @@ struct DataLine {
 
 // Reads one line of such a table, as ScanData would.
 int ScanDataLine(DataFile* file, const DataLine& line);
+
+// The values --check-data expects of a line's (first) number, and what the game does with one
+// outside them. A range without a name checks nothing.
+struct ValueRange {
+    const char* name = nullptr;  // the value as a finding names it
+    long low = 0;
+    long high = 0;
+    const char* consequence = nullptr;
+};
+
+// Reads the line as ScanDataLine does, then notes its value when it is outside the range.
+int ScanDataLine(DataFile* file, const DataLine& line, const ValueRange& range);
+
+// A row of a format's table: a line and the range its value is checked against.
+struct CheckedLine {
+    DataLine line;
+    ValueRange range = {};
+};
 
 // Reads "load=%s\n" lines into paths[0..] until a read reports end of file or `capacity` entries
 // were read; returns the entry count. A read that fails without reaching the end of the file

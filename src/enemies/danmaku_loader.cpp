@@ -41,6 +41,34 @@ static struct {
     int set_accel_plus;
 } pattern_buffers;
 
+// An entry's lines of the pattern list after its "load=" line, in file order.
+static const CheckedLine kListEntryLines[] = {
+    {{"no=%d\n", list_buffers.no}},
+    {{"type=%d\n", list_buffers.type}, {"type", 0, kBulletKinds - 1, "the entry never fires"}},
+    {{"hp=%d,%d\n", list_buffers.hp}},
+    {{"reverse=%d\n", list_buffers.reverse}},
+    {{"lock=%d\n", list_buffers.lock}},
+    {{"set_on=%d\n", list_buffers.set_on}},
+    {{"stay=%d\n", list_buffers.stay}},
+    {{"set=%d\n", list_buffers.set}},
+    {{"theta=%d\n", list_buffers.theta}},
+};
+
+// The lines of a pattern file, in file order.
+static const CheckedLine kPatternLines[] = {
+    {{"num=%d,%d\n", pattern_buffers.num}},
+    {{"alternate=%d\n", pattern_buffers.alternate}},
+    {{"wide=%d\n", pattern_buffers.wide}},
+    {{"count=%d\n", pattern_buffers.count}, {"count", 1, 2147483647, "the entry never fires"}},
+    {{"spd=%d\n", pattern_buffers.spd}},
+    {{"accel=%d\n", pattern_buffers.accel}},
+    {{"theta_move=%d\n", pattern_buffers.theta_move}},
+    {{"theta_plus=%d,%d\n", pattern_buffers.theta_plus}},
+    {{"accel_plus=%d,%d\n", pattern_buffers.accel_plus}},
+    {{"set_theta_plus=%d\n", pattern_buffers.set_theta_plus}},
+    {{"set_accel_plus=%d\n", pattern_buffers.set_accel_plus}},
+};
+
 void ClearDanmaku() {
     std::memset(danmaku_table, 0, sizeof danmaku_table);
     list_buffers = {};
@@ -65,17 +93,11 @@ static int ClampFan(int value) {
 
 // Returns the line `set_on` was read from, for --check-data.
 static int ReadListEntry(DataFile* list, PatternDef* entry, int n) {
-    ScanData(list, "no=%d\n", &list_buffers.no);
-    ScanData(list, "type=%d\n", &list_buffers.type);
-    NoteIfOutside(list, "type", list_buffers.type, 0, kBulletKinds - 1, "the entry never fires");
-    ScanNumbers(list, "hp=%d,%d\n", list_buffers.hp);
-    ScanData(list, "reverse=%d\n", &list_buffers.reverse);
-    ScanData(list, "lock=%d\n", &list_buffers.lock);
-    ScanData(list, "set_on=%d\n", &list_buffers.set_on);
-    const int set_on_line = list->read_line;
-    ScanData(list, "stay=%d\n", &list_buffers.stay);
-    ScanData(list, "set=%d\n", &list_buffers.set);
-    ScanData(list, "theta=%d\n", &list_buffers.theta);
+    int set_on_line = 0;
+    for (const CheckedLine& line : kListEntryLines) {
+        ScanDataLine(list, line.line, line.range);
+        if (line.line.numbers == &list_buffers.set_on) set_on_line = list->read_line;
+    }
 
     entry->listed = true;
     entry->index = n;
@@ -118,18 +140,7 @@ static void NoteOrigin(const DataFile* list, int line, const PatternDef* entries
 }
 
 static void ReadPatternFile(DataFile* file, PatternDef* entry) {
-    ScanNumbers(file, "num=%d,%d\n", pattern_buffers.num);
-    ScanData(file, "alternate=%d\n", &pattern_buffers.alternate);
-    ScanData(file, "wide=%d\n", &pattern_buffers.wide);
-    ScanData(file, "count=%d\n", &pattern_buffers.count);
-    NoteIfOutside(file, "count", pattern_buffers.count, 1, 2147483647, "the entry never fires");
-    ScanData(file, "spd=%d\n", &pattern_buffers.spd);
-    ScanData(file, "accel=%d\n", &pattern_buffers.accel);
-    ScanData(file, "theta_move=%d\n", &pattern_buffers.theta_move);
-    ScanNumbers(file, "theta_plus=%d,%d\n", pattern_buffers.theta_plus);
-    ScanNumbers(file, "accel_plus=%d,%d\n", pattern_buffers.accel_plus);
-    ScanData(file, "set_theta_plus=%d\n", &pattern_buffers.set_theta_plus);
-    ScanData(file, "set_accel_plus=%d\n", &pattern_buffers.set_accel_plus);
+    for (const CheckedLine& line : kPatternLines) ScanDataLine(file, line.line, line.range);
 
     entry->num1 = ClampFan(pattern_buffers.num[0]);
     entry->num2 = ClampFan(pattern_buffers.num[1]);

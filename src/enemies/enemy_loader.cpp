@@ -36,18 +36,32 @@ static struct {
     int weight;
 } enemy_buffers;
 
+// The header lines of an enemy file, in file order.
+static const CheckedLine kHeaderLines[] = {
+    {{"name=%s\n", SharedBuffers().name}},
+    {{"score=%s\n", enemy_buffers.score}},
+    {{"hp=%ld\n", enemy_buffers.hp}, {"hp", 1, 2147483647, "the game takes 1"}},
+    {{"barrier=%d\n", enemy_buffers.barrier}},
+    {{"in=%d\n", enemy_buffers.in}},
+    {{"start=%d,%d\n", enemy_buffers.start}},
+    {{"spd=%d\n", enemy_buffers.spd}},
+    {{"move=%d\n", enemy_buffers.move}},
+    {{"r=%d,%d\n", enemy_buffers.r}},
+    {{"danmaku=%s\n", enemy_buffers.danmaku}},
+};
+
+// The lines of a part block after its image lines, in file order.
+static const CheckedLine kPartLines[] = {
+    {{"order=%d\n", enemy_buffers.order}, {"order", 0, 30, "the part is never drawn"}},
+    {{"hp=%d,%d\n", enemy_buffers.hp_pair}},
+    {{"set=%d,%d\n", enemy_buffers.set}},
+    {{"shot=%d,%d\n", enemy_buffers.shot}},
+    {{"size=%d,%d\n", enemy_buffers.size}},
+    {{"weight=%d\n", enemy_buffers.weight}},
+};
+
 static void ReadHeader(DataFile* file) {
-    ScanData(file, "name=%s\n", SharedBuffers().name);
-    ScanData(file, "score=%s\n", enemy_buffers.score);
-    ScanData(file, "hp=%ld\n", &enemy_buffers.hp);
-    NoteIfOutside(file, "hp", enemy_buffers.hp, 1, 2147483647, "the game takes 1");
-    ScanData(file, "barrier=%d\n", &enemy_buffers.barrier);
-    ScanData(file, "in=%d\n", &enemy_buffers.in);
-    ScanNumbers(file, "start=%d,%d\n", enemy_buffers.start);
-    ScanData(file, "spd=%d\n", &enemy_buffers.spd);
-    ScanData(file, "move=%d\n", &enemy_buffers.move);
-    ScanNumbers(file, "r=%d,%d\n", enemy_buffers.r);
-    ScanData(file, "danmaku=%s\n", enemy_buffers.danmaku);
+    for (const CheckedLine& line : kHeaderLines) ScanDataLine(file, line.line, line.range);
 }
 
 static void StoreHeader(EnemyDef* enemy) {
@@ -78,13 +92,7 @@ static void ReadParts(DataFile* file, EnemyDef* enemy) {
         if (ScanDataOrEnd(file, "image=%s\n", enemy_buffers.image) == kEndOfFile) return;
         // a file that ends right after an image line: that line makes no part
         if (ScanDataIfPresent(file, "image=%s\n", enemy_buffers.image) == kEndOfFile) return;
-        ScanData(file, "order=%d\n", &enemy_buffers.order);
-        NoteIfOutside(file, "order", enemy_buffers.order, 0, 30, "the part is never drawn");
-        ScanNumbers(file, "hp=%d,%d\n", enemy_buffers.hp_pair);
-        ScanNumbers(file, "set=%d,%d\n", enemy_buffers.set);
-        ScanNumbers(file, "shot=%d,%d\n", enemy_buffers.shot);
-        ScanNumbers(file, "size=%d,%d\n", enemy_buffers.size);
-        ScanData(file, "weight=%d\n", &enemy_buffers.weight);
+        for (const CheckedLine& line : kPartLines) ScanDataLine(file, line.line, line.range);
 
         EnemyPart& part = enemy->parts[n];
         part.image = LoadGraph(enemy_buffers.image);

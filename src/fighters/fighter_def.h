@@ -1,16 +1,15 @@
 // The fighter table: one FighterDef record per fighter slot, holding the fighter's definition and
-// its laser, option and bomb records; and the one fighter in play with its shots. The battle-wide
-// fighter values (lives, bombs, gauge, burst) are in match/battle_status.h.
+// its laser, option and bomb records. The fighter in play is the world's (world/fighter_in_play.h).
 #pragma once
 
 #include "core/data_files.h"
 #include "core/table_sizes.h"
+#include "fighters/fighter_file.h"  // kOptionShots
 #include "world/battle_world.h"
 
 constexpr int kBodyCells = 5;  // leaning hard left .. level .. hard right
 constexpr int kLaserRootCells = 2;
 constexpr int kLaserTipCells = 4;
-constexpr int kOptionShots = 5;
 constexpr int kBombAlphaLevels = 5;
 
 // The fighter's laser; built only for a fighter whose laser flag is exactly 1.

@@ -15,45 +15,7 @@ static bool fighter_file_read[kMaxFighters];
 // Every fighter file is read into these, never cleared between files: a line that does not read
 // keeps the value the previous fighter left here (0 or empty for the first). The name, the shot
 // hit radius and the shot image go to the buffers shared with the other kinds of file.
-static struct {
-    char body_image[kPathSize];
-    int spd;
-    int pow;
-    int scount;
-    int shot_spd;
-    int accel;
-    int sx[kStreams];
-    int sy[kStreams];
-    int theta[kStreams];
-    int theta_move[kStreams];
-    int theta_plus;
-    int theta_min;
-    int theta_max;
-    int move_count;
-    char bomb_image[kPathSize];
-    int stock;
-    int laser;
-    int laser_r;
-    char laser_beam[kPathSize];
-    int root_size[2];
-    char laser_root[kPathSize];
-    int tip_size[2];
-    char laser_tip[kPathSize];
-    int laser_spd;
-    int option;
-    int set1[2];
-    int set2[2];
-    int option_scount;
-    int option_spd;
-    int option_sx[kOptionShots];
-    int option_sy[kOptionShots];
-    int option_theta[kOptionShots];
-    int option_theta_plus;
-    int option_theta_min;
-    int option_theta_max;
-    int lock;
-    char option_image[kPathSize];
-} in;
+static FighterFileBuffers in;
 
 // The laser's root and tip are cut here while the laser block is read, and copied into the
 // record only when the laser flag turns out to be exactly 1.
@@ -65,7 +27,7 @@ static constexpr int kBombAlpha[kBombAlphaLevels] = {168, 142, 124, 104, 84};
 // The read buffers as the last fighter file left them (start-up, or the last fighter added
 // since): a fighter added later reads on from them, as it would in a restart's loading.
 static struct {
-    decltype(in) own;
+    FighterFileBuffers own;
     int root_cells[kLaserRootCells];
     int tip_cells[kLaserTipCells];
     SharedReadBuffers shared;
@@ -78,62 +40,28 @@ static void KeepBuffersAfterFighters() {
     after_fighters.shared = SharedBuffers();
 }
 
+// Walks the fighter file's lines: the laser and option blocks only when the flag just read puts
+// them in the file.
+static void ReadFighterLines(DataFile* file) {
+    static const std::vector<FighterFileLine> lines = FighterFileLines(in, SharedBuffers());
+    for (size_t i = 0; i < lines.size(); i++) {
+        const FighterFileLine& line = lines[i];
+        if (!FighterBlockPresent(in, line.block)) continue;
+        ScanDataLine(file, line.line, line.range);
+        // the laser's cells are cut as soon as its block is read, before the option flag
+        const bool block_ends = i + 1 == lines.size() || lines[i + 1].block != line.block;
+        if (line.block == FighterBlock::kLaser && block_ends) {
+            LoadDivGraph(in.laser_root, kLaserRootCells, kLaserRootCells, 1, in.root_size[0],
+                         in.root_size[1], laser_root_cells);
+            LoadDivGraph(in.laser_tip, kLaserTipCells, kLaserTipCells, 1, in.tip_size[0],
+                         in.tip_size[1], laser_tip_cells);
+        }
+    }
+}
+
 static void ReadFighterFile(int index, DataFile* file) {
-    SharedReadBuffers& shared = SharedBuffers();
-    ScanData(file, "name=%s\n", shared.name);
-    ScanData(file, "image=%s\n", in.body_image);
-    ScanData(file, "spd=%d\n", &in.spd);
-    NoteIfOutside(file, "spd", in.spd, 1, 10, "the game clamps it");
-    ScanData(file, "pow=%d\n", &in.pow);
-    NoteIfOutside(file, "pow", in.pow, 1, 40, "the game clamps it");
-    ScanData(file, "scount=%d\n", &in.scount);
-    NoteIfOutside(file, "scount", in.scount, 1, 20, "the game clamps it");
-    ScanData(file, "spd=%d\n", &in.shot_spd);
-    NoteIfOutside(file, "shot spd", in.shot_spd, 1, 100, "the game clamps it");
-    ScanData(file, "accel=%d\n", &in.accel);
-    ScanNumbers(file, "sx=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", in.sx);
-    ScanNumbers(file, "sy=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", in.sy);
-    ScanNumbers(file, "theta=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", in.theta);
-    ScanNumbers(file, "theta_move=%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", in.theta_move);
-    ScanData(file, "theta_plus=%d\n", &in.theta_plus);
-    ScanData(file, "theta_min=%d\n", &in.theta_min);
-    ScanData(file, "theta_max=%d\n", &in.theta_max);
-    ScanData(file, "move_count=%d\n", &in.move_count);
-    ScanData(file, "sr=%d\n", &shared.shot_sr);
-    ScanData(file, "image=%s\n", shared.shot_image);
-    ScanData(file, "bomb=%s\n", in.bomb_image);
-    ScanData(file, "stock=%d\n", &in.stock);
-    NoteIfOutside(file, "stock", in.stock, 0, 6, "the game clamps it");
-    ScanData(file, "laser=%d\n", &in.laser);
-    NoteIfOutside(file, "laser", in.laser, 0, 1, "the block is read but no laser is built");
-    // any flag but 0 reads the block, but only exactly 1 builds the laser
-    if (in.laser != 0) {
-        ScanData(file, "r=%d\n", &in.laser_r);
-        ScanData(file, "image1=%s\n", in.laser_beam);
-        ScanNumbers(file, "size=%d,%d\n", in.root_size);
-        ScanData(file, "image2=%s\n", in.laser_root);
-        ScanNumbers(file, "size=%d,%d\n", in.tip_size);
-        ScanData(file, "image3=%s\n", in.laser_tip);
-        ScanData(file, "spd=%d\n", &in.laser_spd);
-        LoadDivGraph(in.laser_root, kLaserRootCells, kLaserRootCells, 1, in.root_size[0], in.root_size[1], laser_root_cells);
-        LoadDivGraph(in.laser_tip, kLaserTipCells, kLaserTipCells, 1, in.tip_size[0], in.tip_size[1], laser_tip_cells);
-    }
-    ScanData(file, "option=%d\n", &in.option);
-    NoteIfOutside(file, "option", in.option, 0, 1, "the block is read but no options are built");
-    if (in.option != 0) {
-        ScanNumbers(file, "set1=%d,%d\n", in.set1);
-        ScanNumbers(file, "set2=%d,%d\n", in.set2);
-        ScanData(file, "scount=%d\n", &in.option_scount);
-        ScanData(file, "spd=%d\n", &in.option_spd);
-        ScanNumbers(file, "sx=%d,%d,%d,%d,%d\n", in.option_sx);
-        ScanNumbers(file, "sy=%d,%d,%d,%d,%d\n", in.option_sy);
-        ScanNumbers(file, "theta=%d,%d,%d,%d,%d\n", in.option_theta);
-        ScanData(file, "theta_plus=%d\n", &in.option_theta_plus);
-        ScanData(file, "theta_min=%d\n", &in.option_theta_min);
-        ScanData(file, "theta_max=%d\n", &in.option_theta_max);
-        ScanData(file, "lock=%d\n", &in.lock);
-        ScanData(file, "image=%s\n", in.option_image);
-    }
+    ReadFighterLines(file);
+    const SharedReadBuffers& shared = SharedBuffers();
 
     FighterDef& jiki = *FighterSlot(index);
     // a record from an earlier load must not leak into blocks this file does not build

@@ -1,7 +1,6 @@
 // The fighter file writer.
 #include "maker/fighter_writer.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include "core/data_files.h"
 #include "core/file_io.h"
 #include "core/notice.h"
+#include "fighters/fighter_file.h"
 #include "maker/maker_state.h"
 #include "maker/sample_loader.h"
 #include "platform/platform.h"
@@ -67,80 +67,67 @@ void SanitizeFighterName(char* name, const char* fallback) {
     std::memcpy(name, out, kPathSize);
 }
 
-static void Appendf(std::string* text, const char* format, ...)
-    __attribute__((format(printf, 2, 3)));
-static void Appendf(std::string* text, const char* format, ...) {
-    char line[1024];
-    va_list args;
-    va_start(args, format);
-    const int n = std::vsnprintf(line, sizeof line, format, args);
-    va_end(args);
-    if (n > 0) text->append(line, static_cast<size_t>(n) < sizeof line ? n : sizeof line - 1);
-}
-
 static int Held(int value, int count) {
     if (value < 0) return 0;
     return value >= count ? count - 1 : value;
 }
 
-static void AppendList(std::string* text, const char* key, const int* values, int count) {
-    Appendf(text, "%s=", key);
-    for (int i = 0; i < count; i++) Appendf(text, i == 0 ? "%d" : ",%d", values[i]);
-    text->push_back('\n');
+template <int N>
+static void CopyWord(char (&buffer)[N], const char* word) {
+    std::snprintf(buffer, N, "%s", word);
 }
 
 std::string FighterFileText() {
+    static_assert(kMakerShots == kStreams && kMakerOptionShots == kOptionShots);
     const MakerState& m = Maker();
     const SampleData& s = Samples();
     const int colour = Held(m.colour, kSampleColours);
     const int width = Held(m.laser_width_choice, kChoiceCount);
-    std::string text;
-    Appendf(&text, "name=%s\n", m.name);
-    Appendf(&text, "image=%s\n", s.body_names[Held(m.body_row, kSampleBodyRows)][colour]);
-    Appendf(&text, "spd=%d\n", ChoiceValue(kMoveSpeedValues, m.speed_choice));
-    Appendf(&text, "pow=%d\n", ChoiceValue(kPowerValues, m.power_choice));
-    Appendf(&text, "scount=%d\n", ChoiceValue(kRateValues, m.rate_choice));
-    Appendf(&text, "spd=%d\n", ChoiceValue(kShotSpeedValues, m.shot_speed_choice));
-    Appendf(&text, "accel=%d\n", m.accel_choice * 10);
-    AppendList(&text, "sx", m.shot_x, kMakerShots);
-    AppendList(&text, "sy", m.shot_y, kMakerShots);
-    AppendList(&text, "theta", m.shot_angle, kMakerShots);
-    AppendList(&text, "theta_move", m.shot_turn, kMakerShots);
-    Appendf(&text, "theta_plus=%d\n", m.sweep_step);
-    Appendf(&text, "theta_min=%d\n", m.sweep_min);
-    Appendf(&text, "theta_max=%d\n", m.sweep_max);
-    Appendf(&text, "move_count=%d\n", m.sweep_count);
-    Appendf(&text, "sr=2\n");
-    Appendf(&text, "image=%s\n", m.shot_type == 1 ? s.beam_names[colour] : s.solid_names[colour]);
-    Appendf(&text, "bomb=%s\n", s.bomb_name);
-    Appendf(&text, "stock=%d\n", m.stock);
-    Appendf(&text, "laser=%d\n", m.laser_choice == 0 ? 1 : 0);
-    if (m.laser_choice == 0) {
-        const int top = kLaserTopCellSizes[width];
-        Appendf(&text, "r=%d\n", kLaserWidthValues[width]);
-        Appendf(&text, "image1=%s\n", s.laser_names[width][colour]);
-        Appendf(&text, "size=%d,%d\n", kLaserBottomCellSize, kLaserBottomCellSize);
-        Appendf(&text, "image2=%s\n", s.bottom_names[width][colour]);
-        Appendf(&text, "size=%d,%d\n", top, top);
-        Appendf(&text, "image3=%s\n", s.top_names[width][colour]);
-        Appendf(&text, "spd=%d\n", ChoiceValue(kLaserSpeedValues, m.laser_speed_choice));
-    }
-    Appendf(&text, "option=%d\n", m.option_choice == 0 ? 1 : 0);
-    if (m.option_choice == 0) {
-        Appendf(&text, "set1=%d,%d\n", m.option_x[0], m.option_y[0]);
-        Appendf(&text, "set2=%d,%d\n", m.option_x[1], m.option_y[1]);
-        Appendf(&text, "scount=%d\n", ChoiceValue(kOptionRateValues, m.option_rate_choice));
-        Appendf(&text, "spd=%d\n", ChoiceValue(kOptionShotSpeedValues, m.option_shot_speed_choice));
-        AppendList(&text, "sx", m.option_shot_x, kMakerOptionShots);
-        AppendList(&text, "sy", m.option_shot_y, kMakerOptionShots);
-        AppendList(&text, "theta", m.option_shot_angle, kMakerOptionShots);
-        Appendf(&text, "theta_plus=%d\n", m.option_sweep_step);
-        Appendf(&text, "theta_min=%d\n", m.option_sweep_min);
-        Appendf(&text, "theta_max=%d\n", m.option_sweep_max);
-        Appendf(&text, "lock=%d\n", m.lock_choice == 0 ? 1 : 0);
-        Appendf(&text, "image=%s\n", s.option_names[Held(m.option_image, kSampleOptions)]);
-    }
-    return text;
+    FighterFileBuffers own = {};
+    SharedReadBuffers shared = {};
+    CopyWord(shared.name, m.name);
+    CopyWord(own.body_image, s.body_names[Held(m.body_row, kSampleBodyRows)][colour]);
+    own.spd = ChoiceValue(kMoveSpeedValues, m.speed_choice);
+    own.pow = ChoiceValue(kPowerValues, m.power_choice);
+    own.scount = ChoiceValue(kRateValues, m.rate_choice);
+    own.shot_spd = ChoiceValue(kShotSpeedValues, m.shot_speed_choice);
+    own.accel = m.accel_choice * 10;
+    std::memcpy(own.sx, m.shot_x, sizeof own.sx);
+    std::memcpy(own.sy, m.shot_y, sizeof own.sy);
+    std::memcpy(own.theta, m.shot_angle, sizeof own.theta);
+    std::memcpy(own.theta_move, m.shot_turn, sizeof own.theta_move);
+    own.theta_plus = m.sweep_step;
+    own.theta_min = m.sweep_min;
+    own.theta_max = m.sweep_max;
+    own.move_count = m.sweep_count;
+    shared.shot_sr = 2;
+    CopyWord(shared.shot_image, m.shot_type == 1 ? s.beam_names[colour] : s.solid_names[colour]);
+    CopyWord(own.bomb_image, s.bomb_name);
+    own.stock = m.stock;
+    own.laser = m.laser_choice == 0 ? 1 : 0;
+    own.laser_r = kLaserWidthValues[width];
+    CopyWord(own.laser_beam, s.laser_names[width][colour]);
+    own.root_size[0] = own.root_size[1] = kLaserBottomCellSize;
+    CopyWord(own.laser_root, s.bottom_names[width][colour]);
+    own.tip_size[0] = own.tip_size[1] = kLaserTopCellSizes[width];
+    CopyWord(own.laser_tip, s.top_names[width][colour]);
+    own.laser_spd = ChoiceValue(kLaserSpeedValues, m.laser_speed_choice);
+    own.option = m.option_choice == 0 ? 1 : 0;
+    own.set1[0] = m.option_x[0];
+    own.set1[1] = m.option_y[0];
+    own.set2[0] = m.option_x[1];
+    own.set2[1] = m.option_y[1];
+    own.option_scount = ChoiceValue(kOptionRateValues, m.option_rate_choice);
+    own.option_spd = ChoiceValue(kOptionShotSpeedValues, m.option_shot_speed_choice);
+    std::memcpy(own.option_sx, m.option_shot_x, sizeof own.option_sx);
+    std::memcpy(own.option_sy, m.option_shot_y, sizeof own.option_sy);
+    std::memcpy(own.option_theta, m.option_shot_angle, sizeof own.option_theta);
+    own.option_theta_plus = m.option_sweep_step;
+    own.option_theta_min = m.option_sweep_min;
+    own.option_theta_max = m.option_sweep_max;
+    own.lock = m.lock_choice == 0 ? 1 : 0;
+    CopyWord(own.option_image, s.option_names[Held(m.option_image, kSampleOptions)]);
+    return FormatFighterFile(own, shared);
 }
 
 bool WriteFighter() {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/file_io.h"
 #include "test_util.h"
@@ -99,6 +100,56 @@ TEST(ScanNumbers, ArraysAndLineTablesReadAsScanDataDoes) {
     EXPECT_EQ(pos[1], 20);
     EXPECT_EQ(pos[2], -1);
     EXPECT_EQ(side, -1);
+}
+
+std::vector<std::string> findings;
+
+void CollectFinding(const std::string& path, int line, const std::string& message) {
+    findings.push_back(path + ":" + std::to_string(line) + ": " + message);
+}
+
+TEST(ScanDataLine, ARangeNotesTheFirstValueOutsideIt) {
+    static int spd = 0;
+    static int pair[2] = {0, 0};
+    static long hp = 0;
+    static char name[kPathSize] = "";
+    const ValueRange speed{"spd", 1, 10, "the game clamps it"};
+    struct Case {
+        const char* text;
+        DataLine line;
+        ValueRange range;
+        const char* finding;  // nullptr: none
+    };
+    const Case cases[] = {
+        {"spd=11\n",
+         {"spd=%d\n", spd},
+         speed,
+         "f.txt:1: spd 11 is outside 1..10: the game clamps it"},
+        {"spd=1\n", {"spd=%d\n", spd}, speed, nullptr},
+        {"spd=10\n", {"spd=%d\n", spd}, speed, nullptr},
+        {"set=0,99\n", {"set=%d,%d\n", pair}, {"set", 0, 1, "x"}, nullptr},  // the first value only
+        {"set=-1,0\n",
+         {"set=%d,%d\n", pair},
+         {"set", 0, 1, "x"},
+         "f.txt:1: set -1 is outside 0..1: x"},
+        {"hp=0\n",
+         {"hp=%ld\n", hp},
+         {"hp", 1, 2147483647, "the game takes 1"},
+         "f.txt:1: hp 0 is below 1: the game takes 1"},
+        {"spd=99\n", {"spd=%d\n", spd}, {}, nullptr},       // a range without a name checks nothing
+        {"name=x\n", {"name=%s\n", name}, speed, nullptr},  // a word has no value to check
+    };
+    SetDataFindingHook(CollectFinding);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        findings.clear();
+        DataFile file = FromText(c.text);
+        file.path = "f.txt";
+        EXPECT_GE(ScanDataLine(&file, c.line, c.range), 1);
+        EXPECT_EQ(findings, c.finding == nullptr ? std::vector<std::string>{}
+                                                 : std::vector<std::string>{c.finding});
+    }
+    SetDataFindingHook(nullptr);
 }
 
 TEST(ScanData, MissingLineCostsOnlyItsOwnFields) {

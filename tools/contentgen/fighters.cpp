@@ -1,18 +1,29 @@
-// The default fighters: their pictures and their fighter files (data/load/jiki.txt).
+// The default fighters: their pictures and their fighter files (data/load/jiki.txt), written
+// through the game's own description of the fighter file.
+#include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "content.h"
 #include "fighter_art.h"
+#include "fighters/fighter_file.h"  // the game's own description of the file
 #include "output.h"
 
 namespace contentgen {
 namespace {
 
-std::string Join(const std::vector<int>& v) {
-  std::string s;
-  for (size_t i = 0; i < v.size(); ++i) s += (i ? "," : "") + std::to_string(v[i]);
-  return s;
+// Copies a list of the spec into a buffer of the fighter file; the spec's lists are as long as
+// the file's.
+template <int N>
+void CopyList(int (&buffer)[N], const std::vector<int>& values) {
+  if (values.size() != static_cast<size_t>(N)) throw std::runtime_error("a fighter list has the wrong length");
+  for (int i = 0; i < N; ++i) buffer[i] = values[i];
+}
+
+void CopyWord(char (&buffer)[kPathSize], const std::string& word) {
+  if (word.size() >= kPathSize) throw std::runtime_error("a fighter file word is too long: " + word);
+  std::snprintf(buffer, kPathSize, "%s", word.c_str());
 }
 
 struct LaserSpec {
@@ -43,58 +54,61 @@ void WriteFighter(const FighterSpec& f) {
   SavePng(dir + "_body.png", DrawFighterBody(f.body_style, f.hull, f.accent));
   SavePng(dir + "_shot.png", DrawPlayerShot(f.accent, f.shot_kind));
   SavePng(dir + "_bomb.png", DrawBombPicture(f.bomb_style, f.accent));
-  std::string t;
-  t += "name=" + f.name + "\n";
-  t += "image=" + dir + "_body.png\n";
-  t += "spd=" + std::to_string(f.spd) + "\n";
-  t += "pow=" + std::to_string(f.pow) + "\n";
-  t += "scount=" + std::to_string(f.scount) + "\n";
-  t += "spd=" + std::to_string(f.shot_spd) + "\n";
-  t += "accel=" + std::to_string(f.accel) + "\n";
-  t += "sx=" + Join(f.sx) + "\n";
-  t += "sy=" + Join(f.sy) + "\n";
-  t += "theta=" + Join(f.theta) + "\n";
-  t += "theta_move=" + Join(f.theta_move) + "\n";
-  t += "theta_plus=" + std::to_string(f.theta_plus) + "\n";
-  t += "theta_min=" + std::to_string(f.theta_min) + "\n";
-  t += "theta_max=" + std::to_string(f.theta_max) + "\n";
-  t += "move_count=" + std::to_string(f.move_count) + "\n";
-  t += "sr=" + std::to_string(f.sr) + "\n";
-  t += "image=" + dir + "_shot.png\n";
-  t += "bomb=" + dir + "_bomb.png\n";
-  t += "stock=" + std::to_string(f.stock) + "\n";
-  t += std::string("laser=") + (f.has_laser ? "1" : "0") + "\n";
+  FighterFileBuffers own = {};
+  SharedReadBuffers shared = {};
+  CopyWord(shared.name, f.name);
+  CopyWord(own.body_image, dir + "_body.png");
+  own.spd = f.spd;
+  own.pow = f.pow;
+  own.scount = f.scount;
+  own.shot_spd = f.shot_spd;
+  own.accel = f.accel;
+  CopyList(own.sx, f.sx);
+  CopyList(own.sy, f.sy);
+  CopyList(own.theta, f.theta);
+  CopyList(own.theta_move, f.theta_move);
+  own.theta_plus = f.theta_plus;
+  own.theta_min = f.theta_min;
+  own.theta_max = f.theta_max;
+  own.move_count = f.move_count;
+  shared.shot_sr = f.sr;
+  CopyWord(shared.shot_image, dir + "_shot.png");
+  CopyWord(own.bomb_image, dir + "_bomb.png");
+  own.stock = f.stock;
+  own.laser = f.has_laser ? 1 : 0;
   if (f.has_laser) {
     const LaserSpec& l = f.laser;
     SavePng(dir + "_laser.png", DrawLaserBeam(l.r, f.accent));
     SavePng(dir + "_root.png", DrawLaserRoot(l.root, f.accent));
     SavePng(dir + "_tip.png", DrawLaserTip(l.tip, f.accent));
-    t += "r=" + std::to_string(l.r) + "\n";
-    t += "image1=" + dir + "_laser.png\n";
-    t += "size=" + std::to_string(l.root) + "," + std::to_string(l.root) + "\n";
-    t += "image2=" + dir + "_root.png\n";
-    t += "size=" + std::to_string(l.tip) + "," + std::to_string(l.tip) + "\n";
-    t += "image3=" + dir + "_tip.png\n";
-    t += "spd=" + std::to_string(l.spd) + "\n";
+    own.laser_r = l.r;
+    CopyWord(own.laser_beam, dir + "_laser.png");
+    own.root_size[0] = own.root_size[1] = l.root;
+    CopyWord(own.laser_root, dir + "_root.png");
+    own.tip_size[0] = own.tip_size[1] = l.tip;
+    CopyWord(own.laser_tip, dir + "_tip.png");
+    own.laser_spd = l.spd;
   }
-  t += std::string("option=") + (f.has_option ? "1" : "0") + "\n";
+  own.option = f.has_option ? 1 : 0;
   if (f.has_option) {
     const OptionSpec& o = f.option;
     SavePng(dir + "_option.png", DrawOption(o.style, f.accent));
-    t += "set1=" + std::to_string(o.set1x) + "," + std::to_string(o.set1y) + "\n";
-    t += "set2=" + std::to_string(o.set2x) + "," + std::to_string(o.set2y) + "\n";
-    t += "scount=" + std::to_string(o.scount) + "\n";
-    t += "spd=" + std::to_string(o.spd) + "\n";
-    t += "sx=" + Join(o.sx) + "\n";
-    t += "sy=" + Join(o.sy) + "\n";
-    t += "theta=" + Join(o.theta) + "\n";
-    t += "theta_plus=" + std::to_string(o.theta_plus) + "\n";
-    t += "theta_min=" + std::to_string(o.theta_min) + "\n";
-    t += "theta_max=" + std::to_string(o.theta_max) + "\n";
-    t += "lock=" + std::to_string(o.lock) + "\n";
-    t += "image=" + dir + "_option.png\n";
+    own.set1[0] = o.set1x;
+    own.set1[1] = o.set1y;
+    own.set2[0] = o.set2x;
+    own.set2[1] = o.set2y;
+    own.option_scount = o.scount;
+    own.option_spd = o.spd;
+    CopyList(own.option_sx, o.sx);
+    CopyList(own.option_sy, o.sy);
+    CopyList(own.option_theta, o.theta);
+    own.option_theta_plus = o.theta_plus;
+    own.option_theta_min = o.theta_min;
+    own.option_theta_max = o.theta_max;
+    own.lock = o.lock;
+    CopyWord(own.option_image, dir + "_option.png");
   }
-  SaveText("data/jiki/" + f.file + ".txt", t);
+  SaveText("data/jiki/" + f.file + ".txt", FormatFighterFile(own, shared));
 }
 
 }  // namespace
