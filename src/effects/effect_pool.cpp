@@ -11,6 +11,12 @@ static int AnimationId(int id) {
 
 EffectStrip& EffectLook(int id) { return effect_strips[PoolId(id)]; }
 AnimationStrip& PlusAnimation(int id) { return animation_strips[AnimationId(id)]; }
+const EffectStrip& EffectLook(const Definitions& defs, int id) {
+    return defs.effect_strips[PoolId(id)];
+}
+const AnimationStrip& PlusAnimation(const Definitions& defs, int id) {
+    return defs.animation_strips[AnimationId(id)];
+}
 
 int ShotEffectPoolId(int bullet_pool) {
     int spark_pool = bullet_pool % kShotEffectPools;

@@ -4,6 +4,7 @@
 
 #include "core/strip_cell.h"
 #include "world/battle_world.h"
+#include "world/definitions.h"
 
 constexpr int kShotEffectPools = 3;
 
@@ -23,6 +24,9 @@ struct AnimationStrip {
 // The strip of pool `id` and of animation `id`; an id outside the table gives the first.
 EffectStrip& EffectLook(int id);
 AnimationStrip& PlusAnimation(int id);
+// The same, from the definitions a step is handed.
+const EffectStrip& EffectLook(const Definitions& defs, int id);
+const AnimationStrip& PlusAnimation(const Definitions& defs, int id);
 
 // The spark pool of bullet pool `bullet_pool`, and its id.
 int ShotEffectPoolId(int bullet_pool);

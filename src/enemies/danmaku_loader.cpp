@@ -83,6 +83,18 @@ PatternDef& GetDanmaku(int enemy, int entry) {
     return danmaku_table[enemy][entry];
 }
 
+static const PatternDef kBlankPatterns[kMaxDanmaku] = {};
+
+const PatternDef* PatternsOf(int enemy) {
+    if (enemy < 0 || enemy >= kMaxEnemies) return kBlankPatterns;
+    return danmaku_table[enemy];
+}
+
+const PatternDef& PatternEntry(const PatternDef* patterns, int entry) {
+    if (entry < 0 || entry >= kMaxDanmaku) return kBlankPatterns[0];
+    return patterns[entry];
+}
+
 // A fan never needs more bullets than a pool holds; the bound also keeps num1 + alternate from
 // overflowing.
 static int ClampFan(int value) {

@@ -6,7 +6,6 @@
 #include "projectiles/shot_graphics.h"
 #include "projectiles/shot_pool.h"
 
-
 // One entry of the pattern list with its pattern file: when, from where and what it fires.
 struct PatternDef {
     bool listed;      // read from the pattern list
@@ -15,12 +14,12 @@ struct PatternDef {
     int type;         // bullet kind and pool, 0..14 (kBulletKinds)
     double hp_upper;  // fires while hp_lower < hit points in percent <= hp_upper
     double hp_lower;
-    int reverse;        // 1 mirrored all the turning values below when loaded
-    int lock;           // 0 fixed direction; non-zero aimed at the fighter
-    int set_on;         // 0..29 a part's muzzle; -k the live bullets of the entry k places earlier
-    int stay;           // frames after the step starts before the first volley
-    int set;            // volleys after which the entry finishes
-    double direction;   // the file's `theta` minus 90: the bullets' angle convention
+    int reverse;       // 1 mirrored all the turning values below when loaded
+    int lock;          // 0 fixed direction; non-zero aimed at the fighter
+    int set_on;        // 0..29 a part's muzzle; -k the live bullets of the entry k places earlier
+    int stay;          // frames after the step starts before the first volley
+    int set;           // volleys after which the entry finishes
+    double direction;  // the file's `theta` minus 90: the bullets' angle convention
     double spd;
     double accel;           // per frame, the file's value times 0.1
     double theta_move;      // degrees per frame
@@ -52,6 +51,11 @@ void LoadDanmaku(int enemy, const char* list_path);
 // Entry `entry` of enemy `enemy`. Indices outside the tables (a chained entry's source included)
 // get a blank entry that cannot fire.
 PatternDef& GetDanmaku(int enemy, int entry);
+// The kMaxDanmaku entries of enemy `enemy`; blank entries that cannot fire for an index outside
+// the table.
+const PatternDef* PatternsOf(int enemy);
+// Entry `entry` of `patterns` (kMaxDanmaku entries); a blank entry outside them.
+const PatternDef& PatternEntry(const PatternDef* patterns, int entry);
 
 // Bullets in one fan of volley `volley` (from 0): num1, plus alternate on odd volleys.
 int DanmakuFanSize(const PatternDef& entry, int volley);

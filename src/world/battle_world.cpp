@@ -19,16 +19,30 @@ BattleWorld& NewWorld() {
     return *own_world;
 }
 
-ProjectilePool* EnemyBulletPool(int kind) {
+static int PoolId(int id) { return id >= 0 && id < kEffectPoolCount ? id : kDeadEffect; }
+static int AnimationId(int id) {
+    return id >= 0 && id < kPlusAnimationCount ? id : kCenterAnimation;
+}
+
+ProjectilePool* EnemyBulletPool(BattleWorld& in, int kind) {
     if (kind < 0 || kind >= kBulletKinds) return nullptr;
-    return &world->bullets[kind];
+    return &in.bullets[kind];
+}
+const ProjectilePool* EnemyBulletPool(const BattleWorld& in, int kind) {
+    if (kind < 0 || kind >= kBulletKinds) return nullptr;
+    return &in.bullets[kind];
+}
+EffectSlots& EffectPool(EffectsInPlay& effects, int id) { return effects.pools[PoolId(id)]; }
+const EffectSlots& EffectPool(const EffectsInPlay& effects, int id) {
+    return effects.pools[PoolId(id)];
+}
+int& AnimationCounter(EffectsInPlay& effects, int id) {
+    return effects.animation_counters[AnimationId(id)];
+}
+int AnimationCounter(const EffectsInPlay& effects, int id) {
+    return effects.animation_counters[AnimationId(id)];
 }
 
-EffectSlots& EffectPool(int id) {
-    return world->effects.pools[id >= 0 && id < kEffectPoolCount ? id : kDeadEffect];
-}
-
-int& AnimationCounter(int id) {
-    return world->effects
-        .animation_counters[id >= 0 && id < kPlusAnimationCount ? id : kCenterAnimation];
-}
+ProjectilePool* EnemyBulletPool(int kind) { return EnemyBulletPool(*world, kind); }
+EffectSlots& EffectPool(int id) { return EffectPool(world->effects, id); }
+int& AnimationCounter(int id) { return AnimationCounter(world->effects, id); }

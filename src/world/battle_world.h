@@ -41,6 +41,16 @@ BattleWorld& NewWorld();
 // Puts `world` in play; the caller keeps it alive while it is.
 void EnterWorld(BattleWorld& world);
 
+// A world's enemy bullet pool of one kind, or nullptr when kind is not 0..14.
+ProjectilePool* EnemyBulletPool(BattleWorld& world, int kind);
+const ProjectilePool* EnemyBulletPool(const BattleWorld& world, int kind);
+// Effect pool `id`; an id outside the five gives the dead pool.
+EffectSlots& EffectPool(EffectsInPlay& effects, int id);
+const EffectSlots& EffectPool(const EffectsInPlay& effects, int id);
+// Where animation `id` stands, 0..period - 1; an id outside the four gives the first.
+int& AnimationCounter(EffectsInPlay& effects, int id);
+int AnimationCounter(const EffectsInPlay& effects, int id);
+
 // The records of the world in play, for the code that is handed no world.
 inline BattleStatus& Battle() { return World().status; }
 inline PlayerBattleState& PlayerBattle() { return World().player_battle; }
