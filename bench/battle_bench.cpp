@@ -2,6 +2,7 @@
 // the burst's shots-against-bullets step alone, searched literally and as the game searches.
 #include <benchmark/benchmark.h>
 
+#include "battle/battle_definitions.h"
 #include "battle/battle_flow.h"
 #include "battle/combat.h"
 #include "battle/combat_bullets.h"
@@ -62,7 +63,7 @@ void BM_BurstCollision_Literal(benchmark::State& state) {
 
 void BM_BurstCollision_Fast(benchmark::State& state) {
     bench::MakeFullPools(true);
-    RunFromFullPools(state, [] { ResolveBulletContacts(); });
+    RunFromFullPools(state, [] { ResolveBulletContacts(World(), BattleDefinitions()); });
 }
 
 // The same frame and step with the 4096 shots spread over the whole area instead of fanned out
@@ -80,7 +81,7 @@ void BM_BurstCollision_Literal_ShotsEverywhere(benchmark::State& state) {
 
 void BM_BurstCollision_Fast_ShotsEverywhere(benchmark::State& state) {
     bench::MakeFullPools(true, bench::ShotLayout::kEverywhere);
-    RunFromFullPools(state, [] { ResolveBulletContacts(); });
+    RunFromFullPools(state, [] { ResolveBulletContacts(World(), BattleDefinitions()); });
 }
 
 // The steps of the full-pool burst frame one by one, each from the full pools: where the frame's
@@ -91,10 +92,10 @@ struct Step {
 };
 const Step kFrameSteps[] = {
     {"buttons", [] { UpdateButtons(); }},
-    {"fighter", [] { UpdateFighter(BattleEnemyView()); }},
+    {"fighter", [] { UpdateFighter(World(), BattleDefinitions()); }},
     {"enemy", [] { UpdateEnemy(); }},
-    {"motion", [] { MoveShotsAndBullets(); }},
-    {"combat", [] { ResolveCombat(); }},
+    {"motion", [] { MoveShotsAndBullets(World(), BattleDefinitions()); }},
+    {"combat", [] { ResolveCombat(World(), BattleDefinitions()); }},
     {"gauges_and_tint",
      [] {
          UpdateGauges();

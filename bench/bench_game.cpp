@@ -269,7 +269,7 @@ static void Take(FullPoolSnapshot* s) { s->world = World(); }
 void RestoreFullPools() {
     const FullPoolSnapshot& s = *snapshot;
     World() = s.world;
-    ResetCombatForBattle();
+    ResetCombatForBattle(World().status);
     SRand(7);
     HoldShot();
 }

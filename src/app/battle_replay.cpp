@@ -10,6 +10,7 @@
 #include "app/input_script.h"
 #include "app/replay_watch.h"
 #include "app/state_hash.h"
+#include "battle/battle_definitions.h"
 #include "battle/battle_draw.h"
 #include "battle/battle_flow.h"
 #include "battle/bgm_loader.h"
@@ -365,7 +366,7 @@ static void ApplySetup(const BattleSetup& setup) {
     battle.chosen_fighter = setup.fighter;
     battle.chosen_enemy = setup.enemy;
     battle.chosen_music = setup.music;
-    PrepareFighterInPlay(FighterSlot(setup.fighter));
+    PrepareFighterInPlay(World().player, FighterSlot(setup.fighter));
     PrepareEnemyInPlay(setup.enemy);
     PutCarriedValues(setup.carried);
     ButtonCounters counters = Buttons();
@@ -452,7 +453,7 @@ static void KeepReplayOfRankedScore() {
 }
 
 void DrawBattleScene() {
-    DrawBattle();
+    DrawBattle(World(), BattleDefinitions());
     DrawWatchOverlay();
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/frame_loop.h"
+#include "battle/battle_definitions.h"
 #include "battle/battle_draw.h"
 #include "battle/battle_flow.h"
 #include "battle/shot_motion.h"
@@ -74,7 +75,7 @@ void StartParkedBattle(int enemy) {
     battle.chosen_fighter = 0;
     battle.chosen_enemy = enemy;
     battle.chosen_music = -1;
-    PrepareFighterInPlay(FighterSlot(0));
+    PrepareFighterInPlay(World().player, FighterSlot(0));
     PrepareEnemyInPlay(enemy);
     battle.phase = kPhaseStart;
     UpdateKeyboard();
@@ -133,7 +134,7 @@ std::vector<int> ChooseFrames(const std::vector<int>& bullets) {
 void DrawColumn(const std::pair<double, double>& window, int frame, int row, int column,
                 size_t columns) {
     ClearDrawScreen();
-    DrawBattle();
+    DrawBattle(World(), BattleDefinitions());
     char label[96];
     std::snprintf(label, sizeof label, "HP %g%% to %g%%, frame %d, %d bullets", window.first,
                   window.second, frame, LiveBulletCount());

@@ -144,7 +144,7 @@ std::string StateDumpJson() {
     Json player = RecordJson(world.player_battle);
     std::unique_ptr<FighterInPlay> blank;
     FighterInPlay* fighter = &world.player;
-    if (ChosenFighter() == nullptr) {
+    if (FighterSlot(world.status.chosen_fighter) == nullptr) {
         blank = std::make_unique<FighterInPlay>();
         blank->state = PlayerState{};
         fighter = blank.get();

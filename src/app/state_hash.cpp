@@ -87,7 +87,7 @@ std::string GameStateHash(int first_pass) {
     Visit(world.status, v);
     Visit(world.player_battle, v);
     // no fighter chosen: its record holds nothing of this battle
-    if (ChosenFighter() == nullptr) {
+    if (FighterSlot(world.status.chosen_fighter) == nullptr) {
         h.Int(-1);
     } else {
         Visit(world.player, v);

@@ -142,7 +142,7 @@ void RestartWithNewData() {
         battle.phase = kPhaseFighterSelect;
         return;
     }
-    PrepareFighterInPlay(FighterSlot(battle.chosen_fighter));
+    PrepareFighterInPlay(World().player, FighterSlot(battle.chosen_fighter));
     PrepareEnemyInPlay(battle.chosen_enemy);
     battle.phase = kPhaseStart;
 }

@@ -27,8 +27,8 @@ static constexpr double kBodyCellSize = 32.0;
 static constexpr int kMaxGridSide = 64;
 static constexpr int kMaxItemNumber = 1 << 20;  // beyond every list
 
-static void DrawBackdrop(const SelectionSection& selection) {
-    const BackdropScroll backdrop = BackdropNow(World(), Settings().current_design, selection);
+static void DrawBackdrop(const BattleWorld& world, const SelectionSection& selection) {
+    const BackdropScroll backdrop = BackdropNow(world, Settings().current_design, selection);
     for (double y : backdrop.y) DrawGraph(kBackdropX, ToPixel(y), selection.back, 1);
 }
 
@@ -36,43 +36,47 @@ double BarrierScale(double part_width, double part_height) {
     return (part_width / 64 + part_height / 64) / 2;
 }
 
-static double HitPointPercent(const EnemyDef& enemy) {
+static double HitPointPercent(const EnemyState& state, const EnemyDef& enemy) {
     const int hp_max = enemy.hp_max < 1 ? 1 : enemy.hp_max;
-    return static_cast<double>(Boss().state.hp) / hp_max * 100;
+    return static_cast<double>(state.hp) / hp_max * 100;
 }
 
-static void DrawBarrier(const EnemyDef& enemy) {
-    const BattleStatus& battle = Battle();
-    const AnimationStrip& animation = PlusAnimation(kBarrierAnimation);
+static void DrawBarrier(const BattleWorld& world, const Definitions& defs) {
+    const EnemyDef& enemy = *defs.enemy;
+    const EnemyState& state = world.boss.state;
+    const BattleStatus& battle = world.status;
+    const AnimationStrip& animation = PlusAnimation(defs, kBarrierAnimation);
     const int period = battle.barrier_period > 0 ? battle.barrier_period : animation.period;
     const int cell = StripCell(battle.barrier_frame, period);
     const int image =
         battle.barrier_images[cell] != 0 ? battle.barrier_images[cell] : animation.frames[cell];
     const EnemyPart& body = enemy.parts[0];
     SetDrawBlendMode(BlendMode::kAlpha, kHalf);
-    DrawRotaGraph(ToPixel(Boss().state.x), ToPixel(Boss().state.y),
+    DrawRotaGraph(ToPixel(state.x), ToPixel(state.y),
                   BarrierScale(body.size_width, body.size_height), 0.0, image, 1, 0);
     SetDrawBlendMode(BlendMode::kOpaque, 0);
 }
 
-static void DrawBreakExplosions(const EnemyDef& enemy) {
-    const EffectSlots& pool = EffectPool(kBombEffect);
-    const EffectStrip& strip = EffectLook(kBombEffect);
+static void DrawBreakExplosions(const BattleWorld& world, const Definitions& defs) {
+    const EnemyDef& enemy = *defs.enemy;
+    const EnemyState& state = world.boss.state;
+    const EffectSlots& pool = EffectPool(world.effects, kBombEffect);
+    const EffectStrip& strip = EffectLook(defs, kBombEffect);
     SetDrawBlendMode(BlendMode::kAlpha, kExplosionAlpha);
     for (const EffectSlot& slot : pool.slots) {
         if (!slot.active || slot.kind < 0 || slot.kind >= kMaxParts) continue;
         const EnemyPart& part = enemy.parts[slot.kind];
-        DrawRotaGraph(ToPixel(part.set_x + Boss().state.x + slot.x),
-                      ToPixel(part.set_y + Boss().state.y + slot.y), slot.scale, 0.0,
+        DrawRotaGraph(ToPixel(part.set_x + state.x + slot.x),
+                      ToPixel(part.set_y + state.y + slot.y), slot.scale, 0.0,
                       strip.frames[EffectCell(strip.lifetime, slot)], 1, 0);
     }
     SetDrawBlendMode(BlendMode::kOpaque, 0);
 }
 
-void DrawBattleEnemy() {
-    const EnemyDef& enemy = GetEnemy(Battle().chosen_enemy);
-    const double percent = HitPointPercent(enemy);
-    const EnemyInPlay& boss = Boss();
+void DrawBattleEnemy(const BattleWorld& world, const Definitions& defs) {
+    const EnemyDef& enemy = *defs.enemy;
+    const EnemyInPlay& boss = world.boss;
+    const double percent = HitPointPercent(boss.state, enemy);
     for (int layer = kPartLayers - 1; layer >= 0; layer--) {
         for (int p = 0; p < kMaxParts; p++) {
             const EnemyPart& part = enemy.parts[p];
@@ -80,21 +84,21 @@ void DrawBattleEnemy() {
             if (!live.present || part.order != layer) continue;
             SetDrawBlendMode(BlendMode::kAlpha, percent <= part.hp_break ? kHalf : kOpaque);
             SetDrawBright(live.tint_r, live.tint_g, live.tint_b);
-            DrawGraph(ToPixel(Boss().state.x - part.size_width / 2 + part.set_x),
-                      ToPixel(Boss().state.y - part.size_height / 2 + part.set_y), part.image, 1);
+            DrawGraph(ToPixel(boss.state.x - part.size_width / 2 + part.set_x),
+                      ToPixel(boss.state.y - part.size_height / 2 + part.set_y), part.image, 1);
             SetDrawBright(256, 256, 256);
         }
     }
     SetDrawBlendMode(BlendMode::kOpaque, 0);
-    if (Boss().state.guard == 0) return;
-    if (enemy.barrier != 0) DrawBarrier(enemy);
-    DrawBreakExplosions(enemy);
+    if (boss.state.guard == 0) return;
+    if (enemy.barrier != 0) DrawBarrier(world, defs);
+    DrawBreakExplosions(world, defs);
 }
 
-static void DrawBattleItems() {
-    const HudLayout& layout = Layout(Settings().current_layout);
+static void DrawBattleItems(const BattleWorld& world, const Definitions& defs) {
+    const HudLayout& layout = *defs.layout;
     const int image = layout.item_cells[ItemCell(layout)];
-    for (const ItemSlot& item : Hud().items) {
+    for (const ItemSlot& item : world.hud.items) {
         if (!item.live) continue;
         DrawRotaGraph(ToPixel(item.x), ToPixel(item.y), 1.0, 0.0, image, 1, 0);
     }
@@ -183,7 +187,7 @@ void DrawSelectionGrid(int screen, int cursor) {
     DrawFormatString(block.name_x, block.name_y, GetColor(255, 255, 255), "%s", name);
 }
 
-static void DrawMenuOverlay(int phase) {
+static void DrawMenuOverlay(const BattleStatus& battle, int phase) {
     DesignData& design = CurrentDesign();
     const PauseSection& pause = design.pause;
     SetDrawBlendMode(BlendMode::kAlpha, kHalf);
@@ -196,24 +200,24 @@ static void DrawMenuOverlay(int phase) {
                      &pause.items[0][first], &pause.items[1][first], &pause.item_levels[first],
                      kPauseItems - first);
     DrawDescriptionWindow(design.title.window, design.title.window_glide,
-                          BattleMenuDescription(Battle().menu_cursor));
+                          BattleMenuDescription(battle.menu_cursor));
 }
 
-void DrawBattle() {
-    const int phase = Battle().phase;
+void DrawBattle(const BattleWorld& world, const Definitions& defs) {
+    const int phase = world.status.phase;
     const bool in_play = phase >= kPhasePlaying && phase <= kPhaseEnemyDefeated;
     const SelectionSection& selection = CurrentDesign().selection;
-    DrawBackdrop(selection);
+    DrawBackdrop(world, selection);
     if (in_play) {
-        DrawBattleEnemy();
-        DrawFighterLayer();
-        DrawBattleItems();
-        DrawShotLayer();
-        DrawHitAreas();  // the test battle's aid; nothing unless H turned it on
+        DrawBattleEnemy(world, defs);
+        DrawFighterLayer(world, defs);
+        DrawBattleItems(world, defs);
+        DrawShotLayer(world, defs);
+        DrawHitAreas(world, defs);  // the test battle's aid; nothing unless H turned it on
     }
     DrawGraph(0, 0, selection.wind, 1);
     if (in_play) DrawBattleHud();
     if (phase >= kPhaseFighterSelect && phase <= kPhaseMusicSelect)
-        DrawSelectionGrid(phase, Battle().cursors[phase]);
-    if (phase >= kPhasePause && phase <= kPhaseEnemyDefeated) DrawMenuOverlay(phase);
+        DrawSelectionGrid(phase, world.status.cursors[phase]);
+    if (phase >= kPhasePause && phase <= kPhaseEnemyDefeated) DrawMenuOverlay(world.status, phase);
 }

@@ -2,14 +2,17 @@
 // screens and menus of each phase.
 #pragma once
 
-void DrawBattle();
+#include "world/battle_world.h"
+#include "world/definitions.h"
+
+void DrawBattle(const BattleWorld& world, const Definitions& defs);
 
 // A selection screen's heading, grid and the name of the item under `cursor` (fighters, enemies
 // or music, by block); the score viewer draws its enemy choice with it too.
 void DrawSelectionGrid(int screen, int cursor);
 
 // The parts of the chosen enemy by layer, its barrier and its break explosions.
-void DrawBattleEnemy();
+void DrawBattleEnemy(const BattleWorld& world, const Definitions& defs);
 // The scale of the barrier: the mean of part 0's width and height over 64.
 double BarrierScale(double part_width, double part_height);
 // The scale of an enemy's picture in a selection cell of `cursor_size`: the larger of size over

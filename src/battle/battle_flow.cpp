@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "battle/battle_definitions.h"
 #include "battle/battle_menu.h"
 #include "battle/battle_select.h"
 #include "battle/battle_texts.h"
@@ -32,8 +33,7 @@ static constexpr double kTestStartX = 320.0;
 static constexpr double kTestStartY = 400.0;
 static constexpr int kTestStartInvulnerability = 200;
 
-static void ResetScoring() {
-    BattleStatus& battle = Battle();
+static void ResetScoring(BattleStatus& battle) {
     battle.score = Score{};
     battle.hit_value = 10;
     battle.bonus_level = 1;
@@ -61,13 +61,14 @@ static void EnterTestBattleFromCheckIni(const CheckIni& values) {
     PrepareEnemyInPlay(battle.chosen_enemy);
     battle.chosen_music =
         (values.music >= 0 && values.music < battle.music_count) ? values.music : -1;
-    FighterDef* fighter = FighterSlot(battle.chosen_fighter);
-    PrepareFighterInPlay(fighter);
+    const FighterDef* fighter = FighterSlot(battle.chosen_fighter);
+    PlayerState& state = World().player.state;
+    PrepareFighterInPlay(World().player, fighter);
     if (fighter != nullptr) {
-        Player().state.x = kTestStartX;
-        Player().state.y = kTestStartY;
-        Player().state.alive = true;
-        Player().state.invulnerability = kTestStartInvulnerability;
+        state.x = kTestStartX;
+        state.y = kTestStartY;
+        state.alive = true;
+        state.invulnerability = kTestStartInvulnerability;
     }
     battle.test_battle = true;
     battle.phase = kPhaseStart;
@@ -78,7 +79,7 @@ void StartupBattle(bool remembered_test_battle) {
     BattleStatus& battle = Battle();
     // field by field: the loaders before this hook may have left values in the record
     battle.chosen_fighter = 0;
-    PrepareFighterInPlay(FighterSlot(0));
+    PrepareFighterInPlay(World().player, FighterSlot(0));
     battle.chosen_enemy = 0;
     PrepareEnemyInPlay(0);
     battle.chosen_music = -1;
@@ -92,7 +93,7 @@ void StartupBattle(bool remembered_test_battle) {
     battle.phase = kPhaseFighterSelect;
     battle.step = 0;
     battle.step_frame = 0;
-    ResetScoring();
+    ResetScoring(battle);
 
     // made while the title shows, long before the first burst
     PrepareBurstRing();
@@ -103,8 +104,7 @@ void StartupBattle(bool remembered_test_battle) {
     }
 }
 
-static void StartMusic() {
-    const BattleStatus& battle = Battle();
+static void StartMusic(const BattleStatus& battle) {
     if (battle.chosen_music < 0) return;
     const BgmData& tune = Tune(battle.chosen_music);
     // a tune still playing (a restart from the pause or result menu) keeps playing
@@ -114,8 +114,8 @@ static void StartMusic() {
     PlaySoundMem(tune.sound, PlayMode::kLoop);
 }
 
-void StartBattle() {
-    BattleStatus& battle = Battle();
+void StartBattle(BattleWorld& world, const Definitions& defs) {
+    BattleStatus& battle = world.status;
     // a notice of the last battle (a score not recorded) ends with it
     ClearNotice();
     if (Scene() == kSceneTestBattle && !battle.test_battle) {
@@ -130,22 +130,22 @@ void StartBattle() {
     battle.cursors[kBlockFighter] = 0;
     battle.cursors[kBlockEnemy] = 0;
 
-    ResetFighterForBattle();
+    ResetFighterForBattle(world, defs);
     ResetEnemyForBattle();
-    ResetCombatForBattle();
+    ResetCombatForBattle(battle);
     battle.step = 0;
     battle.step_frame = 0;
     battle.barrier_frame = 0;
 
-    ClearAllEffects();
-    AnimationCounter(kCenterAnimation) = 0;
-    AnimationCounter(kAuraAnimation) = 0;
+    ClearAllEffects(world.effects);
+    AnimationCounter(world.effects, kCenterAnimation) = 0;
+    AnimationCounter(world.effects, kAuraAnimation) = 0;
     ResetHudForBattle();
 
-    ResetScoring();  // bullet kills keep their count
+    ResetScoring(battle);  // bullet kills keep their count
     battle.result_written = false;
 
-    StartMusic();
+    StartMusic(battle);
     PrepareBurstRing();
     battle.phase = kPhasePlaying;
 }
@@ -162,11 +162,11 @@ BackdropScroll BackdropNow(const BattleWorld& world, int design,
     return world.backdrops[design];
 }
 
-void ScrollBattleBackground() {
+void ScrollBattleBackground(BattleWorld& world) {
     const SelectionSection& selection = CurrentDesign().selection;
     const int design = Settings().current_design;
     if (design < 0 || design >= kMaxDesigns) return;
-    BackdropScroll& backdrop = World().backdrops[design];
+    BackdropScroll& backdrop = world.backdrops[design];
     if (!backdrop.started) backdrop = StartOf(selection);
     const double size = selection.scroll_size;
     const double speed = selection.scroll_speed;
@@ -177,19 +177,19 @@ void ScrollBattleBackground() {
     }
 }
 
-void UpdatePlayingFrame() {
-    UpdateFighter(BattleEnemyView());
+void UpdatePlayingFrame(BattleWorld& world, const Definitions& defs) {
+    UpdateFighter(world, defs);
     UpdateEnemy();
-    MoveShotsAndBullets();
-    ResolveCombat();
+    MoveShotsAndBullets(world, defs);
+    ResolveCombat(world, defs);
     UpdateGauges();
     TintEnemyParts();  // the end of the gauge step
     UpdateItems();
-    ScrollBattleBackground();
+    ScrollBattleBackground(world);
     ResetBattleMenuAnimation();
     // a game over or a defeat set during this frame is not turned into a pause; a player who
     // turns to another window finds the battle paused
-    BattleStatus& battle = Battle();
+    BattleStatus& battle = world.status;
     const bool paused = Button(kButtonPause) == 1 || platform::WindowFocusLost();
     if (paused && battle.phase == kPhasePlaying) {
         battle.menu_cursor = 0;
@@ -199,7 +199,10 @@ void UpdatePlayingFrame() {
 
 void UpdateBattle() {
     UpdateButtons();
-    BattleStatus& battle = Battle();
+    // the battle scene's edge: every step below is handed the world and the definitions
+    BattleWorld& world = World();
+    const Definitions defs = BattleDefinitions();
+    BattleStatus& battle = world.status;
     switch (battle.phase) {
         case kPhaseFighterSelect:
         case kPhaseEnemySelect:
@@ -207,10 +210,10 @@ void UpdateBattle() {
             UpdateSelection(battle.phase);
             break;
         case kPhaseStart:
-            StartBattle();
+            StartBattle(world, defs);
             break;
         case kPhasePlaying:
-            UpdatePlayingFrame();
+            UpdatePlayingFrame(world, defs);
             break;
         case kPhasePause:
             GlideBattleMenuIn();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "world/battle_world.h"
+#include "world/definitions.h"
 
 // Start-up hook: resets the battle values and, when check.ini exists, enters the test battle.
 // `remembered_test_battle` false: the title opens whatever check.ini holds (which stays as it is).
@@ -12,12 +13,12 @@ void StartupBattle(bool remembered_test_battle = true);
 void UpdateBattle();
 
 // Phase 3: every reset of a battle start, the music, then playing.
-void StartBattle();
+void StartBattle(BattleWorld& world, const Definitions& defs);
 // The playing steps of one frame in their order, then the pause check.
-void UpdatePlayingFrame();
+void UpdatePlayingFrame(BattleWorld& world, const Definitions& defs);
 // The two copies of the current design's battle background scroll by its speed and wrap at its
 // size.
-void ScrollBattleBackground();
+void ScrollBattleBackground(BattleWorld& world);
 // Where design `design`'s background stands (its start until it first scrolls).
 BackdropScroll BackdropNow(const BattleWorld& world, int design, const SelectionSection& selection);
 

@@ -88,7 +88,7 @@ void UpdateSelection(int screen) {
     switch (screen) {
         case kBlockFighter:
             battle.chosen_fighter = cursor;
-            PrepareFighterInPlay(FighterSlot(cursor));
+            PrepareFighterInPlay(World().player, FighterSlot(cursor));
             battle.phase = kPhaseEnemySelect;
             break;
         case kBlockEnemy:

@@ -25,8 +25,7 @@ constexpr double kContactReach = 24.0;
 constexpr int kTipAboveFighter = 32;
 constexpr int kHeavyDrainLevel = 5000;
 
-void ResetCombatForBattle() { Battle().shot_hits_toward_gauge = 0; }
-int ShotHitGaugeCounter() { return Battle().shot_hits_toward_gauge; }
+void ResetCombatForBattle(BattleStatus& battle) { battle.shot_hits_toward_gauge = 0; }
 
 struct PartBox {
     double left;
@@ -42,26 +41,28 @@ static PartBox BoxOf(const EnemyState& enemy, const EnemyPart& part) {
                    cy + part.size_height / 2};
 }
 
-static void BreakChainWhenRunOut() {
-    BattleStatus& battle = Battle();
+static void BreakChainWhenRunOut(BattleStatus& battle) {
     battle.chain_timer--;
-    if (battle.chain_timer <= 0) BreakChain();
+    if (battle.chain_timer <= 0) BreakChain(battle);
 }
 
 // A hit on the enemy scores while it still stands; during a bomb it does not feed the chain.
-static void ScoreHit(RaiseKind kind) {
-    if (Boss().state.hp <= 0) return;
-    if (!Player().bomb.active) Raise(kind);
-    AddHitValueToScore();
+static void ScoreHit(BattleWorld& world, RaiseKind kind) {
+    if (world.boss.state.hp <= 0) return;
+    if (!world.player.bomb.active) Raise(world.status, kind);
+    AddHitValueToScore(world.status);
 }
 
 // Whether any shot hit a part.
-static bool ShotsAgainstParts(FighterDef* jiki) {
-    EnemyDef& enemy = BattleEnemy();
-    const EnemyInPlay& boss = Boss();
-    ProjectilePool& shots = Player().shots;
+static bool ShotsAgainstParts(BattleWorld& world, const Definitions& defs) {
+    const FighterDef* jiki = defs.fighter;
+    const EnemyDef& enemy = *defs.enemy;
+    const EnemyInPlay& boss = world.boss;
+    ProjectilePool& shots = world.player.shots;
+    BattleStatus& battle = world.status;
+    PlayerBattleState& player_battle = world.player_battle;
     const double sr = jiki->shot_sr;
-    const int damage = IntPart(jiki->pow * 10 * BurstDamageFactor());
+    const int damage = IntPart(jiki->pow * 10 * BurstDamageFactor(player_battle));
     bool hit = false;
     for (PoolSlot& shot : shots.slots) {
         if (!shot.live) continue;
@@ -75,12 +76,12 @@ static bool ShotsAgainstParts(FighterDef* jiki) {
             }
             shot = PoolSlot{};
             DamageEnemy(damage);
-            Battle().shot_hits_toward_gauge++;
-            if (Battle().shot_hits_toward_gauge >= kShotHitsPerGaugeStep) {
-                Battle().shot_hits_toward_gauge = 0;
-                GrowGauge(GaugeStep());
+            battle.shot_hits_toward_gauge++;
+            if (battle.shot_hits_toward_gauge >= kShotHitsPerGaugeStep) {
+                battle.shot_hits_toward_gauge = 0;
+                GrowGauge(player_battle, GaugeStep(player_battle));
             }
-            ScoreHit(RaiseKind::kShot);
+            ScoreHit(world, RaiseKind::kShot);
             hit = true;
             break;
         }
@@ -88,34 +89,35 @@ static bool ShotsAgainstParts(FighterDef* jiki) {
     return hit;
 }
 
-static void LaserHit(int damage) {
+static void LaserHit(BattleWorld& world, int damage) {
     DamageEnemy(damage);
-    GrowGauge(GaugeStep());
-    ScoreHit(RaiseKind::kLaser);
+    GrowGauge(world.player_battle, GaugeStep(world.player_battle));
+    ScoreHit(world, RaiseKind::kLaser);
 }
 
 // The beam stops at the lowest part it meets, so it damages at most one part a frame; contact
 // with the enemy's body burns every part close enough. Whether the laser hit.
-static bool LaserAgainstParts(FighterDef* jiki) {
-    EnemyDef& enemy = BattleEnemy();
-    LaserInPlay& laser = Player().laser;
-    const PlayerState& fighter = Player().state;
-    const int damage = IntPart(jiki->pow * 60 * BurstDamageFactor());
+static bool LaserAgainstParts(BattleWorld& world, const Definitions& defs) {
+    const FighterDef* jiki = defs.fighter;
+    const EnemyDef& enemy = *defs.enemy;
+    const EnemyInPlay& boss = world.boss;
+    LaserInPlay& laser = world.player.laser;
+    const PlayerState& fighter = world.player.state;
+    const int damage = IntPart(jiki->pow * 60 * BurstDamageFactor(world.player_battle));
     const int half = jiki->laser_data.r / 2;
     const double beam_bottom = fighter.y - kBeamBottomAbove;
     int laser_damage = 0;
     bool hit = false;
     for (int p = 0; p < kMaxParts; p++) {
-        if (!Boss().parts[p].present) continue;
+        if (!boss.parts[p].present) continue;
         const EnemyPart& part = enemy.parts[p];
-        const double to_enemy =
-            std::sqrt((fighter.x - Boss().state.x) * (fighter.x - Boss().state.x) +
-                      (fighter.y - Boss().state.y) * (fighter.y - Boss().state.y));
+        const double to_enemy = std::sqrt((fighter.x - boss.state.x) * (fighter.x - boss.state.x) +
+                                          (fighter.y - boss.state.y) * (fighter.y - boss.state.y));
         if (to_enemy <= (part.size_width + part.size_height) / 2 + kContactReach) {
-            LaserHit(damage);
+            LaserHit(world, damage);
             hit = true;
         }
-        const PartBox box = BoxOf(Boss().state, part);
+        const PartBox box = BoxOf(boss.state, part);
         if (box.left <= static_cast<double>(laser.x) + half &&
             box.right >= static_cast<double>(laser.x) - half && laser.y <= box.bottom &&
             beam_bottom >= box.top) {
@@ -124,7 +126,7 @@ static bool LaserAgainstParts(FighterDef* jiki) {
             const int lowest = IntPart(fighter.y - kTipAboveFighter);
             if (laser.y > lowest) laser.y = lowest;
             if (laser_damage == 0) {
-                LaserHit(damage);
+                LaserHit(world, damage);
                 laser_damage = 1;
                 hit = true;
             }
@@ -138,18 +140,17 @@ static void PlayBombSound() {
     PlaySe(kSeBomb);
 }
 
-static void BombAgainstEnemy(const FighterDef& jiki) {
+static void BombAgainstEnemy(BattleWorld& world, const FighterDef& jiki) {
     PlayBombSound();
-    PlayerBattleState& battle = PlayerBattle();
+    PlayerBattleState& battle = world.player_battle;
     battle.gauge -= 1;
     if (battle.gauge < 0) battle.gauge = 0;
-    BreakChainWhenRunOut();
+    BreakChainWhenRunOut(world.status);
     const int damage = IntPart(jiki.pow * 10 * 0.2);
     for (int i = 0; i < kBombDamageTimes; i++) DamageEnemy(damage);
 }
 
-static void DrainChainForBurst() {
-    BattleStatus& battle = Battle();
+static void DrainChainForBurst(BattleStatus& battle) {
     if (battle.bonus_level > kHeavyDrainLevel) {
         battle.hit_value -= 10 * battle.bonus_level;
         battle.bonus_level -= 2;
@@ -174,17 +175,19 @@ static void DrainChainForBurst() {
     }
 }
 
-void ResolveCombat() {
-    FighterDef* jiki = ChosenFighter();
-    const EnemyState& enemy = Boss().state;
+void ResolveCombat(BattleWorld& world, const Definitions& defs) {
+    const FighterDef* jiki = defs.fighter;
+    const EnemyState& enemy = world.boss.state;
     bool hit = false;  // a shot or the laser hit the enemy this frame
     if (!enemy.entering && jiki != nullptr) {
-        hit = ShotsAgainstParts(jiki);
-        if (Player().laser.active && LaserAgainstParts(jiki)) hit = true;
-        if (Player().bomb.active) BombAgainstEnemy(*jiki);
+        hit = ShotsAgainstParts(world, defs);
+        if (world.player.laser.active && LaserAgainstParts(world, defs)) hit = true;
+        if (world.player.bomb.active) BombAgainstEnemy(world, *jiki);
     }
-    if (enemy.hp > 0 && (enemy.entering || !hit)) BreakChainWhenRunOut();
-    if (PlayerBattle().burst_time != 0 && enemy.hp > 0) DrainChainForBurst();
-    for (int k = 0; k < kShotEffectPools; k++) AdvanceEffectPool(ShotEffectPoolId(k));
-    ResolveBulletContacts();
+    if (enemy.hp > 0 && (enemy.entering || !hit)) BreakChainWhenRunOut(world.status);
+    if (world.player_battle.burst_time != 0 && enemy.hp > 0) DrainChainForBurst(world.status);
+    for (int k = 0; k < kShotEffectPools; k++) {
+        AdvanceEffectPool(world.effects, defs, ShotEffectPoolId(k));
+    }
+    ResolveBulletContacts(world, defs);
 }

@@ -2,9 +2,10 @@
 // the fighter, and the scoring they bring.
 #pragma once
 
+#include "world/battle_world.h"
+#include "world/definitions.h"
+
 // The combat step, run after the motion of every shot and bullet.
-void ResolveCombat();
+void ResolveCombat(BattleWorld& world, const Definitions& defs);
 // The combat side of a battle start: the shot-hit gauge counter back to 0.
-void ResetCombatForBattle();
-// Shot hits on the enemy since the gauge last grew from them, 0..15.
-int ShotHitGaugeCounter();
+void ResetCombatForBattle(BattleStatus& battle);

@@ -139,23 +139,24 @@ static void BuildShotGrid(const ProjectilePool& shots) {
 
 // ---- one pool's values --------------------------------------------------------------------------
 
-PoolContact ContactOfPool(const FighterDef& jiki, int k) {
-    const ShotGraphics& table = ShotTable();
-    const double factor = BurstDamageFactor();
+PoolContact ContactOfPool(const BattleWorld& world, const Definitions& defs, int k) {
+    const FighterDef& jiki = *defs.fighter;
+    const ShotGraphics& table = *defs.shots;
+    const double factor = BurstDamageFactor(world.player_battle);
     PoolContact pool;
     pool.k = k;
     pool.r_b = table.kinds[k].sr;
-    pool.bursts_started = PlayerBattle().bursts_started;
+    pool.bursts_started = world.player_battle.bursts_started;
     pool.shot_reach = ReachOf(static_cast<double>(pool.r_b + table.burst_sr));
     pool.shot_strength = IntPart(jiki.pow * 50 * factor);
     pool.beam_strength = IntPart(jiki.pow * 2 * factor);
     pool.root_strength = IntPart(jiki.pow * 5 * factor);
     pool.beam_half = table.burst_r / 2;
-    const LaserInPlay& laser = Player().laser;
+    const LaserInPlay& laser = world.player.laser;
     pool.beam_left = static_cast<double>(laser.x) - pool.beam_half;
     pool.beam_right = static_cast<double>(laser.x) + pool.beam_half;
     pool.beam_tip = laser.y;
-    pool.beam_bottom = Player().state.y - kBeamBottomAbove;
+    pool.beam_bottom = world.player.state.y - kBeamBottomAbove;
     pool.root_reach = static_cast<double>(pool.r_b) + kRootReach;
     const double r_b = table.kinds[k].sr;
     pool.hit_reach = r_b + kHitMargin;
@@ -172,25 +173,26 @@ static void ClearBullet(PoolSlot* bullet) {
     bullet->life = life;
 }
 
-static void SparkAndClear(int k, PoolSlot* bullet) {
-    SpawnEffect(&ShotEffectPool(k), 0, bullet->x, bullet->y, 1.0);
+static void SparkAndClear(EffectsInPlay& effects, int k, PoolSlot* bullet) {
+    SpawnEffect(&ShotEffectPool(effects, k), 0, bullet->x, bullet->y, 1.0);
     ClearBullet(bullet);
 }
 
-static void DestroyBullet(int k, PoolSlot* bullet) {
+static void DestroyBullet(BattleWorld& world, int k, PoolSlot* bullet) {
     const double x = bullet->x;
     const double y = bullet->y;
-    SpawnEffect(&ShotEffectPool(k), 0, x, y, 1.0);
+    SpawnEffect(&ShotEffectPool(world.effects, k), 0, x, y, 1.0);
     const int roll = GetRand(kItemChance);
     if (roll == 1) DropItem(x, y);
     ClearBullet(bullet);
-    GrowGauge(GaugeStep());
-    Raise(RaiseKind::kBullet);
+    GrowGauge(world.player_battle, GaugeStep(world.player_battle));
+    Raise(world.status, RaiseKind::kBullet);
 }
 
 // Each hit slows the bullet more than the last; a bullet slowed past a standstill or out of life
 // is destroyed.
-void HurtBullet(const PoolContact& pool, PoolSlot* bullet, int strength, double step) {
+void HurtBullet(BattleWorld& world, const PoolContact& pool, PoolSlot* bullet, int strength,
+                double step) {
     const int c = pool.bursts_started;
     const int s0 = IntPart(bullet->speed);
     if (bullet->counter < INT_MAX) bullet->counter++;
@@ -204,7 +206,7 @@ void HurtBullet(const PoolContact& pool, PoolSlot* bullet, int strength, double 
         bullet->speed += slowing;
         if (bullet->speed > 0) bullet->life = 0;
     }
-    if (bullet->life <= 0) DestroyBullet(pool.k, bullet);
+    if (bullet->life <= 0) DestroyBullet(world, pool.k, bullet);
 }
 
 // ---- the burst's attacks ------------------------------------------------------------------------
@@ -234,7 +236,7 @@ struct ReachCells {
 // search comes down to this: the bullet takes one hit per live shot within reach until it is
 // destroyed. Which shots those are, and in which order they are met, changes nothing; the
 // bullet's own row goes first, where a shot that destroys it is likeliest.
-static void HurtByShotsGrid(const PoolContact& pool, PoolSlot* bullet) {
+static void HurtByShotsGrid(BattleWorld& world, const PoolContact& pool, PoolSlot* bullet) {
     const double reach = pool.shot_reach.limit;
     // nothing is closer than a reach of 0 or less
     if (!(reach > 0.0)) return;
@@ -250,7 +252,7 @@ static void HurtByShotsGrid(const PoolContact& pool, PoolSlot* bullet) {
         const int end = grid.cell_start[row_start + cells.last_column + 1];
         for (int e = grid.cell_start[row_start + cells.first_column]; e < end; e++) {
             if (WithinReach(grid.x[e] - bx, grid.y[e] - by, pool.shot_reach)) {
-                HurtBullet(pool, bullet, pool.shot_strength, 0.1);
+                HurtBullet(world, pool, bullet, pool.shot_strength, 0.1);
                 if (!bullet->live) return;
             }
         }
@@ -267,44 +269,44 @@ static void HurtByShotsGrid(const PoolContact& pool, PoolSlot* bullet) {
            (by - r_b >= pool.beam_tip) & (by + r_b <= pool.beam_bottom);
 }
 
-void LaserAttacks(const PoolContact& pool, PoolSlot* bullet) {
-    if (!Player().laser.active) return;
-    const PlayerState& fighter = Player().state;
+void LaserAttacks(BattleWorld& world, const PoolContact& pool, PoolSlot* bullet) {
+    if (!world.player.laser.active) return;
+    const PlayerState& fighter = world.player.state;
     if (bullet->live && InBeam(pool, bullet->x, bullet->y)) {
-        HurtBullet(pool, bullet, pool.beam_strength, 0.01);
+        HurtBullet(world, pool, bullet, pool.beam_strength, 0.01);
     }
     if (bullet->live && WithinOrAt(fighter.x - bullet->x, fighter.y - bullet->y, pool.root_reach)) {
-        HurtBullet(pool, bullet, pool.root_strength, 0.1);
+        HurtBullet(world, pool, bullet, pool.root_strength, 0.1);
     }
 }
 
 // ---- bullets against the fighter ----------------------------------------------------------------
 
-static void DestroyFighter(PlayerState* fighter) {
+static void DestroyFighter(EffectsInPlay& effects, PlayerState* fighter) {
     PlaySe(kSeBreak);
-    SpawnEffect(&EffectPool(kDeadEffect), 0, fighter->x, fighter->y, 1.0);
+    SpawnEffect(&EffectPool(effects, kDeadEffect), 0, fighter->x, fighter->y, 1.0);
     fighter->alive = false;
     fighter->boost = 0;
 }
 
-void BulletAgainstFighter(const PoolContact& pool, PoolSlot* bullet) {
-    PlayerState& fighter = Player().state;
+void BulletAgainstFighter(BattleWorld& world, const PoolContact& pool, PoolSlot* bullet) {
+    PlayerState& fighter = world.player.state;
     const double dx = fighter.x - bullet->x;
     const double dy = fighter.y - bullet->y;
     if (fighter.invulnerability == 0) {
         if (AtLeast(dx, dy, pool.hit_reach)) return;
-        PlayerBattleState& battle = PlayerBattle();
+        PlayerBattleState& battle = world.player_battle;
         if (Settings().active.bomb == 0 && battle.bombs > 0) {
             battle.bombs--;
             fighter.invulnerability = kAutoBombInvulnerability;
-            Player().bomb.timer = kAutoBombTime;
-            Player().bomb.active = true;
+            world.player.bomb.timer = kAutoBombTime;
+            world.player.bomb.active = true;
         } else {
-            DestroyFighter(&fighter);
+            DestroyFighter(world.effects, &fighter);
         }
-        SparkAndClear(pool.k, bullet);
+        SparkAndClear(world.effects, pool.k, bullet);
     } else if (Within(dx, dy, pool.wipe_reach)) {
-        SparkAndClear(pool.k, bullet);
+        SparkAndClear(world.effects, pool.k, bullet);
     }
 }
 
@@ -318,13 +320,13 @@ void BulletAgainstFighter(const PoolContact& pool, PoolSlot* bullet) {
 // each "far" comparison just as it fails the full test's. A bullet passed over is one the full
 // tests would leave alone, and nothing the step does to one bullet changes another bullet of the
 // pool, so the pool's touchable bullets are listed before its first one is handled.
-static int TouchableBullets(const PoolContact& pool, const ProjectilePool& bullets, bool burst,
-                            int* touchable) {
-    const PlayerState& fighter = Player().state;
+static int TouchableBullets(const FighterInPlay& player, const PoolContact& pool,
+                            const ProjectilePool& bullets, bool burst, int* touchable) {
+    const PlayerState& fighter = player.state;
     const double fighter_reach = std::max(pool.hit_reach, pool.wipe_reach);
     const double shot_reach = pool.shot_reach.limit;
     const bool shots = burst && shot_reach > 0.0;
-    const bool laser = burst && Player().laser.active;
+    const bool laser = burst && player.laser.active;
     int count = 0;
     for (int s = 0; s < kPoolSlots; s++) {
         const PoolSlot& bullet = bullets.slots[s];
@@ -349,37 +351,37 @@ static int TouchableBullets(const PoolContact& pool, const ProjectilePool& bulle
 
 // ---- the step -----------------------------------------------------------------------------------
 
-static void ContactBullet(bool burst, const PoolContact& contact, PoolSlot* bullet) {
+static void ContactBullet(BattleWorld& world, bool burst, const PoolContact& contact,
+                          PoolSlot* bullet) {
     if (bullet->live && burst) {
-        HurtByShotsGrid(contact, bullet);
-        LaserAttacks(contact, bullet);
+        HurtByShotsGrid(world, contact, bullet);
+        LaserAttacks(world, contact, bullet);
     }
-    if (bullet->live) BulletAgainstFighter(contact, bullet);
+    if (bullet->live) BulletAgainstFighter(world, contact, bullet);
 }
 
-static void ContactEveryBullet(FighterDef* jiki, bool burst) {
+static void ContactEveryBullet(BattleWorld& world, const Definitions& defs, bool burst) {
     static int touchable[kPoolSlots];
     for (int k = 0; k < kBulletKinds; k++) {
-        const PoolContact contact = ContactOfPool(*jiki, k);
-        ProjectilePool& pool = *EnemyBulletPool(k);
-        const int count = TouchableBullets(contact, pool, burst, touchable);
+        const PoolContact contact = ContactOfPool(world, defs, k);
+        ProjectilePool& pool = world.bullets[k];
+        const int count = TouchableBullets(world.player, contact, pool, burst, touchable);
         for (int i = 0; i < count; i++) {
             // once the fighter is destroyed, the rest of the bullets pass this frame
-            if (!Player().state.alive) return;
-            ContactBullet(burst, contact, &pool.slots[touchable[i]]);
+            if (!world.player.state.alive) return;
+            ContactBullet(world, burst, contact, &pool.slots[touchable[i]]);
         }
     }
 }
 
-void ResolveBulletContacts() {
-    FighterDef* jiki = ChosenFighter();
-    if (jiki == nullptr || !Player().state.alive) return;
-    const bool burst = PlayerBattle().burst_time != 0;
-    if (burst) BuildShotGrid(Player().shots);
+void ResolveBulletContacts(BattleWorld& world, const Definitions& defs) {
+    if (defs.fighter == nullptr || !world.player.state.alive) return;
+    const bool burst = world.player_battle.burst_time != 0;
+    if (burst) BuildShotGrid(world.player.shots);
     // nothing else writes the spark and item pools until the step ends
     BeginEffectSpawnRun();
     BeginItemDropRun();
-    ContactEveryBullet(jiki, burst);
+    ContactEveryBullet(world, defs, burst);
     EndItemDropRun();
     EndEffectSpawnRun();
 }

@@ -4,6 +4,8 @@
 
 #include "fighters/fighter_def.h"
 #include "projectiles/shot_pool.h"
+#include "world/battle_world.h"
+#include "world/definitions.h"
 
 // Every bullet of the 15 pools, in pool and slot order: the burst attacks while a burst runs,
 // then the contact with the fighter. Nothing happens while the fighter is destroyed. The burst
@@ -11,7 +13,7 @@
 // bullets something can touch are visited; the result is exactly that of every shot against every
 // bullet in slot order (the tests and benchmarks hold it against that literal search, built from
 // the pieces below).
-void ResolveBulletContacts();
+void ResolveBulletContacts(BattleWorld& world, const Definitions& defs);
 
 // ---- the pieces of one bullet's contacts ----
 
@@ -33,7 +35,7 @@ struct PoolContact {
     int shot_strength;
     int beam_strength;
     int root_strength;
-    int beam_half;      // half the burst beam's width
+    int beam_half;  // half the burst beam's width
     // the beam's rectangle: from beam_left to beam_right across, from the tip down to the bottom
     double beam_left;
     double beam_right;
@@ -44,13 +46,14 @@ struct PoolContact {
     double wipe_reach;  // an invulnerable fighter wipes a bullet closer than this
 };
 
-// Pool k's values for this step, for the fighter `jiki`.
-PoolContact ContactOfPool(const FighterDef& jiki, int k);
+// Pool k's values for this step, for the chosen fighter (which there must be).
+PoolContact ContactOfPool(const BattleWorld& world, const Definitions& defs, int k);
 // One hit of `strength` on a bullet: each hit slows it more than the last; a bullet slowed past a
 // standstill or out of life is destroyed (a spark, maybe an item, the gauge and the chain).
-void HurtBullet(const PoolContact& pool, PoolSlot* bullet, int strength, double step);
+void HurtBullet(BattleWorld& world, const PoolContact& pool, PoolSlot* bullet, int strength,
+                double step);
 // The burst laser's beam and root against one bullet, while the laser is on.
-void LaserAttacks(const PoolContact& pool, PoolSlot* bullet);
+void LaserAttacks(BattleWorld& world, const PoolContact& pool, PoolSlot* bullet);
 // One bullet against the fighter: a hit (an automatic bomb or the fighter destroyed) or, for an
 // invulnerable fighter, a wipe.
-void BulletAgainstFighter(const PoolContact& pool, PoolSlot* bullet);
+void BulletAgainstFighter(BattleWorld& world, const PoolContact& pool, PoolSlot* bullet);

@@ -2,22 +2,21 @@
 // gauge growing up to its maximum.
 #pragma once
 
-#include "fighters/fighter_def.h"
 #include "projectiles/shot_graphics.h"
+#include "world/battle_status.h"
 
 // The damage factor of the current burst level; a level outside 0..3 takes the nearest one.
-inline double BurstDamageFactor() {
-    int level = PlayerBattle().burst_level;
+inline double BurstDamageFactor(const PlayerBattleState& battle) {
+    int level = battle.burst_level;
     if (level < 0) level = 0;
     if (level >= kBurstLevels) level = kBurstLevels - 1;
     return kBurstDamageFactors[level];
 }
 
 // What one gauge step is worth at the current burst level: 1.0 outside a burst, 0.7 at level 3.
-inline double GaugeStep() { return 1 - 0.1 * PlayerBattle().burst_level; }
+inline double GaugeStep(const PlayerBattleState& battle) { return 1 - 0.1 * battle.burst_level; }
 
-inline void GrowGauge(double amount) {
-    PlayerBattleState& battle = PlayerBattle();
+inline void GrowGauge(PlayerBattleState& battle, double amount) {
     battle.gauge += amount;
     if (battle.gauge > battle.gauge_max) battle.gauge = battle.gauge_max;
 }

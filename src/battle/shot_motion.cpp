@@ -23,8 +23,8 @@ static int live_bullets;
 int LiveShotCount() { return live_shots; }
 int LiveBulletCount() { return live_bullets; }
 
-static void MoveFighterShots(FighterDef* jiki) {
-    ProjectilePool& pool = Player().shots;
+static void MoveFighterShots(FighterInPlay& player, const FighterDef* jiki) {
+    ProjectilePool& pool = player.shots;
     for (int s = 0; s < kPoolSlots; s++) {
         const int stream = pool.slots[s].source;
         if (!pool.slots[s].live) continue;
@@ -35,11 +35,12 @@ static void MoveFighterShots(FighterDef* jiki) {
     }
 }
 
-static void GrowLaser(const LaserDef& definition, LaserInPlay* laser) {
+static void GrowLaser(BattleWorld& world, const LaserDef& definition) {
+    LaserInPlay* laser = &world.player.laser;
     laser->hit = false;
-    laser->x = IntPart(Player().state.x);
+    laser->x = IntPart(world.player.state.x);
     const long long growth =
-        static_cast<long long>(definition.spd) * (PlayerBattle().burst_time != 0 ? 2 : 1);
+        static_cast<long long>(definition.spd) * (world.player_battle.burst_time != 0 ? 2 : 1);
     long long y = laser->y - growth;
     if (y <= kLaserTop) y = kLaserTop;
     if (y >= kLaserBottom) y = kLaserBottom;
@@ -47,26 +48,26 @@ static void GrowLaser(const LaserDef& definition, LaserInPlay* laser) {
     laser->frame_counter++;
 }
 
-static void RunBomb() {
-    BombInPlay& bomb = Player().bomb;
+static void RunBomb(BattleWorld& world) {
+    FighterInPlay& player = world.player;
+    BombInPlay& bomb = player.bomb;
     bomb.timer--;
     if (bomb.timer <= 0) {
         bomb.active = false;
-        PlayerBattleState& battle = PlayerBattle();
+        PlayerBattleState& battle = world.player_battle;
         battle.burst_time = 0;
         battle.burst_level = 0;
-        ClearPool(&Player().shots);
-        LaserOff(&Player().laser);
+        ClearPool(&player.shots);
+        LaserOff(&player.laser);
     }
-    const bool drop_items = Player().state.invulnerability == kBombFirstFrameInvulnerability;
+    const bool drop_items = player.state.invulnerability == kBombFirstFrameInvulnerability;
     // a bomb over a full screen spawns a spark and an item per bullet into pools that fill up
     BeginEffectSpawnRun();
     BeginItemDropRun();
     for (int k = 0; k < kBulletKinds; k++) {
-        ProjectilePool* pool = EnemyBulletPool(k);
-        for (PoolSlot& slot : pool->slots) {
+        for (PoolSlot& slot : world.bullets[k].slots) {
             if (!slot.live) continue;
-            SpawnEffect(&ShotEffectPool(k), 0, slot.x, slot.y, 1.0);
+            SpawnEffect(&ShotEffectPool(world.effects, k), 0, slot.x, slot.y, 1.0);
             if (drop_items) DropItem(slot.x, slot.y);
             const int life = slot.life;  // a cleared bullet keeps its life
             slot = PoolSlot{};
@@ -77,10 +78,9 @@ static void RunBomb() {
     EndEffectSpawnRun();
 }
 
-static void MoveEnemyBullets() {
-    const int enemy = Battle().chosen_enemy;
+static void MoveEnemyBullets(BattleWorld& world, const Definitions& defs) {
     for (int k = 0; k < kBulletKinds; k++) {
-        ProjectilePool* pool = EnemyBulletPool(k);
+        ProjectilePool* pool = &world.bullets[k];
         // neighbouring bullets mostly come from one entry, whose motion the step does not change
         int source = 0;
         int turn = 0;
@@ -90,7 +90,7 @@ static void MoveEnemyBullets() {
             if (!pool->slots[s].live) continue;
             if (!known || pool->slots[s].source != source) {
                 source = pool->slots[s].source;
-                const PatternDef& entry = GetDanmaku(enemy, source);
+                const PatternDef& entry = PatternEntry(defs.patterns, source);
                 turn = IntPart(entry.theta_move);
                 accel = entry.accel;
                 known = true;
@@ -101,14 +101,14 @@ static void MoveEnemyBullets() {
     }
 }
 
-void MoveShotsAndBullets() {
+void MoveShotsAndBullets(BattleWorld& world, const Definitions& defs) {
     live_shots = 0;
     live_bullets = 0;
-    FighterDef* jiki = ChosenFighter();
+    const FighterDef* jiki = defs.fighter;
     if (jiki != nullptr) {
-        MoveFighterShots(jiki);
-        if (Player().laser.active) GrowLaser(jiki->laser_data, &Player().laser);
-        if (Player().bomb.active) RunBomb();
+        MoveFighterShots(world.player, jiki);
+        if (world.player.laser.active) GrowLaser(world, jiki->laser_data);
+        if (world.player.bomb.active) RunBomb(world);
     }
-    MoveEnemyBullets();
+    MoveEnemyBullets(world, defs);
 }

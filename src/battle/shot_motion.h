@@ -2,7 +2,10 @@
 // bullet.
 #pragma once
 
-void MoveShotsAndBullets();
+#include "world/battle_world.h"
+#include "world/definitions.h"
+
+void MoveShotsAndBullets(BattleWorld& world, const Definitions& defs);
 
 // Live fighter shots and live enemy bullets seen by the last motion step (shots and bullets that
 // died in that step's move included).

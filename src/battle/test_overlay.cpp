@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "battle/battle_definitions.h"
 #include "battle/battle_draw.h"
 #include "battle/shot_motion.h"
 #include "core/game_math.h"
@@ -46,17 +47,19 @@ static void CopyName(char* buffer, const char* name) {
     std::snprintf(buffer, kNameBufferSize, "%s", name);
 }
 
-static void AddEnemyLines(OverlayLine* lines, int* count) {
-    const EnemyDef& enemy = BattleEnemy();
+static void AddEnemyLines(const BattleWorld& world, const Definitions& defs, OverlayLine* lines,
+                          int* count) {
+    const EnemyDef& enemy = *defs.enemy;
+    const EnemyState& state = world.boss.state;
     char name[kNameBufferSize];
     CopyName(name, enemy.name);
     AddLine(lines, count, kRightColumn, 80, "ENEMY_DATA");
     AddLine(lines, count, kRightColumn, 120, "NAME_ %s", name);
-    AddLine(lines, count, kRightColumn, 140, "X_ %d", IntPart(Boss().state.x));
-    AddLine(lines, count, kRightColumn, 160, "Y_ %d", IntPart(Boss().state.y));
-    AddLine(lines, count, kRightColumn, 180, "HP_ %ld / %ld", static_cast<long>(Boss().state.hp),
+    AddLine(lines, count, kRightColumn, 140, "X_ %d", IntPart(state.x));
+    AddLine(lines, count, kRightColumn, 160, "Y_ %d", IntPart(state.y));
+    AddLine(lines, count, kRightColumn, 180, "HP_ %ld / %ld", static_cast<long>(state.hp),
             static_cast<long>(enemy.hp_max));
-    AddLine(lines, count, kRightColumn, 200, "NO = %d", Battle().step);
+    AddLine(lines, count, kRightColumn, 200, "NO = %d", world.status.step);
 }
 
 static void AddShotCounterLines(OverlayLine* lines, int* count) {
@@ -64,32 +67,33 @@ static void AddShotCounterLines(OverlayLine* lines, int* count) {
     AddLine(lines, count, kRightColumn, 240, "SHOT_ %5d", LiveBulletCount());
 }
 
-static void AddFighterLines(OverlayLine* lines, int* count) {
+static void AddFighterLines(const BattleWorld& world, const Definitions& defs, OverlayLine* lines,
+                            int* count) {
     static const FighterDef kNoFighter{};
-    const FighterDef* chosen = ChosenFighter();
-    const FighterDef& jiki = chosen != nullptr ? *chosen : kNoFighter;
-    const PlayerBattleState& player = PlayerBattle();
+    const FighterDef& jiki = defs.fighter != nullptr ? *defs.fighter : kNoFighter;
+    const PlayerBattleState& player = world.player_battle;
+    const PlayerState& state = world.player.state;
     char name[kNameBufferSize];
     CopyName(name, jiki.name);
     // a fighter without a gauge maximum shows an empty gauge rather than a division by zero
     const double gauge = player.gauge_max > 0.0 ? player.gauge / player.gauge_max : 0.0;
     AddLine(lines, count, kLeftColumn, 80, "JIKI_DATA");
     AddLine(lines, count, kLeftColumn, 120, "NAME_ %s", name);
-    AddLine(lines, count, kLeftColumn, 140, "X_ %3d", IntPart(Player().state.x));
-    AddLine(lines, count, kLeftColumn, 160, "Y_ %3d", IntPart(Player().state.y));
+    AddLine(lines, count, kLeftColumn, 140, "X_ %3d", IntPart(state.x));
+    AddLine(lines, count, kLeftColumn, 160, "Y_ %3d", IntPart(state.y));
     AddLine(lines, count, kLeftColumn, 180, "%s",
-            Player().state.invulnerability != 0 ? "INVINCIBIL ON" : "INVINCIBIL OFF");
+            state.invulnerability != 0 ? "INVINCIBIL ON" : "INVINCIBIL OFF");
     AddLine(lines, count, kLeftColumn, 200, "STOCK_ %d", player.lives);
     AddLine(lines, count, kLeftColumn, 220, "BOMBER_ %d", player.bombs);
     AddLine(lines, count, kLeftColumn, 240, "GAGE_ %.3f", gauge);
     AddLine(lines, count, kLeftColumn, 260, "BURST_ %d", player.burst_time);
 }
 
-int BuildTestOverlayLines(OverlayLine* lines) {
+int BuildTestOverlayLines(const BattleWorld& world, const Definitions& defs, OverlayLine* lines) {
     int count = 0;
-    AddEnemyLines(lines, &count);
+    AddEnemyLines(world, defs, lines, &count);
     AddShotCounterLines(lines, &count);
-    AddFighterLines(lines, &count);
+    AddFighterLines(world, defs, lines, &count);
     return count;
 }
 
@@ -109,9 +113,9 @@ static void DrawBackedLine(int x, int y, unsigned int colour, const char* text) 
     DrawFormatString(x, y, colour, "%s", text);
 }
 
-void DrawTestOverlays() {
+void DrawTestOverlays(const BattleWorld& world, const Definitions& defs) {
     static OverlayLine lines[kOverlayLineCount];
-    const int count = BuildTestOverlayLines(lines);
+    const int count = BuildTestOverlayLines(world, defs, lines);
     const unsigned int white = GetColor(255, 255, 255);
     for (int i = 0; i < count; i++) DrawBackedLine(lines[i].x, lines[i].y, white, lines[i].text);
 }
@@ -167,14 +171,15 @@ static void DrawCircleOutline(double x, double y, double radius, unsigned int co
     }
 }
 
-static void DrawPartRectangles() {
-    const EnemyDef& enemy = BattleEnemy();
+static void DrawPartRectangles(const BattleWorld& world, const Definitions& defs) {
+    const EnemyDef& enemy = *defs.enemy;
+    const EnemyInPlay& boss = world.boss;
     const unsigned int yellow = GetColor(255, 230, 0);
     for (int p = 0; p < kMaxParts; p++) {
-        if (!Boss().parts[p].present) continue;
+        if (!boss.parts[p].present) continue;
         const EnemyPart& part = enemy.parts[p];
-        const double cx = Boss().state.x + part.set_x;
-        const double cy = Boss().state.y + part.set_y;
+        const double cx = boss.state.x + part.set_x;
+        const double cy = boss.state.y + part.set_y;
         DrawBox(static_cast<int>(std::floor(cx - part.size_width / 2)),
                 static_cast<int>(std::floor(cy - part.size_height / 2)),
                 static_cast<int>(std::floor(cx + part.size_width / 2)) + 1,
@@ -182,23 +187,24 @@ static void DrawPartRectangles() {
     }
 }
 
-static void DrawBulletRadii() {
+static void DrawBulletRadii(const BattleWorld& world, const Definitions& defs) {
     const unsigned int red = GetColor(255, 60, 60);
     for (int k = 0; k < kBulletKinds; k++) {
-        const ProjectilePool& pool = *EnemyBulletPool(k);
-        const double reach = ShotTable().kinds[k].sr + kBulletReachMargin;
+        const ProjectilePool& pool = world.bullets[k];
+        const double reach = defs.shots->kinds[k].sr + kBulletReachMargin;
         for (const PoolSlot& bullet : pool.slots) {
             if (bullet.live) DrawCircleOutline(bullet.x, bullet.y, reach, red);
         }
     }
 }
 
-static void DrawFighterAreas(const FighterDef& jiki) {
-    const PlayerState& fighter = Player().state;
-    const LaserInPlay& laser = Player().laser;
+static void DrawFighterAreas(const BattleWorld& world, const Definitions& defs,
+                             const FighterDef& jiki) {
+    const PlayerState& fighter = world.player.state;
+    const LaserInPlay& laser = world.player.laser;
     if (jiki.laser == 1 && laser.active) {
         // during a burst the beam takes the burst file's width
-        const int r = PlayerBattle().burst_time != 0 ? ShotTable().burst_r : jiki.laser_data.r;
+        const int r = world.player_battle.burst_time != 0 ? defs.shots->burst_r : jiki.laser_data.r;
         const int half = r / 2;
         const int bottom = static_cast<int>(fighter.y) - kBeamBottomAbove;
         if (bottom > laser.y) {
@@ -216,24 +222,26 @@ static void DrawFighterAreas(const FighterDef& jiki) {
     DrawCircleOutline(fighter.x, fighter.y, 4.0, green);
 }
 
-void DrawHitAreas() {
+void DrawHitAreas(const BattleWorld& world, const Definitions& defs) {
     if (hit_areas_shown == 0 || Scene() != kSceneTestBattle) return;
     // plain colours, whatever blending the shot layer left behind
     SetDrawBlendMode(BlendMode::kOpaque, 0);
     SetDrawBright(255, 255, 255);
-    DrawPartRectangles();
-    DrawBulletRadii();
-    const FighterDef* jiki = ChosenFighter();
-    if (jiki != nullptr) DrawFighterAreas(*jiki);
+    DrawPartRectangles(world, defs);
+    DrawBulletRadii(world, defs);
+    if (defs.fighter != nullptr) DrawFighterAreas(world, defs, *defs.fighter);
 }
 
 void DrawTestBattle() {
     // H is read here: the test battle shares its update with the battle, and the toggle only
     // changes what is drawn
     if (KeyCounter(kHitAreaKey) == 1) hit_areas_shown = 1 - hit_areas_shown;
-    DrawBattle();
-    if (Battle().phase == kPhasePlaying) {
-        DrawTestOverlays();
+    // the test battle scene's edge
+    const BattleWorld& world = World();
+    const Definitions defs = BattleDefinitions();
+    DrawBattle(world, defs);
+    if (world.status.phase == kPhasePlaying) {
+        DrawTestOverlays(world, defs);
         // every start comes back here while check.ini exists: the way to the title, once
         const unsigned int hint = GetColor(160, 200, 220);
         // short enough to end before the HUD on the right of either layout

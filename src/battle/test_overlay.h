@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "world/battle_world.h"
+#include "world/definitions.h"
+
 constexpr int kOverlayTextSize = 320;
 constexpr int kOverlayLineCount = 17;
 
@@ -17,10 +20,10 @@ struct OverlayLine {
 
 // The lines of the three overlays from the current state, in drawing order: enemy data, shot
 // counters, fighter data. Returns the number of lines filled (kOverlayLineCount).
-int BuildTestOverlayLines(OverlayLine* lines);
+int BuildTestOverlayLines(const BattleWorld& world, const Definitions& defs, OverlayLine* lines);
 
 // Draws the three overlays.
-void DrawTestOverlays();
+void DrawTestOverlays(const BattleWorld& world, const Definitions& defs);
 
 // Scene 4's drawing: the battle picture, then the overlays while the battle is playing.
 void DrawTestBattle();
@@ -41,4 +44,4 @@ int HitAreasShown();
 void SetHitAreasShown(int shown);
 // Draws the hit areas over the play field when they are shown in the test battle: the fighter's
 // hit point, every enemy bullet's radius, every present part's rectangle and the laser's beam.
-void DrawHitAreas();
+void DrawHitAreas(const BattleWorld& world, const Definitions& defs);

@@ -25,6 +25,9 @@ int ShotEffectPoolId(int bullet_pool) {
 }
 
 EffectSlots& ShotEffectPool(int bullet_pool) { return EffectPool(ShotEffectPoolId(bullet_pool)); }
+EffectSlots& ShotEffectPool(EffectsInPlay& effects, int bullet_pool) {
+    return EffectPool(effects, ShotEffectPoolId(bullet_pool));
+}
 
 // During a spawn run: per pool, every slot below this index is taken.
 static bool spawn_run;
@@ -77,19 +80,24 @@ void AdvanceEffects(EffectSlots* pool, int lifetime) {
 }
 
 void AdvanceEffectPool(int id) { AdvanceEffects(&EffectPool(id), EffectLook(id).lifetime); }
+void AdvanceEffectPool(EffectsInPlay& effects, const Definitions& defs, int id) {
+    AdvanceEffects(&EffectPool(effects, id), EffectLook(defs, id).lifetime);
+}
 
 void ClearEffects(EffectSlots* pool) {
     ForgetTakenSlots(pool);
     for (EffectSlot& slot : pool->slots) slot = EffectSlot{};
 }
 
-void ClearAllEffects() {
-    for (EffectSlots& pool : World().effects.pools) ClearEffects(&pool);
+void ClearAllEffects() { ClearAllEffects(World().effects); }
+void ClearAllEffects(EffectsInPlay& effects) {
+    for (EffectSlots& pool : effects.pools) ClearEffects(&pool);
 }
 
-int LiveEffectCount() {
+int LiveEffectCount() { return LiveEffectCount(World().effects); }
+int LiveEffectCount(const EffectsInPlay& effects) {
     int live = 0;
-    for (const EffectSlots& pool : World().effects.pools) {
+    for (const EffectSlots& pool : effects.pools) {
         for (const EffectSlot& slot : pool.slots) {
             if (slot.active) live++;
         }
@@ -104,3 +112,13 @@ void AdvanceAnimation(int id) {
 }
 
 int AnimationCell(int id) { return StripCell(AnimationCounter(id), PlusAnimation(id).period); }
+
+void AdvanceAnimation(EffectsInPlay& effects, const Definitions& defs, int id) {
+    int& counter = AnimationCounter(effects, id);
+    counter++;
+    if (counter >= SafeStripPeriod(PlusAnimation(defs, id).period)) counter = 0;
+}
+
+int AnimationCell(const EffectsInPlay& effects, const Definitions& defs, int id) {
+    return StripCell(AnimationCounter(effects, id), PlusAnimation(defs, id).period);
+}

@@ -31,6 +31,7 @@ const AnimationStrip& PlusAnimation(const Definitions& defs, int id);
 // The spark pool of bullet pool `bullet_pool`, and its id.
 int ShotEffectPoolId(int bullet_pool);
 EffectSlots& ShotEffectPool(int bullet_pool);
+EffectSlots& ShotEffectPool(EffectsInPlay& effects, int bullet_pool);
 
 // Takes the first free slot; a full pool drops the effect.
 void SpawnEffect(EffectSlots* pool, int kind, double x, double y, double scale);
@@ -46,11 +47,14 @@ void EndEffectSpawnRun();
 // freed. AdvanceEffectPool does it to pool `id` with its strip's lifetime.
 void AdvanceEffects(EffectSlots* pool, int lifetime);
 void AdvanceEffectPool(int id);
+void AdvanceEffectPool(EffectsInPlay& effects, const Definitions& defs, int id);
 void ClearEffects(EffectSlots* pool);
 // Empties all five pools (battle start).
 void ClearAllEffects();
+void ClearAllEffects(EffectsInPlay& effects);
 // Live effects in all five pools together.
 int LiveEffectCount();
+int LiveEffectCount(const EffectsInPlay& effects);
 // The strip cell a live effect of a pool with this lifetime shows, always 0..4.
 inline int EffectCell(int lifetime, const EffectSlot& slot) {
     return StripCell(slot.counter, lifetime);
@@ -60,3 +64,5 @@ inline int EffectCell(int lifetime, const EffectSlot& slot) {
 // always 0..4.
 void AdvanceAnimation(int id);
 int AnimationCell(int id);
+void AdvanceAnimation(EffectsInPlay& effects, const Definitions& defs, int id);
+int AnimationCell(const EffectsInPlay& effects, const Definitions& defs, int id);

@@ -14,38 +14,36 @@ constexpr int kMaxBurstsStarted = 5;
 constexpr int kFullBurstTime = 600;
 constexpr int kBurstInvulnerability = 10;
 
-bool GaugeFull() {
-    const PlayerBattleState& battle = PlayerBattle();
+bool GaugeFull(const PlayerBattleState& battle) {
     if (battle.gauge_max == 0.0) return false;
     return battle.gauge / battle.gauge_max == 1.0;
 }
 
 // The fighter's shots and laser gone: a burst starts from a clean field or has just ended.
-static void ClearFighterFire() {
-    ClearPool(&Player().shots);
-    LaserOff(&Player().laser);
+static void ClearFighterFire(FighterInPlay& player) {
+    ClearPool(&player.shots);
+    LaserOff(&player.laser);
 }
 
-void UpdateBurstClock(bool enemy_entering) {
-    PlayerBattleState& battle = PlayerBattle();
-    if (battle.burst_time == 0 || enemy_entering) return;
-    AdvanceAnimation(kTimerAnimation);
+void UpdateBurstClock(BattleWorld& world, const Definitions& defs) {
+    PlayerBattleState& battle = world.player_battle;
+    if (battle.burst_time == 0 || world.boss.state.entering) return;
+    AdvanceAnimation(world.effects, defs, kTimerAnimation);
     battle.burst_time--;
     if (battle.burst_time <= 0) {
         battle.burst_time = 0;
         battle.burst_level = 0;
     }
-    FighterDef* jiki = ChosenFighter();
-    if (jiki != nullptr) battle.burst_laser_counter = Player().laser.frame_counter;
+    const FighterDef* jiki = defs.fighter;
+    if (jiki != nullptr) battle.burst_laser_counter = world.player.laser.frame_counter;
     if (battle.burst_time != 0) return;
     PlaySe(kSeBurstDown);
-    if (jiki != nullptr) ClearFighterFire();
-    CancelBullets();
+    if (jiki != nullptr) ClearFighterFire(world.player);
+    CancelBullets(world);
 }
 
-void GaugeToBomb() {
-    PlayerBattleState& battle = PlayerBattle();
-    const FighterDef* jiki = ChosenFighter();
+void GaugeToBomb(PlayerBattleState& battle, const Definitions& defs) {
+    const FighterDef* jiki = defs.fighter;
     if (jiki == nullptr || Settings().active.bomb == 0 || battle.gauge_max <= 0.0) return;
     // "below the stock" rather than "not at the stock": bombs somehow above it must not climb on
     if (battle.gauge / battle.gauge_max >= 1.0 && battle.bombs < jiki->stock) {
@@ -54,8 +52,7 @@ void GaugeToBomb() {
     }
 }
 
-static void LevelUp() {
-    PlayerBattleState& battle = PlayerBattle();
+static void LevelUp(PlayerBattleState& battle) {
     if (battle.gauge == battle.gauge_max) battle.gauge = 0.0;
     const int c = battle.bursts_started;
     const int was = battle.burst_level;
@@ -65,49 +62,48 @@ static void LevelUp() {
     if (was == 0 && battle.bursts_started < kMaxBurstsStarted) battle.bursts_started++;
 }
 
-static void BurstEffects() {
-    Player().state.invulnerability = kBurstInvulnerability;
-    if (PlayerBattle().burst_level == 1) ClearFighterFire();
-    CancelBullets();
+static void BurstEffects(BattleWorld& world) {
+    world.player.state.invulnerability = kBurstInvulnerability;
+    if (world.player_battle.burst_level == 1) ClearFighterFire(world.player);
+    CancelBullets(world);
 }
 
-static void CancelBurst() {
+static void CancelBurst(BattleWorld& world) {
     PlaySe(kSeBurstDown);
-    PlayerBattle().burst_time = 0;
-    PlayerBattle().burst_level = 0;
-    BurstEffects();
+    world.player_battle.burst_time = 0;
+    world.player_battle.burst_level = 0;
+    BurstEffects(world);
 }
 
-void PressBurst() {
-    FighterDef* jiki = ChosenFighter();
-    if (jiki == nullptr) return;
-    PlayerBattleState& battle = PlayerBattle();
-    const bool full = GaugeFull();
+void PressBurst(BattleWorld& world, const Definitions& defs) {
+    if (defs.fighter == nullptr) return;
+    PlayerBattleState& battle = world.player_battle;
+    const bool full = GaugeFull(battle);
     const bool running = battle.burst_time != 0;
     const bool bomb_buys = Settings().active.bomb != 0;
     if (!full && battle.bombs <= 0 && !(battle.bombs == 0 && running)) return;
-    Player().bomb.active = false;
-    Player().bomb.timer = 0;
+    world.player.bomb.active = false;
+    world.player.bomb.timer = 0;
     battle.start_flag = true;
     if (!running) {
         if (!bomb_buys && !full) battle.start_flag = false;
         if (!full && bomb_buys) battle.bombs--;
         PlaySe(kSeBurstUp);
         if (battle.start_flag) {
-            LevelUp();
-            BurstEffects();
+            LevelUp(battle);
+            BurstEffects(world);
         }
         return;
     }
     if (!bomb_buys && battle.burst_level == 1) {
-        CancelBurst();
+        CancelBurst(world);
     } else if (battle.burst_level == kMaxBurstLevel) {
-        CancelBurst();
+        CancelBurst(world);
     } else if (full) {
         PlaySe(kSeBurstUp);
-        LevelUp();
-        BurstEffects();
+        LevelUp(battle);
+        BurstEffects(world);
     } else {
-        CancelBurst();
+        CancelBurst(world);
     }
 }

@@ -34,7 +34,7 @@ constexpr double kStartGaugeMax = 1000.0;
 // Frame budgets of the test battle's keys 1..5 (the last is 356, not 256).
 constexpr int kTestBudgets[5] = {16, 32, 64, 128, 356};
 
-FighterDef* ChosenFighter() { return FighterSlot(Battle().chosen_fighter); }
+FighterDef* ChosenFighter() { return FighterSlot(World().status.chosen_fighter); }
 
 void PutFighterInPlay(PlayerState* state) {
     state->alive = true;
@@ -52,8 +52,7 @@ void LaserOff(LaserInPlay* laser) {
     laser->frame_counter = 0;
 }
 
-void PrepareFighterInPlay(const FighterDef* jiki) {
-    FighterInPlay& player = Player();
+void PrepareFighterInPlay(FighterInPlay& player, const FighterDef* jiki) {
     player.state = PlayerState{0, kBankLevel, 0.0, 0.0, 0, 0};
     ClearPool(&player.shots);
     for (int i = 0; i < kStreams; i++) {
@@ -70,27 +69,28 @@ void PrepareFighterInPlay(const FighterDef* jiki) {
     player.bomb = BombInPlay{};
 }
 
-void ResetFighterForBattle() {
-    PlayerBattleState& battle = PlayerBattle();
-    FighterDef* jiki = ChosenFighter();
+void ResetFighterForBattle(BattleWorld& world, const Definitions& defs) {
+    FighterInPlay& player = world.player;
+    PlayerBattleState& battle = world.player_battle;
+    const FighterDef* jiki = defs.fighter;
     if (jiki != nullptr) {
-        PutFighterInPlay(&Player().state);
-        ClearPool(&Player().shots);
-        LaserOff(&Player().laser);
-        Player().laser.hit = false;
-        OptionsInPlay& options = Player().options;
+        PutFighterInPlay(&player.state);
+        ClearPool(&player.shots);
+        LaserOff(&player.laser);
+        player.laser.hit = false;
+        OptionsInPlay& options = player.options;
         for (int k = 0; k < kOptions; k++) {
             options.offset_x[k] = 0;
             options.offset_y[k] = 0;
             options.aim[k] = kAngleUp;
         }
         options.deployed = false;
-        Player().bomb.active = false;
-        Player().bomb.timer = 0;
+        player.bomb.active = false;
+        player.bomb.timer = 0;
     }
     battle.gauge = kStartGauge;
     battle.gauge_max = kStartGaugeMax;
-    ResetBurstValues();
+    ResetBurstValues(battle);
     battle.burst_laser_counter = 0;
     battle.respawn_countdown = kRespawnDelay;
     battle.bombs = jiki != nullptr ? jiki->stock : 0;
@@ -102,9 +102,9 @@ static bool InLowGroup(const FighterDef& jiki, int i) { return i < jiki.move_cou
 static bool InHighGroup(const FighterDef& jiki, int i) { return i >= kStreams - jiki.move_count; }
 
 // Both groups one step back toward their base angles.
-static void ReturnStreams(FighterDef* jiki) {
+static void ReturnStreams(FighterInPlay& player, const FighterDef* jiki) {
     for (int i = 0; i < kStreams; i++) {
-        double& angle = Player().stream_angle[i];
+        double& angle = player.stream_angle[i];
         const double base = jiki->base_angle[i];
         if (InLowGroup(*jiki, i) && angle < base) {
             angle += jiki->theta_plus;
@@ -132,20 +132,20 @@ static void BankRight(PlayerState* state) {
     if (state->bank < kBankMax) state->bank++;
 }
 
-static double MoveStep(const FighterDef& jiki) {
-    return jiki.spd + Player().state.boost * jiki.spd * 0.5;
+static double MoveStep(const PlayerState& state, const FighterDef& jiki) {
+    return jiki.spd + state.boost * jiki.spd * 0.5;
 }
 
-static double HalfStep(const FighterDef& jiki) {
+static double HalfStep(const PlayerState& state, const FighterDef& jiki) {
     if (jiki.spd / 2 < 1) return 1.0;
-    return MoveStep(jiki) * 0.5;
+    return MoveStep(state, jiki) * 0.5;
 }
 
 // Moving down fans the shot out; left swings the low group out to the left while the high group
 // comes back, right the opposite.
-static void MoveNormal(FighterDef* jiki) {
-    PlayerState& state = Player().state;
-    const double step = MoveStep(*jiki);
+static void MoveNormal(FighterInPlay& player, const FighterDef* jiki) {
+    PlayerState& state = player.state;
+    const double step = MoveStep(state, *jiki);
     if (Button(kButtonUp) >= 1) {
         state.y -= step;
         if (state.y < kAreaTop) state.y = kAreaTop;
@@ -154,7 +154,7 @@ static void MoveNormal(FighterDef* jiki) {
         state.y += step;
         if (state.y > kAreaBottom) state.y = kAreaBottom;
         for (int i = 0; i < kStreams; i++) {
-            double& angle = Player().stream_angle[i];
+            double& angle = player.stream_angle[i];
             if (InLowGroup(*jiki, i)) {
                 angle -= 2 * jiki->theta_plus;
                 if (angle < jiki->theta_min) angle = jiki->theta_min;
@@ -173,7 +173,7 @@ static void MoveNormal(FighterDef* jiki) {
             const bool low = InLowGroup(*jiki, i);
             const bool high = InHighGroup(*jiki, i);
             if (!low && !high) continue;
-            double& angle = Player().stream_angle[i];
+            double& angle = player.stream_angle[i];
             angle -= jiki->theta_plus;
             if (low && angle < jiki->theta_min) angle = jiki->theta_min;
             if (high && angle < jiki->base_angle[i]) angle = jiki->base_angle[i];
@@ -187,7 +187,7 @@ static void MoveNormal(FighterDef* jiki) {
             const bool low = InLowGroup(*jiki, i);
             const bool high = InHighGroup(*jiki, i);
             if (!low && !high) continue;
-            double& angle = Player().stream_angle[i];
+            double& angle = player.stream_angle[i];
             angle += jiki->theta_plus;
             if (low && angle > jiki->base_angle[i]) angle = jiki->base_angle[i];
             if (high && angle > jiki->theta_max) angle = jiki->theta_max;
@@ -196,74 +196,75 @@ static void MoveNormal(FighterDef* jiki) {
 }
 
 // Half speed, and every held direction brings the swung streams one step back.
-static void MoveFocus(FighterDef* jiki) {
-    PlayerState& state = Player().state;
-    const double half = HalfStep(*jiki);
+static void MoveFocus(FighterInPlay& player, const FighterDef* jiki) {
+    PlayerState& state = player.state;
+    const double half = HalfStep(state, *jiki);
     if (Button(kButtonUp) >= 1) {
         state.y -= half;
         if (state.y < kAreaTop) state.y = kAreaTop;
-        ReturnStreams(jiki);
+        ReturnStreams(player, jiki);
     }
     if (Button(kButtonDown) >= 1) {
         state.y += half;
         if (state.y > kAreaBottom) state.y = kAreaBottom;
-        ReturnStreams(jiki);
+        ReturnStreams(player, jiki);
     }
     if (Button(kButtonLeft) >= 1) {
         state.x -= half;
         if (state.x < kAreaLeft) state.x = kAreaLeft;
         BankLeft(&state);
-        ReturnStreams(jiki);
+        ReturnStreams(player, jiki);
     }
     if (Button(kButtonRight) >= 1) {
         state.x += half;
         if (state.x > kAreaRight) state.x = kAreaRight;
         BankRight(&state);
-        ReturnStreams(jiki);
+        ReturnStreams(player, jiki);
     }
 }
 
 // One shot per stream; offsets times m, speed as given.
-static void FireStreams(FighterDef* jiki, int m, double speed) {
-    const PlayerState& state = Player().state;
+static void FireStreams(FighterInPlay& player, const FighterDef* jiki, int m, double speed) {
+    const PlayerState& state = player.state;
     for (int i = 0; i < kStreams; i++) {
-        SpawnShot(&Player().shots, i, IntPart(state.x + jiki->sx[i] * m),
-                  IntPart(state.y + jiki->sy[i] * m), Player().stream_angle[i], speed);
+        SpawnShot(&player.shots, i, IntPart(state.x + jiki->sx[i] * m),
+                  IntPart(state.y + jiki->sy[i] * m), player.stream_angle[i], speed);
     }
 }
 
-static void UpdateNormalMode(FighterDef* jiki, int m) {
-    if (jiki->option == 1) RetractOptions(jiki->option_data, &Player().options);
-    if (jiki->laser == 1) LaserOff(&Player().laser);
-    MoveNormal(jiki);
+static void UpdateNormalMode(FighterInPlay& player, const FighterDef* jiki, int m) {
+    if (jiki->option == 1) RetractOptions(jiki->option_data, &player.options);
+    if (jiki->laser == 1) LaserOff(&player.laser);
+    MoveNormal(player, jiki);
     const int auto_count = Button(kButtonAuto);
     if (FireCadence(auto_count, jiki->scount) ||
         (FireCadence(Button(kButtonShot), jiki->scount) && auto_count == 0)) {
-        FireStreams(jiki, m, jiki->shot_speed * m);
+        FireStreams(player, jiki, m, jiki->shot_speed * m);
     }
 }
 
-static void UpdateFocusMode(FighterDef* jiki, int m, const EnemyView& enemy) {
-    MoveFocus(jiki);
+static void UpdateFocusMode(FighterInPlay& player, const FighterDef* jiki, int m,
+                            const EnemyState& enemy) {
+    MoveFocus(player, jiki);
     const bool cadence = FireCadence(Button(kButtonShot), jiki->scount);
     if (jiki->option == 1) {
         const OptionsDef& options = jiki->option_data;
-        if (OptionsInPosition(options, Player().options) && options.scount != -1 && cadence) {
+        if (OptionsInPosition(options, player.options) && options.scount != -1 && cadence) {
             for (int k = 0; k < kOptions; k++) {
-                FireOption(jiki, k, m);
-                UpdateOptionAim(jiki, k, enemy.x, enemy.y);
+                FireOption(player, *jiki, k, m);
+                UpdateOptionAim(player, *jiki, k, enemy.x, enemy.y);
             }
         } else {
-            DeployOptions(options, &Player().options);
+            DeployOptions(options, &player.options);
         }
     }
     if (jiki->laser == 0) {
-        if (cadence) FireStreams(jiki, m, jiki->shot_speed * 2 * m);
+        if (cadence) FireStreams(player, jiki, m, jiki->shot_speed * 2 * m);
     } else if (jiki->laser == 1) {
-        LaserInPlay& laser = Player().laser;
+        LaserInPlay& laser = player.laser;
         if (!laser.active) {
-            laser.x = IntPart(Player().state.x);
-            laser.y = IntPart(Player().state.y - kLaserStartAbove);
+            laser.x = IntPart(player.state.x);
+            laser.y = IntPart(player.state.y - kLaserStartAbove);
             laser.hit = false;
             laser.frame_counter = 0;
             laser.active = true;
@@ -271,79 +272,83 @@ static void UpdateFocusMode(FighterDef* jiki, int m, const EnemyView& enemy) {
     }
 }
 
-static void UpdateDestroyed(FighterDef* jiki) {
-    PlayerBattleState& battle = PlayerBattle();
+static void UpdateDestroyed(BattleWorld& world, const FighterDef* jiki) {
+    FighterInPlay& player = world.player;
+    PlayerBattleState& battle = world.player_battle;
     battle.respawn_countdown--;
     // "at or below" rather than "at": a countdown that somehow started at 0 still ends
     if (battle.respawn_countdown <= 0) {
         battle.lives--;
         if (battle.lives < 0) {
-            Battle().phase = kPhaseGameOver;
+            world.status.phase = kPhaseGameOver;
         } else {
-            PutFighterInPlay(&Player().state);
+            PutFighterInPlay(&player.state);
             battle.gauge += kRespawnGaugeBonus;
             if (battle.gauge > battle.gauge_max) battle.gauge = battle.gauge_max;
             battle.bombs = jiki->stock;
         }
     }
-    if (jiki->option == 1) RetractOptions(jiki->option_data, &Player().options);
-    if (jiki->laser == 1) LaserOff(&Player().laser);
+    if (jiki->option == 1) RetractOptions(jiki->option_data, &player.options);
+    if (jiki->laser == 1) LaserOff(&player.laser);
     if (battle.burst_time != 0) {
         battle.burst_time = 0;
         battle.burst_level = 0;
     }
 }
 
-static void UpdateAlive(FighterDef* jiki, const EnemyView& enemy) {
-    PlayerBattleState& battle = PlayerBattle();
-    PlayerState& state = Player().state;
+static void UpdateAlive(BattleWorld& world, const Definitions& defs) {
+    const FighterDef* jiki = defs.fighter;
+    FighterInPlay& player = world.player;
+    PlayerBattleState& battle = world.player_battle;
+    PlayerState& state = player.state;
     if (state.invulnerability > 0) state.invulnerability--;
-    AdvanceAnimation(kCenterAnimation);
+    AdvanceAnimation(world.effects, defs, kCenterAnimation);
     battle.respawn_countdown = kRespawnDelay;
-    if (state.invulnerability != 0) AdvanceAnimation(kAuraAnimation);
-    UpdateBurstClock(enemy.entering);
+    if (state.invulnerability != 0) AdvanceAnimation(world.effects, defs, kAuraAnimation);
+    UpdateBurstClock(world, defs);
     state.boost = battle.burst_level >= 1 ? 1 : 0;
-    GaugeToBomb();
-    BombInPlay& bomb = Player().bomb;
+    GaugeToBomb(battle, defs);
+    BombInPlay& bomb = player.bomb;
     if (Button(kButtonBomber) == 1 && !bomb.active && battle.bombs > 0) {
         battle.bombs--;
         bomb.timer = kBombTime;
         bomb.active = true;
         state.invulnerability = kBombInvulnerability;
     }
-    if (Button(kButtonBurst) == 1) PressBurst();
+    if (Button(kButtonBurst) == 1) PressBurst(world, defs);
     const int m = battle.burst_time != 0 ? 2 : 1;
     if (Button(kButtonShot) < kFocusThreshold) {
-        UpdateNormalMode(jiki, m);
+        UpdateNormalMode(player, jiki, m);
     } else {
-        UpdateFocusMode(jiki, m, enemy);
+        UpdateFocusMode(player, jiki, m, world.boss.state);
     }
     if (Button(kButtonLeft) == 0 && Button(kButtonRight) == 0) {
         BankTowardLevel(&state);
-        ReturnStreams(jiki);
+        ReturnStreams(player, jiki);
     }
 }
 
-static void UpdateTestKeys() {
+static void UpdateTestKeys(BattleWorld& world) {
+    FighterInPlay& player = world.player;
     for (int i = 0; i < 5; i++) {
         if (KeyCounter(kKey1 + i) == 1) SetFrameBudget(kTestBudgets[i]);
     }
-    PlayerBattleState& battle = PlayerBattle();
+    PlayerBattleState& battle = world.player_battle;
     if (KeyCounter(kKeySpace) == 1) {
         battle.test_invulnerability = battle.test_invulnerability == 1 ? -1 : 1;
-        PutFighterInPlay(&Player().state);
+        PutFighterInPlay(&player.state);
     }
-    if (battle.test_invulnerability == 1) Player().state.invulnerability = 2;
+    if (battle.test_invulnerability == 1) player.state.invulnerability = 2;
 }
 
-void UpdateFighter(const EnemyView& enemy) {
-    FighterDef* jiki = ChosenFighter();
+void UpdateFighter(BattleWorld& world, const Definitions& defs) {
+    const FighterDef* jiki = defs.fighter;
     if (jiki == nullptr) return;
-    AdvanceEffectPool(kDeadEffect);
-    if (!Player().state.alive) {
-        UpdateDestroyed(jiki);
-    } else if (Player().state.alive) {
-        UpdateAlive(jiki, enemy);
+    AdvanceEffectPool(world.effects, defs, kDeadEffect);
+    if (!world.player.state.alive) {
+        UpdateDestroyed(world, jiki);
+    } else if (world.player.state.alive) {
+        UpdateAlive(world, defs);
     }
-    if (Battle().test_battle) UpdateTestKeys();
+    if (world.status.test_battle) UpdateTestKeys(world);
 }

@@ -3,26 +3,29 @@
 #pragma once
 
 #include "fighters/fighter_def.h"
+#include "world/battle_world.h"
+#include "world/definitions.h"
 
 // The fighter in play as a freshly loaded fighter stands: out of play and level, no shots, the
 // laser off, the options folded in (aiming up and sweeping outward when it has options) and no
 // bomb. Done whenever a fighter is chosen, so a battle starts from its own fighter alone.
-void PrepareFighterInPlay(const FighterDef* jiki);
+void PrepareFighterInPlay(FighterInPlay& player, const FighterDef* jiki);
 
 // The fighter side of a battle start: fighter state, shot pool, laser, options, bomb, gauges,
 // bombs and lives.
-void ResetFighterForBattle();
-// What the fighter sees of the enemy in a frame: the point its options aim at, and whether the
-// enemy is still making its entry (a running burst's clock waits for it).
+void ResetFighterForBattle(BattleWorld& world, const Definitions& defs);
+
+// What the fighter sees of the enemy in a frame (the enemy's own header hands it out).
 struct EnemyView {
     double x;
     double y;
     bool entering;
 };
 
-// The fighter's step of a playing frame.
-void UpdateFighter(const EnemyView& enemy);
-
+// The fighter's step of a playing frame: movement, firing, options, laser, bombs and bursts. Of
+// the enemy it reads where it is (the options' aim) and whether it makes its entry (a running
+// burst's clock waits for it).
+void UpdateFighter(BattleWorld& world, const Definitions& defs);
 // The chosen fighter's slot, or nullptr when the chosen index is outside the table.
 FighterDef* ChosenFighter();
 // Puts the fighter back in play at the spawn point with 200 frames of invulnerability.

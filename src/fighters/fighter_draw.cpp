@@ -24,17 +24,19 @@ static void DrawCentred(double x, double y, double scale, double rotation, int h
     DrawRotaGraph(IntPart(x), IntPart(y), scale, rotation, handle, 1, 0);
 }
 
-static int CurrentCell(PlusAnimationId id) {
-    return PlusAnimation(id).frames[AnimationCell(id)];
+static int CurrentCell(const BattleWorld& world, const Definitions& defs, PlusAnimationId id) {
+    return PlusAnimation(defs, id).frames[AnimationCell(world.effects, defs, id)];
 }
 
 constexpr int kRingCopies = 360;  // one per degree
 
 // One copy of the timer cell per degree while T / 600 x 360 > k: a full circle for a fresh burst,
 // closing as the time runs out.
-static void DrawBurstRing(const PlayerState& state, int burst_time) {
+static void DrawBurstRing(const BattleWorld& world, const Definitions& defs) {
+    const PlayerState& state = world.player.state;
+    const int burst_time = world.player_battle.burst_time;
     if (burst_time == 0) return;
-    const int cell = CurrentCell(kTimerAnimation);
+    const int cell = CurrentCell(world, defs, kTimerAnimation);
     const double extent = static_cast<double>(burst_time) / kBurstFullTime * 360;
     // a burst time above 600 (not reachable by the rules) still draws one circle at most
     for (int k = 0; extent > k && k < kRingCopies; k++) {
@@ -50,8 +52,8 @@ void PrepareBurstRing() {
     }
 }
 
-static int BodyCell(const FighterDef& jiki) {
-    int cell = Player().state.bank / kBodyCells;
+static int BodyCell(const PlayerState& state, const FighterDef& jiki) {
+    int cell = state.bank / kBodyCells;
     if (cell < 0) cell = 0;
     if (cell >= kBodyCells) cell = kBodyCells - 1;
     return jiki.body_cells[cell];
@@ -61,15 +63,16 @@ static void DrawEffectSlot(const EffectStrip& strip, const EffectSlot& slot, dou
     DrawCentred(slot.x, slot.y, scale, 0.0, strip.frames[EffectCell(strip.lifetime, slot)]);
 }
 
-void DrawFighterLayer() {
-    const FighterDef* jiki = ChosenFighter();
+void DrawFighterLayer(const BattleWorld& world, const Definitions& defs) {
+    const FighterDef* jiki = defs.fighter;
     if (jiki == nullptr) return;
-    const PlayerState& state = Player().state;
-    DrawBurstRing(state, PlayerBattle().burst_time);
+    const PlayerState& state = world.player.state;
+    DrawBurstRing(world, defs);
     if (state.alive) {
-        DrawGraph(IntPart(state.x - kBodyHalf), IntPart(state.y - kBodyHalf), BodyCell(*jiki), 1);
+        DrawGraph(IntPart(state.x - kBodyHalf), IntPart(state.y - kBodyHalf),
+                  BodyCell(state, *jiki), 1);
     }
-    const OptionsInPlay& options = Player().options;
+    const OptionsInPlay& options = world.player.options;
     if (jiki->option == 1 && options.deployed) {
         for (int k = 0; k < kOptions; k++) {
             DrawCentred(state.x + options.offset_x[k], state.y + options.offset_y[k], 1.0,
@@ -77,15 +80,16 @@ void DrawFighterLayer() {
         }
     }
     if (state.alive) {
-        DrawCentred(state.x, state.y, 1.0, kQuarterTurn, CurrentCell(kCenterAnimation));
+        DrawCentred(state.x, state.y, 1.0, kQuarterTurn,
+                    CurrentCell(world, defs, kCenterAnimation));
     }
     if (state.invulnerability != 0) {
         SetDrawBlendMode(BlendMode::kAlpha, kAuraLevel);
-        DrawCentred(state.x, state.y, 1.0, kQuarterTurn, CurrentCell(kAuraAnimation));
+        DrawCentred(state.x, state.y, 1.0, kQuarterTurn, CurrentCell(world, defs, kAuraAnimation));
         SetDrawBlendMode(BlendMode::kOpaque, 0);
     }
-    for (const EffectSlot& slot : EffectPool(kDeadEffect).slots) {
-        if (slot.active) DrawEffectSlot(EffectLook(kDeadEffect), slot, slot.scale);
+    for (const EffectSlot& slot : EffectPool(world.effects, kDeadEffect).slots) {
+        if (slot.active) DrawEffectSlot(EffectLook(defs, kDeadEffect), slot, slot.scale);
     }
 }
 
@@ -99,21 +103,23 @@ struct LaserLook {
     int counter;
 };
 
-static LaserLook CurrentLaserLook(const LaserDef& laser, const LaserInPlay& live) {
-    if (PlayerBattle().burst_time != 0) {
-        const ShotGraphics& table = ShotTable();
+static LaserLook CurrentLaserLook(const BattleWorld& world, const Definitions& defs,
+                                  const LaserDef& laser) {
+    const LaserInPlay& live = world.player.laser;
+    if (world.player_battle.burst_time != 0) {
+        const ShotGraphics& table = *defs.shots;
         return {table.burst_laser_image, 1,
                 table.burst_r / 2,       table.burst_bottom,
-                table.burst_top,         PlayerBattle().burst_laser_counter};
+                table.burst_top,         world.player_battle.burst_laser_counter};
     }
-    return {laser.beam_image,   0, laser.r / 2, laser.root_cells, laser.tip_cells,
+    return {laser.beam_image,  0, laser.r / 2, laser.root_cells, laser.tip_cells,
             live.frame_counter};
 }
 
-static void DrawLaser(const FighterDef& jiki) {
-    const LaserInPlay& laser = Player().laser;
-    const LaserLook look = CurrentLaserLook(jiki.laser_data, laser);
-    const double y = Player().state.y;
+static void DrawLaser(const BattleWorld& world, const Definitions& defs, const FighterDef& jiki) {
+    const LaserInPlay& laser = world.player.laser;
+    const LaserLook look = CurrentLaserLook(world, defs, jiki.laser_data);
+    const double y = world.player.state.y;
     // a column of beam copies one pixel apart, from 16 above the fighter's centre up to the tip;
     // never more copies than the screen is tall
     const double length = (y - laser.y) - kBeamStartAbove;
@@ -133,26 +139,26 @@ static void DrawPool(const ProjectilePool& pool, int image) {
     }
 }
 
-void DrawShotLayer() {
-    const FighterDef* jiki = ChosenFighter();
+void DrawShotLayer(const BattleWorld& world, const Definitions& defs) {
+    const FighterDef* jiki = defs.fighter;
+    const ShotGraphics& shots = *defs.shots;
     if (jiki != nullptr) {
         const int image =
-            PlayerBattle().burst_time != 0 ? ShotTable().burst_image : jiki->shot_image;
-        DrawPool(Player().shots, image);
-        if (Player().laser.active) DrawLaser(*jiki);
+            world.player_battle.burst_time != 0 ? shots.burst_image : jiki->shot_image;
+        DrawPool(world.player.shots, image);
+        if (world.player.laser.active) DrawLaser(world, defs, *jiki);
     }
-    for (int k = 0; k < kBulletKinds; k++) {
-        DrawPool(*EnemyBulletPool(k), ShotTable().kinds[k].image);
-    }
+    for (int k = 0; k < kBulletKinds; k++) DrawPool(world.bullets[k], shots.kinds[k].image);
     for (int i = 0; i < kEffectSlots; i++) {
         for (int p = 0; p < kShotEffectPools; p++) {
-            const EffectSlot& spark = ShotEffectPool(p).slots[i];
-            if (spark.active) DrawEffectSlot(EffectLook(ShotEffectPoolId(p)), spark, 1.0);
+            const int id = ShotEffectPoolId(p);
+            const EffectSlot& spark = EffectPool(world.effects, id).slots[i];
+            if (spark.active) DrawEffectSlot(EffectLook(defs, id), spark, 1.0);
         }
     }
-    if (jiki != nullptr && Player().bomb.active) {
+    if (jiki != nullptr && world.player.bomb.active) {
         const BombDef& bomb = jiki->bomb_data;
-        const int timer = Player().bomb.timer;
+        const int timer = world.player.bomb.timer;
         const int level =
             bomb.alpha[((timer % kBombAlphaLevels) + kBombAlphaLevels) % kBombAlphaLevels];
         SetDrawBlendMode(BlendMode::kAlpha, level);

@@ -62,17 +62,16 @@ bool OptionsInPosition(const OptionsDef& options, const OptionsInPlay& live) {
     return true;
 }
 
-void FireOption(FighterDef* jiki, int k, int m) {
-    const OptionsDef& options = jiki->option_data;
-    const OptionsInPlay& live = Player().options;
-    const PlayerState& state = Player().state;
+void FireOption(FighterInPlay& player, const FighterDef& jiki, int k, int m) {
+    const OptionsDef& options = jiki.option_data;
+    const OptionsInPlay& live = player.options;
+    const PlayerState& state = player.state;
     const int side = k == 0 ? 1 : -1;  // the second option mirrors the first
     for (int j = 0; j < kOptionShots; j++) {
         const int x =
             IntPart(state.x + live.offset_x[k] + static_cast<double>(side) * options.sx[j] * m);
-        const int y =
-            IntPart(state.y + live.offset_y[k] + static_cast<double>(options.sy[j]) * m);
-        SpawnShot(&Player().shots, -1, x, y, live.aim[k] + side * options.theta[j],
+        const int y = IntPart(state.y + live.offset_y[k] + static_cast<double>(options.sy[j]) * m);
+        SpawnShot(&player.shots, -1, x, y, live.aim[k] + side * options.theta[j],
                   static_cast<double>(options.spd) * m);
     }
 }
@@ -92,9 +91,10 @@ double LockOnAim(double ox, double oy, double ex, double ey) {
     return -kAngleUp - ArcTangent(ratio) * 180.0 / kPi;
 }
 
-void UpdateOptionAim(FighterDef* jiki, int k, double enemy_x, double enemy_y) {
-    const OptionsDef& options = jiki->option_data;
-    OptionsInPlay& live = Player().options;
+void UpdateOptionAim(FighterInPlay& player, const FighterDef& jiki, int k, double enemy_x,
+                     double enemy_y) {
+    const OptionsDef& options = jiki.option_data;
+    OptionsInPlay& live = player.options;
     double& aim = live.aim[k];
     if (options.lock == 0) {
         const double step = options.theta_plus * (k == 0 ? -1.0 : 1.0);
@@ -109,8 +109,8 @@ void UpdateOptionAim(FighterDef* jiki, int k, double enemy_x, double enemy_y) {
             aim = low;
         }
     } else if (options.lock == 1) {
-        const double ox = Player().state.x + live.offset_x[k];
-        const double oy = Player().state.y + live.offset_y[k];
+        const double ox = player.state.x + live.offset_x[k];
+        const double oy = player.state.y + live.offset_y[k];
         const double locked = LockOnAim(ox, oy, enemy_x, enemy_y);
         // an enemy position that is not a number must not leave the aim stuck on NaN
         if (!std::isnan(locked)) aim = locked;

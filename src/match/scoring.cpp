@@ -2,7 +2,6 @@
 #include "match/scoring.h"
 
 #include "rankings/score.h"
-#include "world/battle_world.h"
 
 static void LevelUp(BattleStatus& b, int hit_value_step) {
     if (b.bonus_level < kMaxBonusLevel) b.bonus_level++;
@@ -12,8 +11,7 @@ static void LevelUp(BattleStatus& b, int hit_value_step) {
     b.hit_value = raised > 2000000000LL ? 2000000000 : static_cast<int>(raised);
 }
 
-void Raise(RaiseKind kind) {
-    BattleStatus& b = Battle();
+void Raise(BattleStatus& b, RaiseKind kind) {
     switch (kind) {
         case RaiseKind::kShot:
             b.shot_hits++;
@@ -33,14 +31,13 @@ void Raise(RaiseKind kind) {
     }
 }
 
-void AddHitValueToScore() {
-    Score& score = Battle().score;
-    score.group[0] += static_cast<unsigned int>(Battle().hit_value > 0 ? Battle().hit_value : 0);
+void AddHitValueToScore(BattleStatus& battle) {
+    Score& score = battle.score;
+    score.group[0] += static_cast<unsigned int>(battle.hit_value > 0 ? battle.hit_value : 0);
     NormaliseScore(&score);
 }
 
-void BreakChain() {
-    BattleStatus& b = Battle();
+void BreakChain(BattleStatus& b) {
     b.chain_timer = 0;
     b.shot_hits = 0;
     b.laser_hits = 0;

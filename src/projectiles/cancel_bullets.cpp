@@ -5,13 +5,14 @@
 #include "projectiles/shot_graphics.h"
 #include "projectiles/shot_pool.h"
 
-void CancelBullets() {
+void CancelBullets() { CancelBullets(World()); }
+
+void CancelBullets(BattleWorld& world) {
     BeginEffectSpawnRun();  // thousands of sparks into a pool that fills up
     for (int k = 0; k < kBulletKinds; k++) {
-        ProjectilePool* pool = EnemyBulletPool(k);
-        for (PoolSlot& slot : pool->slots) {
+        for (PoolSlot& slot : world.bullets[k].slots) {
             if (!slot.live) continue;
-            SpawnEffect(&ShotEffectPool(k), 0, slot.x, slot.y, 1.0);
+            SpawnEffect(&ShotEffectPool(world.effects, k), 0, slot.x, slot.y, 1.0);
             slot.source = 0;
             slot.x = 0.0;
             slot.y = 0.0;

@@ -5,8 +5,7 @@ static ShotGraphics shot_table;
 
 ShotGraphics& ShotTable() { return shot_table; }
 
-void ResetBurstValues() {
-    PlayerBattleState& battle = PlayerBattle();
+void ResetBurstValues(PlayerBattleState& battle) {
     battle.burst_level = 0;
     battle.bursts_started = 0;
     battle.burst_time = 0;

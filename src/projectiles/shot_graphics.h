@@ -32,4 +32,4 @@ ShotGraphics& ShotTable();
 
 // Clears the burst level, bursts started and burst time; done when the burst file is loaded and
 // again at every battle start.
-void ResetBurstValues();
+void ResetBurstValues(PlayerBattleState& battle);

@@ -33,13 +33,16 @@ static void ReadBurstFile(DataFile* file) {
     ScanData(file, "top=%s\n", in.top);
 
     ShotGraphics& shots = ShotTable();
-    LoadDivGraph(in.bottom, kBurstBottomCells, kBurstBottomCells, 1, in.bottom_size[0], in.bottom_size[1], shots.burst_bottom);
-    LoadDivGraph(in.top, kBurstTopCells, kBurstTopCells, 1, in.top_size[0], in.top_size[1], shots.burst_top);
+    LoadDivGraph(in.bottom, kBurstBottomCells, kBurstBottomCells, 1, in.bottom_size[0],
+                 in.bottom_size[1], shots.burst_bottom);
+    LoadDivGraph(in.top, kBurstTopCells, kBurstTopCells, 1, in.top_size[0], in.top_size[1],
+                 shots.burst_top);
     shots.burst_laser_image = LoadGraph(in.laser);
     shots.burst_image = LoadGraph(shared.shot_image);
     shots.burst_sr = shared.shot_sr;
     shots.burst_r = in.r;
-    ResetBurstValues();
+    // a new burst file starts the battle in play's burst from nothing
+    if (BattleWorld* world = WorldIfMade()) ResetBurstValues(world->player_battle);
 }
 
 void LoadShotGraphics() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/battle_definitions.h"
 #include "core/settings.h"
 #include "enemies/enemy_def.h"
 #include "hud/disp_loader.h"
@@ -87,7 +88,7 @@ TEST_F(BattleDrawPicture, PartsOutsideTheLayersAreNotDrawnAndBreakingPartsAreHal
     enemy.parts[2] = Part(Solid("green.bmp", 20, 20, 0xFF00FF00), 5, 50, -100);
     for (int p = 0; p < 3; p++) Boss().parts[p] = PartInPlay{1, 256, 256, 256};
     Battle().chosen_enemy = 0;
-    DrawBattleEnemy();
+    DrawBattleEnemy(World(), BattleDefinitions());
     const Picture picture;
     ASSERT_TRUE(picture.Valid());
     EXPECT_TRUE(Near(picture.At(300, 200), platform_test::kRedRgb));

@@ -493,7 +493,7 @@ TEST(BattleFlowScroll, TheTwoCopiesWrapAtTheScrollSize) {
     for (const Case& c : cases) {
         selection.scroll_speed = c.speed;
         world.backdrops[0] = BackdropScroll{true, {c.y, c.y}};
-        ScrollBattleBackground();
+        ScrollBattleBackground(world);
         EXPECT_DOUBLE_EQ(world.backdrops[0].y[0], c.expected) << c.speed << " from " << c.y;
         EXPECT_DOUBLE_EQ(world.backdrops[0].y[1], c.expected);
     }
@@ -511,7 +511,7 @@ TEST(BattleFlowScroll, ADesignStartsAtItsOwnStartAndRunsOnInTheWorld) {
     const BackdropScroll start = BackdropNow(world, 1, selection);
     EXPECT_DOUBLE_EQ(start.y[0], 0.0);
     EXPECT_DOUBLE_EQ(start.y[1], -100.0);
-    ScrollBattleBackground();
+    ScrollBattleBackground(world);
     EXPECT_DOUBLE_EQ(BackdropNow(world, 1, selection).y[0], 3.0);
     EXPECT_DOUBLE_EQ(BackdropNow(world, 1, selection).y[1], -97.0);
     EXPECT_DOUBLE_EQ(BackdropNow(world, 0, selection).y[0], 0.0) << "each design its own";

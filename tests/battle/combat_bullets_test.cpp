@@ -13,6 +13,7 @@
 #include <random>
 #include <vector>
 
+#include "battle/battle_definitions.h"
 #include "battle/combat_fixture.h"
 #include "battle/literal_contacts.h"
 #include "core/settings.h"
@@ -35,7 +36,7 @@ TEST_F(CombatBulletsTest, BulletContactIsStrictlyInsideRadiusPlusHalf) {
         Player().state.alive = 1;
         ClearAllEffects();
         PutBullet(3, 9, 320.0 + c.dx, 400.0);
-        ResolveCombat();
+        ResolveCombat(World(), BattleDefinitions());
         EXPECT_EQ(Player().state.alive, c.hits ? 0 : 1);
         EXPECT_EQ(EnemyBulletPool(3)->slots[9].live, c.hits ? 0 : 1);
         EXPECT_EQ(LiveEffects(kDeadEffect), c.hits ? 1 : 0);
@@ -47,7 +48,7 @@ TEST_F(CombatBulletsTest, WithBombSettingZeroAHitOnlyCostsABomb) {
     Settings().active.bomb = 0;
     PlayerBattle().bombs = 1;
     PutBullet(0, 0, 320.0, 400.0);
-    ResolveCombat();
+    ResolveCombat(World(), BattleDefinitions());
     EXPECT_EQ(Player().state.alive, 1);
     EXPECT_EQ(PlayerBattle().bombs, 0);
     EXPECT_EQ(Player().state.invulnerability, 130);
@@ -59,7 +60,7 @@ TEST_F(CombatBulletsTest, WithBombSettingZeroAHitOnlyCostsABomb) {
     Player().state.invulnerability = 0;
     Player().bomb.active = 0;
     PutBullet(0, 0, 320.0, 400.0);
-    ResolveCombat();
+    ResolveCombat(World(), BattleDefinitions());
     EXPECT_EQ(Player().state.alive, 0);
 }
 
@@ -67,7 +68,7 @@ TEST_F(CombatBulletsTest, AnInvulnerableFighterWipesBulletsAround) {
     Player().state.invulnerability = 5;
     PutBullet(1, 0, 320.0, 400.0 + 27.9);  // below 4 + 24
     PutBullet(1, 1, 320.0, 400.0 + 28.0);
-    ResolveCombat();
+    ResolveCombat(World(), BattleDefinitions());
     EXPECT_EQ(EnemyBulletPool(1)->slots[0].live, 0);
     EXPECT_EQ(EnemyBulletPool(1)->slots[1].live, 1);
     EXPECT_EQ(Player().state.alive, 1);
@@ -77,7 +78,7 @@ TEST_F(CombatBulletsTest, AnInvulnerableFighterWipesBulletsAround) {
 TEST_F(CombatBulletsTest, ADestroyedFighterLeavesTheBulletsAlone) {
     PutBullet(0, 0, 320.0, 400.0);
     PutBullet(0, 1, 320.0, 400.0);
-    ResolveCombat();
+    ResolveCombat(World(), BattleDefinitions());
     EXPECT_EQ(Player().state.alive, 0);
     EXPECT_EQ(EnemyBulletPool(0)->slots[1].live, 1);
     EXPECT_EQ(LiveEffects(kDeadEffect), 1);
@@ -90,13 +91,13 @@ TEST_F(CombatBulletsTest, BurstShotHurtsABulletWithoutBeingSpent) {
     PlayerBattle().bursts_started = 1;
     PutShot(5, 200.0, 200.0);
     PoolSlot& bullet = PutBullet(2, 0, 200.0 + 11.9, 200.0, 2.0);  // below 4 + 8
-    ResolveCombat();
+    ResolveCombat(World(), BattleDefinitions());
     // D = int(1 x 50 x 1.3) = 65; life 300 - 65 x (1.2 - 0.2); speed 2 - (1.1 - 0.1) x 0.1 x 1
     EXPECT_EQ(bullet.life, 235);
     EXPECT_EQ(bullet.counter, 1);
     EXPECT_DOUBLE_EQ(bullet.speed, 1.9);
     EXPECT_EQ(Player().shots.slots[5].live, 1);
-    ResolveCombat();
+    ResolveCombat(World(), BattleDefinitions());
     EXPECT_EQ(bullet.life, 170);
     EXPECT_DOUBLE_EQ(bullet.speed, 1.7);
 }
@@ -106,7 +107,7 @@ TEST_F(CombatBulletsTest, BurstShotOutOfReachDoesNothing) {
     StartBurst(1);
     PutShot(5, 200.0, 200.0);
     PoolSlot& bullet = PutBullet(2, 0, 212.0, 200.0);
-    ResolveCombat();
+    ResolveCombat(World(), BattleDefinitions());
     EXPECT_EQ(bullet.life, kSpawnLife);
     EXPECT_EQ(bullet.counter, 0);
 }
@@ -118,7 +119,7 @@ TEST_F(CombatBulletsTest, ABulletDestroyedByTheBurstFeedsGaugeAndChain) {
     Battle().chain_timer = 80;
     PutShot(0, 200.0, 200.0);
     PutBullet(0, 0, 200.0, 200.0);
-    ResolveCombat();
+    ResolveCombat(World(), BattleDefinitions());
     EXPECT_EQ(EnemyBulletPool(0)->slots[0].live, 0);
     EXPECT_DOUBLE_EQ(PlayerBattle().gauge, 500.9);
     EXPECT_EQ(Battle().bullet_kills, 1);
@@ -133,10 +134,10 @@ TEST_F(CombatBulletsTest, ASlowedBulletThatPassesAStandstillIsDestroyed) {
     StartBurst(1);
     PutShot(0, 200.0, 200.0);
     PoolSlot& bullet = PutBullet(0, 0, 200.0, 200.0, 0.05);
-    ResolveCombat();
+    ResolveCombat(World(), BattleDefinitions());
     EXPECT_EQ(bullet.live, 0);
     PoolSlot& backward = PutBullet(0, 1, 200.0, 200.0, -1.05);
-    ResolveCombat();
+    ResolveCombat(World(), BattleDefinitions());
     EXPECT_EQ(backward.live, 1);  // -1.05 + 1.1 x 0.1 is still below 0
     EXPECT_DOUBLE_EQ(backward.speed, -0.94);
 }
@@ -150,7 +151,7 @@ TEST_F(CombatBulletsTest, BeamAndRootHurtBulletsDuringABurst) {
     PoolSlot& in_beam = PutBullet(0, 0, 333.0, 200.0);
     PoolSlot& beside = PutBullet(0, 1, 335.0, 200.0);
     PoolSlot& at_root = PutBullet(0, 2, 340.0, 400.0);  // 20 from the fighter: 4 + 16
-    ResolveCombat();
+    ResolveCombat(World(), BattleDefinitions());
     // beam: int(10 x 2 x 1.3) = 26, root: int(10 x 5 x 1.3) = 65; c = 0 so x 1.2, and the life
     // is truncated: 300 - 31.2 gives 268
     EXPECT_EQ(in_beam.life, 268);
@@ -419,7 +420,7 @@ TEST_F(CombatBulletsTest, GridSearchLeavesExactlyTheLiteralState) {
         const Snapshot literal = Take();
         Restore(before);
         SRand(static_cast<int>(r) + 1);
-        ResolveBulletContacts();
+        ResolveBulletContacts(World(), BattleDefinitions());
         const Snapshot grid = Take();
         ExpectSame(literal, grid);
         // the state did change: the comparison is not between two untouched states
@@ -427,7 +428,7 @@ TEST_F(CombatBulletsTest, GridSearchLeavesExactlyTheLiteralState) {
         // and once more from the same state: nothing of the first grid search lingers
         Restore(before);
         SRand(static_cast<int>(r) + 1);
-        ResolveBulletContacts();
+        ResolveBulletContacts(World(), BattleDefinitions());
         ExpectSame(literal, Take());
     }
 }
@@ -441,8 +442,9 @@ TEST_F(CombatBulletsTest, DISABLED_FullBurstFrameTimings) {
             const char* name;
             void (*resolve)();
         };
-        for (const Search search : {Search{"literal", ResolveBulletContactsLiterally},
-                                    Search{"grid", ResolveBulletContacts}}) {
+        for (const Search search :
+             {Search{"literal", ResolveBulletContactsLiterally},
+              Search{"grid", [] { ResolveBulletContacts(World(), BattleDefinitions()); }}}) {
             double ms = 0.0;
             for (int pass = 0; pass < 2; pass++) {
                 std::mt19937 rng(7);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/battle_definitions.h"
 #include "battle/combat.h"
 #include "core/input.h"
 #include "core/settings.h"
@@ -60,8 +61,8 @@ class CombatTest : public ::testing::Test {
         jiki->laser = 1;
         jiki->laser_data.r = 20;
         jiki->laser_data.spd = 10;
-        ResetFighterForBattle();
-        ResetCombatForBattle();
+        ResetFighterForBattle(World(), BattleDefinitions());
+        ResetCombatForBattle(World().status);
         Player().state.invulnerability = 0;
     }
     void TearDown() override { ClearEnemies(); }

@@ -2,6 +2,7 @@
 // keep, the bomb, the chain's decay and the burst's drain.
 #include <gtest/gtest.h>
 
+#include "battle/battle_definitions.h"
 #include "battle/combat_fixture.h"
 #include "match/scoring.h"
 
@@ -20,7 +21,7 @@ TEST_F(CombatPartsTest, ShotDamageGrowsWithTheBurstLevel) {
         Boss().state.hp = 100000;
         if (c.level > 0) StartBurst(c.level);
         PutShot(7, 320.0, 100.0);
-        ResolveCombat();
+        ResolveCombat(World(), BattleDefinitions());
         EXPECT_EQ(Hp(), 100000 - c.damage);
         EXPECT_EQ(Player().shots.slots[7].live, 0);  // the shot is spent on the part
         PlayerBattle().burst_time = 0;
@@ -41,7 +42,7 @@ TEST_F(CombatPartsTest, ShotSquareTouchingTheRectangleEdgeHits) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
         Boss().state.hp = 100000;
         PutShot(0, c.x, c.y);
-        ResolveCombat();
+        ResolveCombat(World(), BattleDefinitions());
         EXPECT_EQ(Hp() < 100000, c.hits);
         EXPECT_EQ(Player().shots.slots[0].live, c.hits ? 0 : 1);
     }
@@ -51,13 +52,13 @@ TEST_F(CombatPartsTest, AShotHitsOnlyTheFirstPartItTouches) {
     EnemyPart& second = Enemy().parts[1];
     second = Enemy().parts[0];
     PutShot(0, 320.0, 100.0);
-    ResolveCombat();
+    ResolveCombat(World(), BattleDefinitions());
     EXPECT_EQ(Hp(), 1000000 - 100);
 }
 
 TEST_F(CombatPartsTest, FirstHitOfAChainRaisesTheLevelAndScores) {
     PutShot(0, 320.0, 100.0);
-    ResolveCombat();
+    ResolveCombat(World(), BattleDefinitions());
     EXPECT_EQ(Battle().bonus_level, 2);
     EXPECT_EQ(Battle().hit_value, 50);
     EXPECT_EQ(Battle().score.group[0], 50u);
@@ -69,7 +70,7 @@ TEST_F(CombatPartsTest, ShotHitsDuringABombScoreWithoutRaisingTheChain) {
     Player().bomb.timer = 50;
     jiki->pow = 0;  // the bomb's own damage then leaves the hit points alone
     PutShot(0, 320.0, 100.0);
-    ResolveCombat();
+    ResolveCombat(World(), BattleDefinitions());
     EXPECT_EQ(Battle().shot_hits, 0);
     EXPECT_EQ(Battle().score.group[0], 10u);
 }
@@ -81,18 +82,18 @@ TEST_F(CombatPartsTest, SixteenShotHitsFillTheGaugeByOneStep) {
     };
     for (const Case c : {Case{0, 1.0}, Case{3, 0.7}}) {
         SCOPED_TRACE(c.level);
-        ResetCombatForBattle();
+        ResetCombatForBattle(World().status);
         PlayerBattle().gauge = 500.0;
         if (c.level > 0) StartBurst(c.level);
         for (int s = 0; s < 15; s++) PutShot(s, 320.0, 100.0);
-        ResolveCombat();
+        ResolveCombat(World(), BattleDefinitions());
         EXPECT_EQ(PlayerBattle().gauge, 500.0);
-        EXPECT_EQ(ShotHitGaugeCounter(), 15);
+        EXPECT_EQ(World().status.shot_hits_toward_gauge, 15);
         PutShot(0, 320.0, 100.0);
         PutShot(1, 320.0, 100.0);
-        ResolveCombat();
+        ResolveCombat(World(), BattleDefinitions());
         EXPECT_DOUBLE_EQ(PlayerBattle().gauge, 500.0 + c.growth);
-        EXPECT_EQ(ShotHitGaugeCounter(), 1);
+        EXPECT_EQ(World().status.shot_hits_toward_gauge, 1);
         PlayerBattle().burst_time = 0;
         PlayerBattle().burst_level = 0;
     }
@@ -101,7 +102,7 @@ TEST_F(CombatPartsTest, SixteenShotHitsFillTheGaugeByOneStep) {
 TEST_F(CombatPartsTest, TheGaugeNeverPassesItsMaximum) {
     PlayerBattle().gauge = 999.5;
     for (int s = 0; s < 16; s++) PutShot(s, 320.0, 100.0);
-    ResolveCombat();
+    ResolveCombat(World(), BattleDefinitions());
     EXPECT_EQ(PlayerBattle().gauge, 1000.0);
 }
 
@@ -109,7 +110,7 @@ TEST_F(CombatPartsTest, ShotsPassThroughAnEnemyMakingItsEntry) {
     Boss().state.entering = 1;
     Battle().chain_timer = 5;
     PutShot(0, 320.0, 100.0);
-    ResolveCombat();
+    ResolveCombat(World(), BattleDefinitions());
     EXPECT_EQ(Hp(), 1000000);
     EXPECT_EQ(Player().shots.slots[0].live, 1);
     EXPECT_EQ(Battle().chain_timer, 4);
@@ -129,7 +130,7 @@ TEST_F(CombatPartsTest, BeamDamagesOnePartAFrameAndStopsAtTheLowest) {
         Boss().state.hp = 100000;
         if (c.level > 0) StartBurst(c.level);
         LaserOn(20);
-        ResolveCombat();
+        ResolveCombat(World(), BattleDefinitions());
         EXPECT_EQ(Hp(), 100000 - c.damage);
         EXPECT_EQ(Player().laser.y, 110);
         EXPECT_EQ(Player().laser.hit, 1);
@@ -142,7 +143,7 @@ TEST_F(CombatPartsTest, BeamDamagesOnePartAFrameAndStopsAtTheLowest) {
 
 TEST_F(CombatPartsTest, BeamTipBelowEveryPartMissesThem) {
     LaserOn(200);
-    ResolveCombat();
+    ResolveCombat(World(), BattleDefinitions());
     EXPECT_EQ(Hp(), 1000000);
     EXPECT_EQ(Player().laser.y, 200);
     EXPECT_EQ(Player().laser.hit, 0);
@@ -152,7 +153,7 @@ TEST_F(CombatPartsTest, ContactAddsDamageAndTheTipStaysAboveTheFighter) {
     // the fighter 30 pixels below the enemy: within (40 + 20) / 2 + 24 = 54
     Player().state.y = 130.0;
     LaserOn(20);
-    ResolveCombat();
+    ResolveCombat(World(), BattleDefinitions());
     EXPECT_EQ(Hp(), 1000000 - 600 - 600);
     EXPECT_EQ(Player().laser.y, 98);  // the part's bottom 110 is below 130 - 32
 }
@@ -162,7 +163,7 @@ TEST_F(CombatPartsTest, BombFrameLowersTheChainTimerByTwoAndHitsThirtyTimes) {
     Player().bomb.timer = 50;
     Battle().chain_timer = 10;
     PlayerBattle().gauge = 0.5;
-    ResolveCombat();
+    ResolveCombat(World(), BattleDefinitions());
     EXPECT_EQ(Battle().chain_timer, 8);
     EXPECT_EQ(Hp(), 1000000 - 30 * 20);
     EXPECT_EQ(PlayerBattle().gauge, 0.0);
@@ -173,7 +174,7 @@ TEST_F(CombatPartsTest, AFrameWithoutHitsDecaysTheChainAndBreaksItAtZero) {
     Battle().bonus_level = 3;
     Battle().hit_value = 200;
     Battle().shot_hits = 7;
-    ResolveCombat();
+    ResolveCombat(World(), BattleDefinitions());
     EXPECT_EQ(Battle().chain_timer, 0);
     EXPECT_EQ(Battle().bonus_level, 2);
     EXPECT_EQ(Battle().hit_value, 170);
@@ -185,7 +186,7 @@ TEST_F(CombatPartsTest, ADefeatedEnemyKeepsTheChain) {
     Battle().chain_timer = 5;
     StartBurst(1);
     Battle().bonus_level = 4;
-    ResolveCombat();
+    ResolveCombat(World(), BattleDefinitions());
     EXPECT_EQ(Battle().chain_timer, 5);
     EXPECT_EQ(Battle().bonus_level, 4);
 }
@@ -207,7 +208,7 @@ TEST_F(CombatPartsTest, ABurstDrainsTheChain) {
         Battle().hit_value = c.hit_value;
         Battle().chain_timer = c.timer;
         Battle().bullet_kills = 3;
-        ResolveCombat();
+        ResolveCombat(World(), BattleDefinitions());
         EXPECT_EQ(Battle().bonus_level, c.expected_level);
         EXPECT_EQ(Battle().hit_value, c.expected_hit_value);
         EXPECT_EQ(Battle().chain_timer, c.expected_timer);
@@ -217,7 +218,7 @@ TEST_F(CombatPartsTest, ABurstDrainsTheChain) {
 
 TEST_F(CombatPartsTest, SparksAdvanceEveryFrame) {
     SpawnEffect(&ShotEffectPool(2), 0, 200.0, 200.0, 1.0);
-    ResolveCombat();
+    ResolveCombat(World(), BattleDefinitions());
     EXPECT_EQ(EffectPool(kShotEffect2).slots[0].counter, 1);
 }
 

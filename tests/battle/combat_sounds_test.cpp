@@ -2,6 +2,7 @@
 // the fighter's destruction, and the burst's rise, cancel and end.
 #include <gtest/gtest.h>
 
+#include "battle/battle_definitions.h"
 #include "battle/combat_fixture.h"
 #include "design/design_loader.h"
 #include "fighters/burst.h"
@@ -54,21 +55,21 @@ class CombatSoundsTest : public CombatTest {
 TEST_F(CombatSoundsTest, TheBombSoundsOnceWhileItLastsAgainstTheEnemy) {
     Player().bomb.active = 1;
     Player().bomb.timer = 50;
-    ResolveCombat();
+    ResolveCombat(World(), BattleDefinitions());
     EXPECT_EQ(Voices(kSeBomb), 1);
-    ResolveCombat();
-    ResolveCombat();
+    ResolveCombat(World(), BattleDefinitions());
+    ResolveCombat(World(), BattleDefinitions());
     EXPECT_EQ(Voices(kSeBomb), 1) << "a bomb sound still playing is not started again";
     EXPECT_EQ(SoundsPlayed(), Bit(kSeBomb));
 
     // once it has stopped, the next bomb frame sounds it again
-    ResolveCombat();
+    ResolveCombat(World(), BattleDefinitions());
     EXPECT_EQ(SoundsPlayed(), Bit(kSeBomb));
 }
 
 TEST_F(CombatSoundsTest, ABulletDestroyingTheFighterSoundsTheBreak) {
     PutBullet(2, 0, 320.0, 400.0);
-    ResolveCombat();
+    ResolveCombat(World(), BattleDefinitions());
     EXPECT_EQ(Player().state.alive, 0);
     EXPECT_EQ(SoundsPlayed(), Bit(kSeBreak));
 
@@ -77,7 +78,7 @@ TEST_F(CombatSoundsTest, ABulletDestroyingTheFighterSoundsTheBreak) {
     Player().state.alive = 1;
     PlayerBattle().bombs = 1;
     PutBullet(2, 0, 320.0, 400.0);
-    ResolveCombat();
+    ResolveCombat(World(), BattleDefinitions());
     EXPECT_EQ(Player().state.alive, 1);
     EXPECT_EQ(SoundsPlayed() & Bit(kSeBreak), 0);
 }
@@ -91,23 +92,23 @@ TEST_F(CombatSoundsTest, BurstRiseCancelAndEnd) {
         int expected;
     };
     // `bomb` 1: a full gauge starts and raises the burst, the press at level 3 cancels it
-    for (const Step s : {Step{"start", 1000.0, Bit(kSeBurstUp)},
-                         Step{"level 2", 1000.0, Bit(kSeBurstUp)},
-                         Step{"level 3", 1000.0, Bit(kSeBurstUp)},
-                         Step{"cancel at level 3", 1000.0, Bit(kSeBurstDown)},
-                         Step{"empty gauge, no bombs: nothing", 0.0, 0}}) {
+    for (const Step s :
+         {Step{"start", 1000.0, Bit(kSeBurstUp)}, Step{"level 2", 1000.0, Bit(kSeBurstUp)},
+          Step{"level 3", 1000.0, Bit(kSeBurstUp)},
+          Step{"cancel at level 3", 1000.0, Bit(kSeBurstDown)},
+          Step{"empty gauge, no bombs: nothing", 0.0, 0}}) {
         SCOPED_TRACE(s.what);
         PlayerBattle().gauge = s.gauge;
-        PressBurst();
+        PressBurst(World(), BattleDefinitions());
         EXPECT_EQ(SoundsPlayed(), s.expected);
     }
 
     // the clock running out ends it with the falling sound, on its last frame only
     PlayerBattle().burst_level = 1;
     PlayerBattle().burst_time = 2;
-    UpdateBurstClock(false);
+    UpdateBurstClock(World(), BattleDefinitions());
     EXPECT_EQ(SoundsPlayed(), 0);
-    UpdateBurstClock(false);
+    UpdateBurstClock(World(), BattleDefinitions());
     EXPECT_EQ(PlayerBattle().burst_level, 0);
     EXPECT_EQ(SoundsPlayed(), Bit(kSeBurstDown));
 }

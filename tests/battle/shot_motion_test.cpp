@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/battle_definitions.h"
 #include "enemies/danmaku_loader.h"
 #include "fighters/fighter_control_fixture.h"
 
@@ -16,14 +17,14 @@ TEST_F(FighterTest, ShotsTurnByTheirStreamAndOptionShotsFlyStraight) {
     SpawnShot(&Player().shots, 2, 300, 400, 90.0, 10.0);
     SpawnShot(&Player().shots, -1, 300, 400, 90.0, 10.0);
     SpawnShot(&Player().shots, 0, 300, 0, 90.0, 20.0);  // leaves this step, still counted
-    MoveShotsAndBullets();
+    MoveShotsAndBullets(World(), BattleDefinitions());
     EXPECT_EQ(LiveShotCount(), 3);
     EXPECT_EQ(Player().shots.slots[0].y, 390.0);
     EXPECT_EQ(Player().shots.slots[0].angle, 93.0);
     EXPECT_EQ(Player().shots.slots[0].speed, 9.5);
     EXPECT_EQ(Player().shots.slots[1].angle, 90.0);
     EXPECT_EQ(Player().shots.slots[2].live, 0);
-    MoveShotsAndBullets();
+    MoveShotsAndBullets(World(), BattleDefinitions());
     EXPECT_EQ(LiveShotCount(), 2);
 }
 
@@ -34,7 +35,7 @@ TEST_F(FighterTest, BulletsTurnAndAccelerateByTheEntryThatFiredThem) {
     entry.accel = 0.25;
     SpawnShot(EnemyBulletPool(4), 5, 300, 100, 270.0, 4.0);
     SpawnShot(EnemyBulletPool(14), 5000, 200, 100, 270.0, 4.0);  // no such entry: straight on
-    MoveShotsAndBullets();
+    MoveShotsAndBullets(World(), BattleDefinitions());
     entry = saved;
     const PoolSlot& bullet = EnemyBulletPool(4)->slots[0];
     EXPECT_NEAR(bullet.y, 104.0, 1e-9);
@@ -66,7 +67,7 @@ TEST_F(FighterTest, TheLaserGrowsUpToTheTopAndFollowsTheFighter) {
         laser.spd = c.spd;
         Player().laser.hit = 1;
         State().x = 250.7;
-        for (int f = 0; f < c.frames; f++) MoveShotsAndBullets();
+        for (int f = 0; f < c.frames; f++) MoveShotsAndBullets(World(), BattleDefinitions());
         EXPECT_EQ(Player().laser.y, c.tip) << c.burst_time << " " << c.frames;
         EXPECT_EQ(Player().laser.x, 250);
         EXPECT_EQ(Player().laser.hit, 0);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "battle/battle_definitions.h"
 #include "enemies/enemy_def.h"
 #include "fighters/fighter_def.h"
 #include "hud/items_fixture.h"
@@ -35,7 +36,7 @@ TEST_F(TestOverlayTest, LinesShowEnemyShotsAndFighterInDrawingOrder) {
     PlayerBattle().burst_time = 77;
 
     OverlayLine lines[kOverlayLineCount];
-    ASSERT_EQ(BuildTestOverlayLines(lines), kOverlayLineCount);
+    ASSERT_EQ(BuildTestOverlayLines(World(), BattleDefinitions(), lines), kOverlayLineCount);
     const ExpectedLine expected[] = {
         {320, 80, "ENEMY_DATA"},    {320, 120, "NAME_ GOLEM"},    {320, 140, "X_ 321"},
         {320, 160, "Y_ -5"},        {320, 180, "HP_ 750 / 1000"}, {320, 200, "NO = 3"},
@@ -62,7 +63,7 @@ TEST_F(TestOverlayTest, InvulnerabilityAndFullGaugeLines) {
     Player().state.invulnerability = 2;
     PlayerBattle().gauge = 1000.0;
     OverlayLine lines[kOverlayLineCount];
-    BuildTestOverlayLines(lines);
+    BuildTestOverlayLines(World(), BattleDefinitions(), lines);
     EXPECT_STREQ(lines[12].text, "INVINCIBIL ON");
     EXPECT_STREQ(lines[15].text, "GAGE_ 1.000");
 }
@@ -73,7 +74,7 @@ TEST_F(TestOverlayTest, MissingGaugeMaximumAndLongNamesStaySafe) {
     GetEnemy(0).name[sizeof GetEnemy(0).name - 1] = '\0';
     Battle().chosen_fighter = -1;  // no fighter slot: a blank fighter is shown
     OverlayLine lines[kOverlayLineCount];
-    BuildTestOverlayLines(lines);
+    BuildTestOverlayLines(World(), BattleDefinitions(), lines);
     EXPECT_STREQ(lines[15].text, "GAGE_ 0.000");
     EXPECT_STREQ(lines[9].text, "NAME_ ");
     EXPECT_EQ(std::strlen(lines[1].text), 6u + 255u);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/battle_definitions.h"
 #include "battle/combat_fixture.h"
 #include "enemies/enemy_behaviour.h"
 
@@ -25,11 +26,11 @@ TEST_F(BurstTest, SixBurstsLastSixHundredDownToThreeHundredFifty) {
     Settings().active.bomb = 0;
     for (const int expected : {600, 550, 500, 450, 400, 350, 350}) {
         FillGauge();
-        PressBurst();
+        PressBurst(World(), BattleDefinitions());
         EXPECT_EQ(PlayerBattle().burst_time, expected);
         EXPECT_EQ(PlayerBattle().burst_level, 1);
         EXPECT_EQ(PlayerBattle().gauge, 0.0);
-        PressBurst();  // `bomb` 0 at level 1: a cancel
+        PressBurst(World(), BattleDefinitions());  // `bomb` 0 at level 1: a cancel
         EXPECT_EQ(PlayerBattle().burst_time, 0);
     }
     EXPECT_EQ(PlayerBattle().bursts_started, 5);
@@ -50,7 +51,7 @@ TEST_F(BurstTest, LevelUpAddsTimeButNeverBeyondSixHundred) {
         StartBurst(c.level, c.time);
         PlayerBattle().bursts_started = c.started;
         FillGauge();
-        PressBurst();
+        PressBurst(World(), BattleDefinitions());
         EXPECT_EQ(PlayerBattle().burst_time, c.expected_time);
         EXPECT_EQ(PlayerBattle().burst_level, c.level + 1);
         EXPECT_EQ(PlayerBattle().bursts_started, c.started);
@@ -103,7 +104,7 @@ TEST_F(BurstTest, PressBranches) {
         ClearAllEffects();
         PutBullet(4, 0, 200.0, 100.0);
 
-        PressBurst();
+        PressBurst(World(), BattleDefinitions());
 
         EXPECT_EQ(PlayerBattle().burst_level, c.level_after);
         EXPECT_EQ(PlayerBattle().burst_time, c.time_after);
@@ -123,7 +124,7 @@ TEST_F(BurstTest, StartingClearsTheFightersFireButRaisingKeepsIt) {
     PutShot(3, 300.0, 300.0);
     LaserOn(200);
     FillGauge();
-    PressBurst();
+    PressBurst(World(), BattleDefinitions());
     EXPECT_EQ(LiveShots(Player().shots), 0);
     EXPECT_EQ(Player().laser.active, 0);
 
@@ -131,7 +132,7 @@ TEST_F(BurstTest, StartingClearsTheFightersFireButRaisingKeepsIt) {
     LaserOn(200);
     PlayerBattle().bombs = 3;
     FillGauge();
-    PressBurst();
+    PressBurst(World(), BattleDefinitions());
     EXPECT_EQ(PlayerBattle().burst_level, 2);
     EXPECT_EQ(LiveShots(Player().shots), 1);
     EXPECT_EQ(Player().laser.active, 1);
@@ -144,12 +145,12 @@ TEST_F(BurstTest, ClockRunsOutAndClearsTheField) {
     LaserOn(200);
     Player().laser.frame_counter = 17;
     PutBullet(0, 0, 200.0, 100.0);
-    UpdateBurstClock(false);
+    UpdateBurstClock(World(), BattleDefinitions());
     EXPECT_EQ(PlayerBattle().burst_time, 1);
     EXPECT_EQ(PlayerBattle().burst_level, 2);
     EXPECT_EQ(PlayerBattle().burst_laser_counter, 17);
     EXPECT_EQ(LiveBullets(), 1);
-    UpdateBurstClock(false);
+    UpdateBurstClock(World(), BattleDefinitions());
     EXPECT_EQ(PlayerBattle().burst_time, 0);
     EXPECT_EQ(PlayerBattle().burst_level, 0);
     EXPECT_EQ(LiveShots(Player().shots), 0);
@@ -157,15 +158,17 @@ TEST_F(BurstTest, ClockRunsOutAndClearsTheField) {
     EXPECT_EQ(LiveBullets(), 0);
     // a clock with no burst does nothing
     PutBullet(0, 0, 200.0, 100.0);
-    UpdateBurstClock(false);
+    UpdateBurstClock(World(), BattleDefinitions());
     EXPECT_EQ(LiveBullets(), 1);
 }
 
 TEST_F(BurstTest, NoTimeIsLostWhileTheEnemyMakesItsEntry) {
     StartBurst(1, 300);
-    for (int i = 0; i < 10; i++) UpdateBurstClock(true);
+    Boss().state.entering = true;
+    for (int i = 0; i < 10; i++) UpdateBurstClock(World(), BattleDefinitions());
     EXPECT_EQ(PlayerBattle().burst_time, 300);
-    UpdateBurstClock(false);
+    Boss().state.entering = false;
+    UpdateBurstClock(World(), BattleDefinitions());
     EXPECT_EQ(PlayerBattle().burst_time, 299);
 }
 
@@ -184,7 +187,7 @@ TEST_F(BurstTest, FullGaugeBecomesABombBelowTheStock) {
         Settings().active.bomb = c.bomb_setting;
         PlayerBattle().bombs = c.bombs;
         PlayerBattle().gauge = c.gauge;
-        GaugeToBomb();
+        GaugeToBomb(World().player_battle, BattleDefinitions());
         EXPECT_EQ(PlayerBattle().bombs, c.expected_bombs);
         EXPECT_EQ(PlayerBattle().gauge, c.expected_gauge);
     }
@@ -195,10 +198,10 @@ TEST_F(BurstTest, AZeroGaugeMaximumIsNeverFull) {
     PlayerBattle().gauge_max = 0.0;
     PlayerBattle().gauge = 0.0;
     PlayerBattle().bombs = 0;
-    GaugeToBomb();
+    GaugeToBomb(World().player_battle, BattleDefinitions());
     EXPECT_EQ(PlayerBattle().bombs, 0);
-    EXPECT_FALSE(GaugeFull());
-    PressBurst();
+    EXPECT_FALSE(GaugeFull(World().player_battle));
+    PressBurst(World(), BattleDefinitions());
     EXPECT_EQ(PlayerBattle().burst_level, 0);
 }
 
@@ -210,7 +213,7 @@ TEST_F(BurstTest, BomberAndBurstInOneFrame) {
     platform::SetScriptKey(kKeyC, true);
     UpdateKeyboard();
     UpdateButtons();
-    UpdateFighter(BattleEnemyView());
+    UpdateFighter(World(), BattleDefinitions());
     platform::SetScriptKey(kKeyX, false);
     platform::SetScriptKey(kKeyC, false);
     EXPECT_EQ(PlayerBattle().bombs, 1);  // one for the bomb, one for the burst

@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 
+#include "battle/battle_definitions.h"
 #include "battle/shot_motion.h"
 #include "core/input.h"
 #include "core/scene.h"
@@ -57,7 +58,7 @@ class FighterTest : public ::testing::Test {
             Player().options.aim[k] = 90.0;
             Player().options.sweep_direction[k] = 1;
         }
-        ResetFighterForBattle();
+        ResetFighterForBattle(World(), BattleDefinitions());
     }
     void TearDown() override {
         ReleaseAllKeys();
@@ -79,8 +80,8 @@ class FighterTest : public ::testing::Test {
         for (int key : held) platform::SetScriptKey(key, true);
         UpdateKeyboard();
         UpdateButtons();
-        UpdateFighter(BattleEnemyView());
-        MoveShotsAndBullets();
+        UpdateFighter(World(), BattleDefinitions());
+        MoveShotsAndBullets(World(), BattleDefinitions());
     }
     static void Frames(int n, std::initializer_list<int> held = {}) {
         for (int i = 0; i < n; i++) Frame(held);

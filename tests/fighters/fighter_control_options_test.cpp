@@ -48,13 +48,13 @@ TEST_F(FighterTest, SweepTurnsBetweenStraightUpAndItsLimit) {
     const double left[] = {70.0, 50.0, 70.0, 90.0, 70.0};
     const double right[] = {110.0, 130.0, 150.0, 130.0, 110.0};
     for (int i = 0; i < 5; i++) {
-        UpdateOptionAim(jiki, 0, 0.0, 0.0);
-        UpdateOptionAim(jiki, 1, 0.0, 0.0);
+        UpdateOptionAim(World().player, *jiki, 0, 0.0, 0.0);
+        UpdateOptionAim(World().player, *jiki, 1, 0.0, 0.0);
         EXPECT_EQ(Player().options.aim[0], left[i]) << i;
         EXPECT_EQ(Player().options.aim[1], right[i]) << i;
     }
     options.lock = 7;  // any other lock keeps the aim
-    UpdateOptionAim(jiki, 0, 0.0, 0.0);
+    UpdateOptionAim(World().player, *jiki, 0, 0.0, 0.0);
     EXPECT_EQ(Player().options.aim[0], 70.0);
 }
 

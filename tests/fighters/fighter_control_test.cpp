@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "battle/battle_definitions.h"
 #include "fighters/fighter_control_fixture.h"
 
 namespace fighter_test {
@@ -20,7 +21,7 @@ TEST_F(FighterTest, BattleStartPutsTheFighterInPlay) {
     Player().bomb.timer = 50;
     Player().options = OptionsInPlay{{30, 30}, {12, 12}, {60.0, 120.0}, {-1, -1}, 1, 0};
     Player().laser = LaserInPlay{1, 320, 200, 1, 40};
-    ResetFighterForBattle();
+    ResetFighterForBattle(World(), BattleDefinitions());
     const OptionsInPlay& options = Player().options;
     for (int k = 0; k < kOptions; k++) {
         EXPECT_EQ(options.offset_x[k], 0);
@@ -56,7 +57,7 @@ TEST_F(FighterTest, ChoosingAFighterMakesTheFighterInPlayFresh) {
         Player().bomb = BombInPlay{1, 20};
         jiki->base_angle[4] = 75.0;
         Player().stream_angle[4] = 30.0;
-        PrepareFighterInPlay(jiki);
+        PrepareFighterInPlay(World().player, jiki);
         const FighterInPlay& player = Player();
         EXPECT_EQ(player.stream_angle[4], 75.0);  // the streams point as the fighter file says
         EXPECT_EQ(player.state.alive, 0);
@@ -160,7 +161,7 @@ TEST_F(FighterTest, TheFighterStaysInsideThePlayArea) {
     };
     jiki->spd = 7;
     for (const CornerCase& c : cases) {
-        ResetFighterForBattle();
+        ResetFighterForBattle(World(), BattleDefinitions());
         ResetInputCounters();
         for (int f = 0; f < 400; f++) {
             if (c.focus) {
@@ -251,7 +252,7 @@ TEST_F(FighterTest, DestroyedFighterRespawnsUntilTheStockRunsOut) {
     for (const StockCase& c : cases) {
         Settings().active.stock = c.stock_setting;
         Battle().phase = kPhasePlaying;
-        ResetFighterForBattle();
+        ResetFighterForBattle(World(), BattleDefinitions());
         for (int d = 1; d <= c.destructions_to_lose; d++) {
             Frames(5);
             State().alive = 0;  // a hit, as combat destroys the fighter
@@ -363,7 +364,7 @@ TEST_F(FighterTest, OptionsDeployInFocusFireInPositionAndRetract) {
     EXPECT_EQ(first.speed, 6.0);
     EXPECT_EQ(first.angle, 90.0);
     const PoolSlot& mirrored = Player().shots.slots[normal_shots + 6];
-    EXPECT_EQ(mirrored.angle, 80.0);  // option 2 mirrors theta
+    EXPECT_EQ(mirrored.angle, 80.0);           // option 2 mirrors theta
     EXPECT_EQ(Player().options.aim[0], 85.0);  // the sweep turned after firing
     EXPECT_EQ(Player().options.aim[1], 95.0);
     Frame();

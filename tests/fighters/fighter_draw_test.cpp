@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/battle_definitions.h"
 #include "fighters/fighter_control_fixture.h"
 #include "platform/headless_platform.h"
 
@@ -52,7 +53,7 @@ TEST_F(FighterDrawTest, TheBodyCellFollowsTheBank) {
         State().bank = banks[i];
         State().x = 300.6;
         State().y = 200.2;
-        DrawFighterLayer();
+        DrawFighterLayer(World(), BattleDefinitions());
         const Picture picture;
         ASSERT_TRUE(picture.Valid());
         // drawn with its corner at (284, 184)
@@ -63,7 +64,7 @@ TEST_F(FighterDrawTest, TheBodyCellFollowsTheBank) {
     }
     State().alive = 0;  // a destroyed fighter shows no body
     ClearDrawScreen();
-    DrawFighterLayer();
+    DrawFighterLayer(World(), BattleDefinitions());
     EXPECT_TRUE(Near(Picture().At(300, 200), platform_test::kBlackRgb));
 }
 
@@ -87,7 +88,7 @@ TEST_F(FighterDrawTest, TheBeamReachesFromSixteenAboveTheFighterToTheTip) {
         Player().laser.x = 300;
         Player().laser.y = c.tip;
         ClearDrawScreen();
-        DrawShotLayer();
+        DrawShotLayer(World(), BattleDefinitions());
         const Picture picture;
         ASSERT_TRUE(picture.Valid());
         for (int row = 250; row < 420; row++) {

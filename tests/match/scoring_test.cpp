@@ -17,16 +17,16 @@ class ScoringTest : public ::testing::Test {
 };
 
 TEST_F(ScoringTest, FirstShotHitOfAChainRaisesTheLevel) {
-    Raise(RaiseKind::kShot);
-    AddHitValueToScore();
+    Raise(World().status, RaiseKind::kShot);
+    AddHitValueToScore(World().status);
     EXPECT_EQ(Battle().bonus_level, 2);
     EXPECT_EQ(Battle().hit_value, 50);
     EXPECT_EQ(Battle().score.group[0], 50u);
     EXPECT_EQ(Battle().chain_timer, 1);
     // hits 2..16 add to the chain only; the 17th raises the level again
-    for (int i = 2; i <= 16; i++) Raise(RaiseKind::kShot);
+    for (int i = 2; i <= 16; i++) Raise(World().status, RaiseKind::kShot);
     EXPECT_EQ(Battle().bonus_level, 2);
-    Raise(RaiseKind::kShot);
+    Raise(World().status, RaiseKind::kShot);
     EXPECT_EQ(Battle().bonus_level, 3);
     EXPECT_EQ(Battle().hit_value, 50 + 20 * 3);
 }
@@ -47,7 +47,7 @@ TEST_F(ScoringTest, EachKindHasItsOwnRhythm) {
     };
     for (const Case& c : cases) {
         SetUp();
-        for (int i = 0; i < c.raises; i++) Raise(c.kind);
+        for (int i = 0; i < c.raises; i++) Raise(World().status, c.kind);
         EXPECT_EQ(Battle().bonus_level, c.expected_level);
         EXPECT_EQ(Battle().hit_value, c.expected_hit_value);
         EXPECT_EQ(Battle().chain_timer, c.expected_timer);
@@ -56,10 +56,10 @@ TEST_F(ScoringTest, EachKindHasItsOwnRhythm) {
 
 TEST_F(ScoringTest, BulletKillsOnlyLowerAHighChainTimer) {
     Battle().chain_timer = 80;
-    Raise(RaiseKind::kBullet);
+    Raise(World().status, RaiseKind::kBullet);
     EXPECT_EQ(Battle().chain_timer, 50);
     Battle().chain_timer = 20;
-    Raise(RaiseKind::kBullet);
+    Raise(World().status, RaiseKind::kBullet);
     EXPECT_EQ(Battle().chain_timer, 20);
 }
 
@@ -67,13 +67,13 @@ TEST_F(ScoringTest, ScoreCarriesAndStopsAtAllNines) {
     Battle().score.group[0] = 9990;
     Battle().score.group[1] = 9999;
     Battle().hit_value = 15;
-    AddHitValueToScore();
+    AddHitValueToScore(World().status);
     EXPECT_EQ(Battle().score.group[0], 5u);
     EXPECT_EQ(Battle().score.group[1], 0u);
     EXPECT_EQ(Battle().score.group[2], 1u);
 
     for (unsigned int& g : Battle().score.group) g = 9999;
-    AddHitValueToScore();
+    AddHitValueToScore(World().status);
     for (unsigned int g : Battle().score.group) EXPECT_EQ(g, 9999u);
 }
 
@@ -88,7 +88,7 @@ TEST_F(ScoringTest, ChainBreakDropsOneLevel) {
         Battle().chain_timer = 7;
         Battle().shot_hits = 3;
         Battle().items_taken = 2;
-        BreakChain();
+        BreakChain(World().status);
         EXPECT_EQ(Battle().bonus_level, c.expected_level);
         EXPECT_EQ(Battle().hit_value, c.expected_hit_value);
         EXPECT_EQ(Battle().chain_timer, 0);
