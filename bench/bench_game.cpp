@@ -37,6 +37,7 @@
 #include "fighters/jiki_loader.h"
 #include "hud/disp_loader.h"
 #include "maker/sample_loader.h"
+#include "platform/harness.h"
 #include "platform/platform.h"
 #include "projectiles/shot_graphics.h"
 #include "projectiles/shot_loader.h"

@@ -16,6 +16,7 @@
 #include "fuzz_target.h"
 #include "hud/disp_loader.h"
 #include "maker/sample_loader.h"
+#include "platform/harness.h"
 #include "platform/platform.h"
 #include "projectiles/shot_loader.h"
 #include "rankings/ranking.h"

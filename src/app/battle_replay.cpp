@@ -29,6 +29,7 @@
 #include "fighters/jiki_loader.h"
 #include "hud/disp_loader.h"
 #include "hud/hud_layout.h"
+#include "platform/harness.h"
 #include "platform/platform.h"
 #include "rankings/rank_replays.h"
 #include "rankings/ranking.h"

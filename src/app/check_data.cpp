@@ -15,6 +15,7 @@
 #include "design/design_loader.h"
 #include "fighters/jiki_loader.h"
 #include "maker/sample_loader.h"
+#include "platform/harness.h"
 #include "platform/platform.h"
 
 namespace {
@@ -179,10 +180,11 @@ int RunDataCheck() {
     const DataCheck check = CheckGameData();
     size_t count = check.findings.size();
     if (check.media_never_made) {
-        std::printf("telum: none of the %d pictures and sounds the data names is in the game "
-                    "folder: they were never generated (building the game generates the default "
-                    "ones)\n",
-                    check.media_named);
+        std::printf(
+            "telum: none of the %d pictures and sounds the data names is in the game "
+            "folder: they were never generated (building the game generates the default "
+            "ones)\n",
+            check.media_named);
         count++;
     }
     for (const DataFinding& finding : check.findings) {

@@ -31,6 +31,7 @@
 #include "fighters/jiki_loader.h"
 #include "hud/disp_loader.h"
 #include "maker/sample_loader.h"
+#include "platform/harness.h"
 #include "platform/platform.h"
 #include "projectiles/shot_loader.h"
 #include "rankings/rank_replays.h"

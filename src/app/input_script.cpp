@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/harness.h"
 #include "platform/platform.h"
 
 namespace {

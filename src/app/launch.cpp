@@ -16,6 +16,7 @@
 #include "app/test_reload.h"
 #include "core/file_io.h"
 #include "core/player_folder.h"
+#include "platform/harness.h"
 #include "platform/platform.h"
 
 namespace fs = std::filesystem;
@@ -60,8 +61,9 @@ static bool ChooseGameDir(const std::string& requested, std::string* dir, std::s
     if (!source.empty()) {
         player = PlayerFolderPath();
         if (player.empty()) {
-            *message = "no home folder to keep the game in (set HOME or XDG_DATA_HOME, or give "
-                       "--game-dir)";
+            *message =
+                "no home folder to keep the game in (set HOME or XDG_DATA_HOME, or give "
+                "--game-dir)";
             return false;
         }
     } else {
@@ -148,8 +150,8 @@ int TelumMain(int argc, char** argv) {
     } else if (script.has_seed) {
         seed = script.seed;
     } else if (!options.headless) {
-        seed = static_cast<unsigned int>(
-            std::chrono::system_clock::now().time_since_epoch().count());
+        seed =
+            static_cast<unsigned int>(std::chrono::system_clock::now().time_since_epoch().count());
     }
     SRand(static_cast<int>(seed));
     SetReplayedBattle(script.battle);

@@ -25,6 +25,7 @@
 #include "fighters/fighter_control.h"
 #include "fighters/jiki_loader.h"
 #include "hud/disp_loader.h"
+#include "platform/harness.h"
 #include "platform/platform.h"
 #include "world/battle_world.h"
 

@@ -18,6 +18,7 @@
 #include "core/scene.h"
 #include "core/settings.h"
 #include "design/menu_mechanics.h"
+#include "platform/harness.h"
 #include "platform/platform.h"
 #include "rankings/rank_replays.h"
 #include "rankings/ranking.h"

@@ -18,6 +18,10 @@
 
 static void QuitScene() { SetQuitFlag(); }
 
+static ScreenStates screens;
+
+ScreenStates& Screens() { return screens; }
+
 struct SceneRoutines {
     void (*update)();
     void (*draw)();
@@ -25,14 +29,16 @@ struct SceneRoutines {
 };
 
 static const SceneRoutines kSceneTable[] = {
-    {UpdateTitle, DrawTitle, true},                  // 0 title: draw, then update
+    // 0 title: draw, then update
+    {[] { UpdateTitle(screens.title); }, [] { DrawTitle(screens.title); }, true},
     {UpdateBattleScene, DrawBattleScene, false},     // 1 battle (recorded, or watched)
     {UpdateScoreScene, DrawScoreViewer, false},      // 2 score viewer (starts a watch)
     {UpdateMaker, DrawMaker, false},                 // 3 fighter maker
     {UpdateTestBattleScene, DrawTestBattle, false},  // 4 test battle (F5 reloads; overlays)
-    {UpdateHelp, DrawHelp, false},                   // 5 help
-    {UpdateOption, DrawOption, false},               // 6 option
-    {QuitScene, nullptr, false},                     // 7 quit: nothing is drawn
+    {[] { UpdateHelp(screens.help); }, [] { DrawHelp(screens.help); }, false},  // 5 help
+    // 6 option
+    {[] { UpdateOption(screens.option); }, [] { DrawOption(screens.option); }, false},
+    {QuitScene, nullptr, false},  // 7 quit: nothing is drawn
 };
 
 // Runs one routine and adds the real time it took to `spent`.

@@ -9,6 +9,7 @@
 
 #include "app/frame_loop.h"
 #include "app/replay_watch.h"
+#include "app/scene_table.h"
 #include "battle/battle_flow.h"
 #include "battle/bgm_loader.h"
 #include "battle/shot_motion.h"
@@ -121,9 +122,12 @@ std::string StateDumpJson() {
     }
     dump["buttons"] = buttons;
 
-    dump["title"] = {{"state", TitleState()}, {"cursor", TitleCursor()}};
-    dump["help"] = {{"item", HelpItem()}, {"page", HelpPage()}};
-    dump["option"] = {{"item", OptionItem()}, {"editing", OptionEditing()}, {"line", OptionLine()}};
+    const ScreenStates& screens = Screens();
+    dump["title"] = {{"state", screens.title.state}, {"cursor", screens.title.cursor}};
+    dump["help"] = {{"item", screens.help.item}, {"page", screens.help.page}};
+    dump["option"] = {{"item", screens.option.item},
+                      {"editing", screens.option.editing},
+                      {"line", screens.option.line}};
 
     const SettingsState& settings = Settings();
     SystemIni edit = settings.edit;

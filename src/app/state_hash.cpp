@@ -9,6 +9,7 @@
 #include "core/input.h"
 #include "core/scene.h"
 #include "fighters/fighter_control.h"
+#include "platform/harness.h"
 #include "platform/platform.h"
 #include "world/world_fields.h"
 

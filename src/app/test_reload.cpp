@@ -23,32 +23,44 @@
 #include "fighters/jiki_loader.h"
 #include "hud/disp_loader.h"
 #include "hud/hud_layout.h"
+#include "platform/harness.h"
 #include "platform/platform.h"
 #include "projectiles/shot_loader.h"
 #include "world/battle_world.h"
 
 namespace {
 
-// What the battle data was last loaded from, and the handles of its pictures.
-std::vector<std::string> loaded_files;
-bool loading = false;
-int first_image = 0;
-int end_image = 0;
-
 // At most this many findings are listed; the rest are counted.
 constexpr int kFindingsListed = 6;
+// --watch: a change seen waits for this many quiet passes, so one save (often several writes
+// and a rename) is one reload.
+constexpr int kSettlePasses = 12;
 
-// The input of every pass since the battle in play started (its start pass first), and the
-// generator's state at that start: what F6 plays again.
 struct PassInput {
     std::vector<unsigned char> keys;  // the codes held
     bool pad_connected;
     int pad_bits;
 };
-std::vector<PassInput> battle_input;
-std::string battle_start_chance;
-// what the battle's start kept from the battles before it (the item animation runs on, ...)
-std::vector<std::pair<std::string, std::string>> battle_start_carried;
+
+// What the test battle's reload keeps for the whole run.
+struct ReloadState {
+    // what the battle data was last loaded from, and the handles of its pictures
+    std::vector<std::string> loaded_files;
+    bool loading = false;
+    int first_image = 0;
+    int end_image = 0;
+    // the input of every pass since the battle in play started (its start pass first), the
+    // generator's state at that start and what the start kept from the battles before it (the
+    // item animation runs on, ...): what F6 plays again
+    std::vector<PassInput> battle_input;
+    std::string battle_start_chance;
+    std::vector<std::pair<std::string, std::string>> battle_start_carried;
+    // --watch
+    bool watching = false;
+    int reloads_on_change = 0;
+    int settle_left = 0;
+};
+ReloadState reload;
 
 PassInput InputOfThisPass() {
     PassInput input{{}, GetJoypadNum() >= 1, 0};
@@ -66,9 +78,9 @@ void ReplayBattleInput() {
     const platform::ScriptInput own = platform::CurrentScriptInput();
     platform::SetLiveInputEnabled(false);
     platform::SilenceSounds(true);
-    platform::SetRandomState(battle_start_chance);
-    PutCarriedValues(battle_start_carried);
-    for (const PassInput& pass : battle_input) {
+    platform::SetRandomState(reload.battle_start_chance);
+    PutCarriedValues(reload.battle_start_carried);
+    for (const PassInput& pass : reload.battle_input) {
         for (int code = 0; code < 256; code++) platform::SetScriptKey(code, false);
         for (const unsigned char code : pass.keys) platform::SetScriptKey(code, true);
         platform::SetScriptPadConnected(pass.pad_connected);
@@ -96,7 +108,7 @@ void LoadBattleData() {
 
 // The first data file of the last load that cannot be read now; "" when every one can.
 std::string UnreadableFile() {
-    for (const std::string& path : loaded_files) {
+    for (const std::string& path : reload.loaded_files) {
         std::string bytes;
         if (!ReadWholeFile(path.c_str(), &bytes)) return path;
     }
@@ -147,16 +159,10 @@ void RestartWithNewData() {
     battle.phase = kPhaseStart;
 }
 
-// --watch: a change seen waits for this many quiet passes, so one save (often several writes
-// and a rename) is one reload.
-constexpr int kSettlePasses = 12;
-bool watching = false;
-int reloads_on_change = 0;
-int settle_left = 0;
-
 void WatchLoadedFiles() {
     std::vector<std::string> host_paths;
-    for (const std::string& path : loaded_files) host_paths.push_back(HostPath(path.c_str()));
+    for (const std::string& path : reload.loaded_files)
+        host_paths.push_back(HostPath(path.c_str()));
     WatchFiles(host_paths);
 }
 
@@ -168,8 +174,8 @@ void Reload(const std::string& label) {
                        kTestReportFrames);
         return;
     }
-    const int old_first = first_image;
-    const int old_end = end_image;
+    const int old_first = reload.first_image;
+    const int old_end = reload.end_image;
     StartCollectingFindings();
     MuteLoadLog(true);
     BeginBattleDataLoad();
@@ -184,47 +190,47 @@ void Reload(const std::string& label) {
 
 // A watched file changed: reload once the saving is over.
 void ReloadOnChange() {
-    if (!watching) return;
-    if (WatchedFileChanged()) settle_left = kSettlePasses;
-    if (settle_left == 0 || --settle_left > 0) return;
-    reloads_on_change++;
+    if (!reload.watching) return;
+    if (WatchedFileChanged()) reload.settle_left = kSettlePasses;
+    if (reload.settle_left == 0 || --reload.settle_left > 0) return;
+    reload.reloads_on_change++;
     Reload("RELOADED (a file changed)");
 }
 
 }  // namespace
 
 void BeginBattleDataLoad() {
-    loaded_files.clear();
-    first_image = NextGraphHandle();
-    RecordOpenedDataFiles(&loaded_files);
-    loading = true;
+    reload.loaded_files.clear();
+    reload.first_image = NextGraphHandle();
+    RecordOpenedDataFiles(&reload.loaded_files);
+    reload.loading = true;
 }
 
 void EndBattleDataLoad() {
-    if (!loading) return;
+    if (!reload.loading) return;
     RecordOpenedDataFiles(nullptr);
-    loading = false;
-    end_image = NextGraphHandle();
-    if (watching) WatchLoadedFiles();
+    reload.loading = false;
+    reload.end_image = NextGraphHandle();
+    if (reload.watching) WatchLoadedFiles();
 }
 
 void WatchForChanges(bool on) {
-    watching = on;
-    settle_left = 0;
+    reload.watching = on;
+    reload.settle_left = 0;
     if (!on) {
         StopWatching();
-    } else if (!loaded_files.empty()) {
+    } else if (!reload.loaded_files.empty()) {
         WatchLoadedFiles();
     }
 }
 
-int ReloadsOnChange() { return reloads_on_change; }
+int ReloadsOnChange() { return reload.reloads_on_change; }
 
 void ReloadTestBattle() { Reload("RELOADED (F5)"); }
 
 void ReloadAndReplayTestBattle() {
     const int phase = Battle().phase;
-    const bool in_battle = phase > kPhaseStart && !battle_input.empty();
+    const bool in_battle = phase > kPhaseStart && !reload.battle_input.empty();
     ReloadTestBattle();
     // nothing reloaded, or no battle to land back in
     if (!in_battle || Battle().phase != kPhaseStart) return;
@@ -233,7 +239,7 @@ void ReloadAndReplayTestBattle() {
     if (!report.empty() && report[0].rfind("RELOADED (F5)", 0) == 0) {
         report[0].replace(
             0, std::string("RELOADED (F5)").size(),
-            "RELOADED AND REPLAYED " + std::to_string(battle_input.size()) + " FRAMES (F6)");
+            "RELOADED AND REPLAYED " + std::to_string(reload.battle_input.size()) + " FRAMES (F6)");
     }
     ShowTestReport(report, kTestReportFrames);
 }
@@ -247,10 +253,10 @@ void UpdateTestBattleScene() {
         ReloadAndReplayTestBattle();
     }
     if (Battle().phase == kPhaseStart) {
-        battle_input.clear();
-        battle_start_chance = platform::RandomState();
-        battle_start_carried = CarriedValuesNow();
+        reload.battle_input.clear();
+        reload.battle_start_chance = platform::RandomState();
+        reload.battle_start_carried = CarriedValuesNow();
     }
-    if (Battle().phase >= kPhaseStart) battle_input.push_back(InputOfThisPass());
+    if (Battle().phase >= kPhaseStart) reload.battle_input.push_back(InputOfThisPass());
     UpdateBattle();
 }

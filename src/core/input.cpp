@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/settings.h"
+#include "platform/harness.h"
 #include "platform/platform.h"
 
 static int key_counters[256];

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <sstream>
 
+#include "platform/harness.h"
 #include "platform/platform.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/harness.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
 
@@ -44,9 +45,8 @@ std::int64_t MonotonicNs() {
 // such timer, a plain one is asked for one-millisecond ticks instead.
 void SleepUntil(std::int64_t deadline_ns) {
     static HANDLE timer = [] {
-        HANDLE made = CreateWaitableTimerExW(nullptr, nullptr,
-                                             CREATE_WAITABLE_TIMER_HIGH_RESOLUTION,
-                                             TIMER_ALL_ACCESS);
+        HANDLE made = CreateWaitableTimerExW(
+            nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS);
         if (made == nullptr) {
             timeBeginPeriod(1);
             made = CreateWaitableTimerW(nullptr, TRUE, nullptr);
@@ -69,9 +69,7 @@ void SleepUntil(std::int64_t deadline_ns) {
 
 #elif defined(__EMSCRIPTEN__)
 
-std::int64_t MonotonicNs() {
-    return static_cast<std::int64_t>(emscripten_get_now() * 1'000'000.0);
-}
+std::int64_t MonotonicNs() { return static_cast<std::int64_t>(emscripten_get_now() * 1'000'000.0); }
 
 // The browser never sleeps in a pass: the page's next display refresh at or after the deadline
 // runs the next pass (PassDue).

@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/harness.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
 
@@ -200,7 +201,7 @@ bool JpegHeaderSane(SDL_RWops* file) {
 }  // namespace
 
 SDL_RWops* platform::internal::OpenRegularFile(const std::string& host_path) {
-    struct stat info{};
+    struct stat info {};
     // a FIFO would block the open; a folder or a device is no picture or sound
     if (stat(host_path.c_str(), &info) != 0) {
         SDL_SetError("%s", std::strerror(errno));

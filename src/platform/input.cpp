@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/harness.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
 

@@ -2,6 +2,7 @@
 // scancode stands for.
 #include <SDL.h>
 
+#include "platform/harness.h"
 #include "platform/platform.h"
 
 namespace {

@@ -4,6 +4,7 @@
 // are case-sensitive. Each part of a path is looked for in turn: the exact bytes, then the UTF-8
 // form, then any name of the folder equal to either without regard to ASCII letter case. A part
 // found nowhere takes its UTF-8 form, so files the game creates get UTF-8 names on disk.
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -11,8 +12,7 @@
 #include <string>
 #include <vector>
 
-#include <dirent.h>
-
+#include "platform/harness.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
 
@@ -39,8 +39,11 @@ bool ValidUtf8(const std::string& bytes) {
     size_t i = 0;
     while (i < bytes.size()) {
         const auto b = static_cast<unsigned char>(bytes[i]);
-        const size_t length = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3
-                                              : (b >> 3) == 0x1E ? 4 : 0;
+        const size_t length = b < 0x80           ? 1
+                              : (b >> 5) == 0x6  ? 2
+                              : (b >> 4) == 0xE  ? 3
+                              : (b >> 3) == 0x1E ? 4
+                                                 : 0;
         if (length == 0 || i + length > bytes.size()) return false;
         for (size_t k = 1; k < length; k++) {
             if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;

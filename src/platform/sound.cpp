@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/harness.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
 
@@ -284,7 +285,8 @@ bool VorbisHeaderSane(SDL_RWops* file) {
         return false;
     }
     // the first three packets are headers
-    const Sint64 frames = std::max<Sint64>(packets - 3, 0) * ((Sint64{1} << long_block_exponent) / 2);
+    const Sint64 frames =
+        std::max<Sint64>(packets - 3, 0) * ((Sint64{1} << long_block_exponent) / 2);
     if (frames * mix_frequency / rate * mix_frame_bytes > kLargestSound) {
         SDL_SetError("decodes to more than a sound may take");
         return false;

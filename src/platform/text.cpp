@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/harness.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
 

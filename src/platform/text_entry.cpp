@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/harness.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/harness.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
 
@@ -252,8 +253,9 @@ void WatchVsync() {
         if (mean < kVsyncShortestMeanUs) {
             SDL_RenderSetVSync(renderer, 0);
             vsync_on = false;
-            std::fprintf(stderr, "telum: the display does not pace the presents; pacing to a 60 Hz "
-                                 "clock\n");
+            std::fprintf(stderr,
+                         "telum: the display does not pace the presents; pacing to a 60 Hz "
+                         "clock\n");
         }
     }
     vsync_presents++;
@@ -265,9 +267,9 @@ void LogRenderer() {
     if (SDL_GetRendererInfo(renderer, &info) != 0) return;
     const std::string name = info.name != nullptr ? info.name : "?";
     const std::string gl = name.rfind("opengl", 0) == 0 ? " (" + GlRendererName() + ")" : "";
-    std::fprintf(stderr, "telum: drawing with the %s renderer%s; %s\n", name.c_str(), gl.c_str(),
-                 vsync_on ? "presenting in step with the 60 Hz display"
-                          : "pacing to a 60 Hz clock");
+    std::fprintf(
+        stderr, "telum: drawing with the %s renderer%s; %s\n", name.c_str(), gl.c_str(),
+        vsync_on ? "presenting in step with the 60 Hz display" : "pacing to a 60 Hz clock");
 }
 
 void DestroyVideo() {
@@ -553,9 +555,9 @@ bool BeginContactSheet(int columns, int rows, int shrink) {
     sheet_columns = columns;
     sheet_rows = rows;
     sheet_shrink = shrink;
-    sheet = SDL_CreateRGBSurfaceWithFormat(0, columns * (kScreenWidth / shrink),
-                                           rows * (kScreenHeight / shrink), 24,
-                                           SDL_PIXELFORMAT_RGB24);
+    sheet =
+        SDL_CreateRGBSurfaceWithFormat(0, columns * (kScreenWidth / shrink),
+                                       rows * (kScreenHeight / shrink), 24, SDL_PIXELFORMAT_RGB24);
     if (sheet != nullptr) SDL_FillRect(sheet, nullptr, 0);
     return sheet != nullptr;
 }
@@ -583,9 +585,9 @@ bool AddScreenToSheet(int column, int row) {
                 int sum = 0;
                 for (int dy = 0; dy < sheet_shrink; ++dy) {
                     for (int dx = 0; dx < sheet_shrink; ++dx) {
-                        const size_t px = static_cast<size_t>(y * sheet_shrink + dy) *
-                                              kScreenWidth +
-                                          static_cast<size_t>(x * sheet_shrink + dx);
+                        const size_t px =
+                            static_cast<size_t>(y * sheet_shrink + dy) * kScreenWidth +
+                            static_cast<size_t>(x * sheet_shrink + dx);
                         sum += screen[px * 3 + static_cast<size_t>(c)];
                     }
                 }

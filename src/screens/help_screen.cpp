@@ -28,20 +28,6 @@ static const HelpItemPages kHelpItemPages[kHelpItems] = {
 
 constexpr int kHelpBackItem = kHelpItems - 1;
 
-static int help_item;
-static int help_page;
-// the description the draw shows: the item as the update left it, before any leaving reset it
-static int drawn_item;
-
-int HelpItem() { return help_item; }
-int HelpPage() { return help_page; }
-
-void ResetHelpScreen() {
-    help_item = 0;
-    help_page = 0;
-    drawn_item = 0;
-}
-
 int HelpPageSlot(int item, int page) {
     if (item < 0 || item >= kHelpItems) return -1;
     const HelpItemPages& pages = kHelpItemPages[item];
@@ -51,15 +37,15 @@ int HelpPageSlot(int item, int page) {
 
 static bool Pressed(ButtonId id) { return Button(id) == 1; }
 
-static void StepAnimation(DesignData* d) {
+static void StepAnimation(const HelpScreenState& help, DesignData* d) {
     HelpSection& h = d->help;
     for (auto& layer : h.items) {
         for (GlideElement& item : layer) GlideIn(&item);
     }
-    for (int i = 0; i < kHelpItems; i++) StepHighlight(&h.item_levels[i], i == help_item);
+    for (int i = 0; i < kHelpItems; i++) StepHighlight(&h.item_levels[i], i == help.item);
     GlideIn(&d->title.window_glide);
     // only the shown page slides in; every other one waits at the start
-    const int shown = HelpPageSlot(help_item, help_page);
+    const int shown = HelpPageSlot(help.item, help.page);
     for (int slot = 0; slot < kHelpPages; slot++) {
         if (slot == shown) {
             GlideIn(&h.page_glides[slot]);
@@ -69,7 +55,7 @@ static void StepAnimation(DesignData* d) {
     }
 }
 
-static void ActOnDirection(ButtonId direction, int side) {
+static void ActOnDirection(HelpScreenState& help, ButtonId direction, int side) {
     const bool forward = direction == kButtonRight || direction == kButtonDown;
     const bool vertical = direction == kButtonUp || direction == kButtonDown;
     bool item_axis;
@@ -81,44 +67,44 @@ static void ActOnDirection(ButtonId direction, int side) {
         return;  // the sound is all an unknown orientation gets
     }
     if (item_axis) {
-        help_item =
-            forward ? (help_item + 1) % kHelpItems : (help_item + kHelpItems - 1) % kHelpItems;
-        help_page = 0;
+        help.item =
+            forward ? (help.item + 1) % kHelpItems : (help.item + kHelpItems - 1) % kHelpItems;
+        help.page = 0;
         return;
     }
-    const int pages = kHelpItemPages[help_item].pages;
+    const int pages = kHelpItemPages[help.item].pages;
     if (forward) {
-        help_page = help_page + 1 >= pages ? 0 : help_page + 1;
+        help.page = help.page + 1 >= pages ? 0 : help.page + 1;
     } else {
-        help_page = help_page - 1 < 0 ? pages - 1 : help_page - 1;
+        help.page = help.page - 1 < 0 ? pages - 1 : help.page - 1;
     }
 }
 
-void UpdateHelp() {
+void UpdateHelp(HelpScreenState& help) {
     UpdateButtons();
     DesignData& d = CurrentDesign();
-    StepAnimation(&d);
+    StepAnimation(help, &d);
 
     const ButtonId direction = RepeatedMenuDirection();
     if (direction != kButtonCount) {
         PlaySe(kSeSelect);
-        ActOnDirection(direction, d.help.side);
+        ActOnDirection(help, direction, d.help.side);
     }
-    drawn_item = help_item;
+    help.drawn_item = help.item;
 
     const bool leave_item_chosen =
-        help_item == kHelpBackItem &&
+        help.item == kHelpBackItem &&
         (Pressed(kButtonShot) || Pressed(kButtonAuto) || Pressed(kButtonBurst));
     if (leave_item_chosen || Pressed(kButtonBomber) || Pressed(kButtonPause)) {
         PlaySe(kSeCancel);
-        help_item = 0;
-        help_page = 0;
+        help.item = 0;
+        help.page = 0;
         RequestTitleMenu();
         SetScene(kSceneTitle);
     }
 }
 
-void DrawHelp() {
+void DrawHelp(const HelpScreenState& help) {
     const DesignData& d = CurrentDesign();
     const HelpSection& h = d.help;
     DrawCoverBackground(d.title.menu_back, d.title.menu_back_width, d.title.menu_back_height);
@@ -129,5 +115,5 @@ void DrawHelp() {
     for (int slot = 0; slot < kHelpPages; slot++) {
         DrawGraph(ToPixel(h.page_glides[slot].x), ToPixel(h.page_glides[slot].y), h.pages[slot], 0);
     }
-    DrawDescriptionWindow(d.title.window, d.title.window_glide, HelpDescription(drawn_item));
+    DrawDescriptionWindow(d.title.window, d.title.window_glide, HelpDescription(help.drawn_item));
 }

@@ -16,7 +16,7 @@
 #include "hud/disp_loader.h"
 #include "platform/platform.h"
 
-constexpr int kPadButtons = 10;
+constexpr int kPadButtons = kOptionPadButtons;
 constexpr int kMaxVolume = 100;  // percent: the digits show 0..100
 // a failed save is told on the title for about ten seconds
 constexpr const char* kSettingsNotSavedText =
@@ -53,40 +53,18 @@ static const OptionRow kOptionRows[kOptionItems] = {
 };
 // clang-format on
 
-static int option_item;
-static int editing;  // 1 inside the design, volume or joypad item
-static int line;     // the current line of that item
-// joypad 1 buttons 1 to 10, counted apart from the logical buttons
-static int pad_counters[kPadButtons];
-// what the draw shows: copies taken at the end of every update
-static int drawn_item;
-static int drawn_editing;
-
-int OptionItem() { return option_item; }
-int OptionEditing() { return editing; }
-int OptionLine() { return line; }
-
-void ResetOptionScreen() {
-    option_item = 0;
-    editing = 0;
-    line = 0;
-    for (int& count : pad_counters) count = 0;
-    drawn_item = 0;
-    drawn_editing = 0;
-}
-
 static bool Pressed(ButtonId id) { return Button(id) == 1; }
 
-static void RefreshPadCounters() {
+static void RefreshPadCounters(OptionScreenState& screen) {
     const int bits = GetJoypadInputState(1);
     for (int b = 1; b <= kPadButtons; b++) {
-        int& count = pad_counters[b - 1];
+        int& count = screen.pad_counters[b - 1];
         count = (bits & PadButtonBit(b)) != 0 ? count + 1 : 0;
     }
 }
 
-static bool AnyPadButtonDown() {
-    for (int count : pad_counters) {
+static bool AnyPadButtonDown(OptionScreenState& screen) {
+    for (int count : screen.pad_counters) {
         if (count >= 1) return true;
     }
     return false;
@@ -139,19 +117,19 @@ static void StepSetting(const SettingField* setting, int delta) {
                            : StepClamped(value, step, setting->lowest, hi);
 }
 
-static void StartEditing() {
-    editing = 1;
-    line = 0;
+static void StartEditing(OptionScreenState& screen) {
+    screen.editing = 1;
+    screen.line = 0;
 }
 
-static void StopEditing() {
-    editing = 0;
-    line = 0;
+static void StopEditing(OptionScreenState& screen) {
+    screen.editing = 0;
+    screen.line = 0;
 }
 
-static void LeaveOption() {
-    option_item = 0;
-    StopEditing();
+static void LeaveOption(OptionScreenState& screen) {
+    screen.item = 0;
+    StopEditing(screen);
     RequestTitleMenu();
     SetScene(kSceneTitle);
     // the new design and layout take effect from the title on
@@ -160,7 +138,7 @@ static void LeaveOption() {
 
 // A save that cannot be written still takes the settings into use for this run and leaves as a
 // save does; the notice, shown on the title, says they will be lost when the game closes.
-static void SaveAndLeave() {
+static void SaveAndLeave(OptionScreenState& screen) {
     SettingsState& s = Settings();
     // the edit copy has no window mode: the active one is kept and written back unchanged
     const int window = s.active.window;
@@ -168,7 +146,7 @@ static void SaveAndLeave() {
     s.active.window = window;
     s.edit = s.active;
     const bool saved = WriteSystemIni();
-    LeaveOption();
+    LeaveOption(screen);
     if (!saved) {
         ReportFailedSave(kSettingsNotSavedText, kSystemIniPath, LastWriteFailure(),
                          kSettingsNotSavedFrames);
@@ -183,21 +161,21 @@ static void ApplyDefaults() {
 }
 
 // Not editing: a step across the item axis on the current item.
-static void StepAcross(OptionSection* o, int delta) {
-    const OptionRow& row = Row(option_item);
+static void StepAcross(OptionScreenState& screen, OptionSection* o, int delta) {
+    const OptionRow& row = Row(screen.item);
     if (row.action == OptionAction::kStep) {
-        StepSetting(OptionSetting(option_item, 0), delta);
+        StepSetting(OptionSetting(screen.item, 0), delta);
     } else if (row.action == OptionAction::kEditLines) {
         if ((o->*row.lines).side == 0) {
             // the lines run along the item axis: across it only enters the item
-            if (delta > 0) StartEditing();
+            if (delta > 0) StartEditing(screen);
         } else {
-            line = StepWrapping(line, delta, 0, row.line_count - 1);
+            screen.line = StepWrapping(screen.line, delta, 0, row.line_count - 1);
         }
     }
 }
 
-static void ActOnDirection(OptionSection* o, ButtonId direction) {
+static void ActOnDirection(OptionScreenState& screen, OptionSection* o, ButtonId direction) {
     const bool forward = direction == kButtonRight || direction == kButtonDown;
     const bool vertical = direction == kButtonUp || direction == kButtonDown;
     const int delta = forward ? 1 : -1;
@@ -209,32 +187,32 @@ static void ActOnDirection(OptionSection* o, ButtonId direction) {
     } else {
         return;  // the sound is all an unknown orientation gets
     }
-    if (editing == 0) {
+    if (screen.editing == 0) {
         if (item_axis) {
-            option_item = (option_item + kOptionItems + delta) % kOptionItems;
+            screen.item = (screen.item + kOptionItems + delta) % kOptionItems;
         } else {
-            StepAcross(o, delta);
+            StepAcross(screen, o, delta);
         }
         return;
     }
     // while editing the item never changes: one axis moves the line, the other the value
-    const OptionRow& row = Row(option_item);
+    const OptionRow& row = Row(screen.item);
     const bool line_axis = (o->*row.lines).side == 0 ? item_axis : !item_axis;
     if (line_axis) {
-        line = StepWrapping(line, delta, 0, row.line_count - 1);
+        screen.line = StepWrapping(screen.line, delta, 0, row.line_count - 1);
     } else {
-        StepSetting(OptionSetting(option_item, line), delta);
+        StepSetting(OptionSetting(screen.item, screen.line), delta);
     }
 }
 
 // A pad button pressed this frame becomes the current line's button; the highest one wins.
-static void AssignPadButton() {
-    if (GetJoypadNum() < 1 || !Row(option_item).assigns_pad_buttons || editing == 0) return;
-    const SettingField* setting = OptionSetting(option_item, line);
+static void AssignPadButton(OptionScreenState& screen) {
+    if (GetJoypadNum() < 1 || !Row(screen.item).assigns_pad_buttons || screen.editing == 0) return;
+    const SettingField* setting = OptionSetting(screen.item, screen.line);
     if (setting == nullptr) return;
     bool assigned = false;
     for (int b = 1; b <= kPadButtons; b++) {
-        if (pad_counters[b - 1] == 1) {
+        if (screen.pad_counters[b - 1] == 1) {
             Settings().edit.*setting->field = b;
             assigned = true;
         }
@@ -243,45 +221,45 @@ static void AssignPadButton() {
 }
 
 // The press that assigned a pad button must not also leave the item.
-static bool AssigningPadButton() {
-    return Row(option_item).assigns_pad_buttons && editing != 0 && AnyPadButtonDown();
+static bool AssigningPadButton(OptionScreenState& screen) {
+    return Row(screen.item).assigns_pad_buttons && screen.editing != 0 && AnyPadButtonDown(screen);
 }
 
-static void Confirm() {
-    if (AssigningPadButton()) return;
-    if (editing != 0) {
+static void Confirm(OptionScreenState& screen) {
+    if (AssigningPadButton(screen)) return;
+    if (screen.editing != 0) {
         PlaySe(kSeEnter);
-        StopEditing();
+        StopEditing(screen);
         return;
     }
     PlaySe(kSeSelect);
-    switch (Row(option_item).action) {
+    switch (Row(screen.item).action) {
         case OptionAction::kStep:
-            StepSetting(OptionSetting(option_item, 0), 1);
+            StepSetting(OptionSetting(screen.item, 0), 1);
             break;
         case OptionAction::kEditLines:
-            StartEditing();
+            StartEditing(screen);
             break;
         case OptionAction::kDefaults:
             ApplyDefaults();
             break;
         case OptionAction::kSave:
-            SaveAndLeave();
+            SaveAndLeave(screen);
             break;
     }
 }
 
-static void Cancel() {
-    if (AssigningPadButton()) return;
-    if (editing != 0) {
+static void Cancel(OptionScreenState& screen) {
+    if (AssigningPadButton(screen)) return;
+    if (screen.editing != 0) {
         PlaySe(kSeEnter);
-        StopEditing();
+        StopEditing(screen);
         return;
     }
     PlaySe(kSeCancel);
     SettingsState& s = Settings();
     s.edit = s.active;
-    LeaveOption();
+    LeaveOption(screen);
 }
 
 // ---- Animation ----
@@ -296,10 +274,10 @@ static void StepChoice(OptionChoice* choice, bool current, int value, int cap) {
     }
 }
 
-static void StepLines(OptionLines* lines, int count, int item, int cap) {
-    if (option_item == item && editing != 0) {
+static void StepLines(OptionScreenState& screen, OptionLines* lines, int count, int item, int cap) {
+    if (screen.item == item && screen.editing != 0) {
         for (int l = 0; l < count; l++) {
-            if (l == line) {
+            if (l == screen.line) {
                 RaiseLevel(&lines->line_levels[l], cap);
                 RaiseLevel(&lines->value_levels[l], cap);
             } else {
@@ -307,24 +285,24 @@ static void StepLines(OptionLines* lines, int count, int item, int cap) {
                 SettleLevelAtHalf(&lines->value_levels[l]);
             }
         }
-    } else if (option_item != item && editing == 0) {
+    } else if (screen.item != item && screen.editing == 0) {
         for (int l = 0; l < count; l++) LowerLevel(&lines->line_levels[l]);
     }
     // on the item but not editing, the levels stay as they are
 }
 
-static void StepAnimation(DesignData* d) {
+static void StepAnimation(OptionScreenState& screen, DesignData* d) {
     OptionSection& o = d->option;
     for (auto& layer : o.items) {
         for (GlideElement& item : layer) GlideIn(&item);
     }
-    for (int i = 0; i < kOptionItems; i++) StepHighlight(&o.item_levels[i], i == option_item);
+    for (int i = 0; i < kOptionItems; i++) StepHighlight(&o.item_levels[i], i == screen.item);
     GlideIn(&d->title.window_glide);
 
     const SystemIni& e = Settings().edit;
     for (int digit = 0; digit < kStockDigits; digit++) {
         int& level = o.stock_levels[digit];
-        if (option_item != kOptionStock) {
+        if (screen.item != kOptionStock) {
             LowerLevel(&level);
         } else if (digit == e.stock) {
             RaiseLevel(&level, o.item_levels[kOptionStock]);
@@ -332,34 +310,34 @@ static void StepAnimation(DesignData* d) {
             SettleLevelAtHalf(&level);
         }
     }
-    StepChoice(&o.auto_bomb, option_item == kOptionAutoBomb, e.bomb,
+    StepChoice(&o.auto_bomb, screen.item == kOptionAutoBomb, e.bomb,
                o.item_levels[kOptionAutoBomb]);
-    StepChoice(&o.key_layout, option_item == kOptionKeyLayout, e.position,
+    StepChoice(&o.key_layout, screen.item == kOptionKeyLayout, e.position,
                o.item_levels[kOptionKeyLayout]);
-    StepLines(&o.design, kDesignLines, kOptionDesign, o.item_levels[kOptionDesign]);
-    StepLines(&o.volume, kVolumeLines, kOptionVolume, o.item_levels[kOptionVolume]);
-    StepLines(&o.joypad, kJoypadLines, kOptionJoypad, o.item_levels[kOptionJoypad]);
+    StepLines(screen, &o.design, kDesignLines, kOptionDesign, o.item_levels[kOptionDesign]);
+    StepLines(screen, &o.volume, kVolumeLines, kOptionVolume, o.item_levels[kOptionVolume]);
+    StepLines(screen, &o.joypad, kJoypadLines, kOptionJoypad, o.item_levels[kOptionJoypad]);
 }
 
-void UpdateOption() {
-    RefreshPadCounters();
+void UpdateOption(OptionScreenState& screen) {
+    RefreshPadCounters(screen);
     UpdateButtons();
     DesignData& d = CurrentDesign();
-    StepAnimation(&d);
+    StepAnimation(screen, &d);
 
     const ButtonId direction = RepeatedMenuDirection();
     if (direction != kButtonCount) {
         PlaySe(kSeSelect);
-        ActOnDirection(&d.option, direction);
+        ActOnDirection(screen, &d.option, direction);
     }
-    AssignPadButton();
+    AssignPadButton(screen);
     if (Pressed(kButtonShot) || Pressed(kButtonAuto) || Pressed(kButtonBurst)) {
-        Confirm();
+        Confirm(screen);
     } else if (Pressed(kButtonBomber) || Pressed(kButtonPause)) {
-        Cancel();
+        Cancel(screen);
     }
-    drawn_item = option_item;
-    drawn_editing = editing;
+    screen.drawn_item = screen.item;
+    screen.drawn_editing = screen.editing;
 }
 
 // ---- Drawing ----
@@ -379,10 +357,11 @@ static void DrawChoice(const OptionChoice& choice, int item_level) {
     BlendOff();
 }
 
-static void DrawLines(const OptionLines& lines, int count, int item_level) {
+static void DrawLines(const OptionScreenState& screen, const OptionLines& lines, int count,
+                      int item_level) {
     for (int l = 0; l < count; l++) {
         // outside editing the lines show only their normal look, at the item's level
-        const int level = drawn_editing != 0 ? lines.line_levels[l] : 0;
+        const int level = screen.drawn_editing != 0 ? lines.line_levels[l] : 0;
         Blend(item_level - level);
         DrawAt(lines.pos[0][l].x, lines.pos[0][l].y, lines.cells[0][l]);
         Blend(level);
@@ -455,7 +434,7 @@ static void DrawPadNumbers(const OptionSection& o, const SystemIni& e) {
     BlendOff();
 }
 
-void DrawOption() {
+void DrawOption(const OptionScreenState& screen) {
     const DesignData& d = CurrentDesign();
     const OptionSection& o = d.option;
     const SystemIni& e = Settings().edit;
@@ -465,13 +444,14 @@ void DrawOption() {
                      kOptionItems);
     DrawStockDigits(o);
     DrawChoice(o.auto_bomb, o.item_levels[kOptionAutoBomb]);
-    DrawLines(o.design, kDesignLines, o.item_levels[kOptionDesign]);
-    const bool editing_drawn = drawn_editing != 0;
-    if (drawn_item == kOptionDesign && editing_drawn) DrawNames(o, e);
-    DrawLines(o.volume, kVolumeLines, o.item_levels[kOptionVolume]);
-    if (drawn_item == kOptionVolume && editing_drawn) DrawVolumes(o, e);
+    DrawLines(screen, o.design, kDesignLines, o.item_levels[kOptionDesign]);
+    const bool editing_drawn = screen.drawn_editing != 0;
+    if (screen.drawn_item == kOptionDesign && editing_drawn) DrawNames(o, e);
+    DrawLines(screen, o.volume, kVolumeLines, o.item_levels[kOptionVolume]);
+    if (screen.drawn_item == kOptionVolume && editing_drawn) DrawVolumes(o, e);
     DrawChoice(o.key_layout, o.item_levels[kOptionKeyLayout]);
-    DrawLines(o.joypad, kJoypadLines, o.item_levels[kOptionJoypad]);
-    if (drawn_item == kOptionJoypad && editing_drawn) DrawPadNumbers(o, e);
-    DrawDescriptionWindow(d.title.window, d.title.window_glide, OptionDescription(drawn_item));
+    DrawLines(screen, o.joypad, kJoypadLines, o.item_levels[kOptionJoypad]);
+    if (screen.drawn_item == kOptionJoypad && editing_drawn) DrawPadNumbers(o, e);
+    DrawDescriptionWindow(d.title.window, d.title.window_glide,
+                          OptionDescription(screen.drawn_item));
 }

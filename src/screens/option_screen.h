@@ -19,12 +19,19 @@ struct SettingField;
 // is that value); nullptr for an item or line that edits none.
 const SettingField* OptionSetting(int item, int line);
 
-void UpdateOption();
-void DrawOption();
+constexpr int kOptionPadButtons = 10;
 
-int OptionItem();
-int OptionEditing();
-int OptionLine();
+// Where the option screen stands; a fresh value is item 0, not editing, line 0.
+struct OptionScreenState {
+    int item = 0;
+    int editing = 0;  // 1 inside the design, volume or joypad item
+    int line = 0;     // the current line of that item
+    // joypad 1 buttons 1 to 10, counted apart from the logical buttons
+    int pad_counters[kOptionPadButtons] = {};
+    // what the draw shows: copies taken at the end of every update
+    int drawn_item = 0;
+    int drawn_editing = 0;
+};
 
-// Item 0, not editing, line 0, pad counters 0 (tests).
-void ResetOptionScreen();
+void UpdateOption(OptionScreenState& screen);
+void DrawOption(const OptionScreenState& screen);

@@ -10,12 +10,6 @@
 #include "design/menu_texts.h"
 #include "platform/platform.h"
 
-static int title_state = kTitlePrompt;
-static int cursor;
-// what the draw shows: copies taken at the start of every update
-static int drawn_state = kTitlePrompt;
-static int drawn_cursor;
-
 // The scene each menu item opens, in the design's item order.
 static const SceneId kTitleItemScenes[kTitleItems] = {
     kSceneBattle,      // battle
@@ -30,20 +24,9 @@ static const SceneId kTitleItemScenes[kTitleItems] = {
 constexpr int kBlinkStep = 10;
 constexpr int kFadeStep = 12;
 
-int TitleState() { return title_state; }
-int TitleCursor() { return cursor; }
-
-void ResetTitleScreen() {
-    title_state = kTitlePrompt;
-    cursor = 0;
-    drawn_state = kTitlePrompt;
-    TakeTitleMenuRequest();
-    drawn_cursor = 0;
-}
-
 static bool Pressed(ButtonId id) { return Button(id) == 1; }
 
-static void StepBlinkHighlightAndFade(TitleSection* t) {
+static void StepBlinkHighlightAndFade(const TitleScreenState& title, TitleSection* t) {
     t->blink_level += t->blink_direction * kBlinkStep;
     if (t->blink_level < 0 || t->blink_level >= 256) t->blink_direction = -t->blink_direction;
     if (t->blink_level < 0) t->blink_level = 0;
@@ -51,7 +34,7 @@ static void StepBlinkHighlightAndFade(TitleSection* t) {
 
     for (int i = 0; i < kTitleItems; i++) StepHighlight(&t->item_levels[i], t->item_flags[i] != 0);
 
-    if (title_state == kTitleFading) {
+    if (title.state == kTitleFading) {
         t->fade_level += kFadeStep;
         // 21 steps of 12 reach 252; the 22nd frame is full black
         if (t->fade_level > 254) t->fade_level = kLevelMax;
@@ -60,9 +43,9 @@ static void StepBlinkHighlightAndFade(TitleSection* t) {
     }
 }
 
-static void StepItemGlides(DesignData* d) {
+static void StepItemGlides(const TitleScreenState& title, DesignData* d) {
     TitleSection& t = d->title;
-    switch (title_state) {
+    switch (title.state) {
         case kTitlePrompt:
             for (auto& layer : t.items) {
                 for (GlideElement& item : layer) PutAtStart(&item);
@@ -73,7 +56,7 @@ static void StepItemGlides(DesignData* d) {
             for (auto& layer : t.items) {
                 for (GlideElement& item : layer) GlideIn(&item);
             }
-            for (int i = 0; i < kTitleItems; i++) t.item_flags[i] = i == cursor ? 1 : 0;
+            for (int i = 0; i < kTitleItems; i++) t.item_flags[i] = i == title.cursor ? 1 : 0;
             GlideIn(&t.window_glide);
             break;
         case kTitleChosen:
@@ -89,10 +72,10 @@ static void StepItemGlides(DesignData* d) {
         default:
             break;
     }
-    if (title_state == kTitlePrompt || title_state == kTitleMenu) HoldMenuScreensAtStart(d);
+    if (title.state == kTitlePrompt || title.state == kTitleMenu) HoldMenuScreensAtStart(d);
 }
 
-static void MoveCursor(int side) {
+static void MoveCursor(int& cursor, int side) {
     ButtonId back;
     ButtonId forward;
     if (side == 0) {
@@ -113,50 +96,50 @@ static void MoveCursor(int side) {
     }
 }
 
-void UpdateTitle() {
+void UpdateTitle(TitleScreenState& title) {
     UpdateButtons();
     DesignData& d = CurrentDesign();
-    StepBlinkHighlightAndFade(&d.title);
-    StepItemGlides(&d);
-    drawn_state = title_state;
-    drawn_cursor = cursor;
+    StepBlinkHighlightAndFade(title, &d.title);
+    StepItemGlides(title, &d);
+    title.drawn_state = title.state;
+    title.drawn_cursor = title.cursor;
 
-    switch (title_state) {
+    switch (title.state) {
         case kTitlePrompt:
             ResetDesignScreens(&d);
             if (Pressed(kButtonShot) || Pressed(kButtonBomber) || Pressed(kButtonAuto) ||
                 Pressed(kButtonBurst)) {
-                title_state = kTitleMenu;
+                title.state = kTitleMenu;
                 PlaySe(kSeTitle);
             } else if (Pressed(kButtonPause)) {
                 SetQuitFlag();
             }
             break;
         case kTitleMenu:
-            MoveCursor(d.title.side);
+            MoveCursor(title.cursor, d.title.side);
             if (Pressed(kButtonShot) || Pressed(kButtonAuto) || Pressed(kButtonBurst)) {
-                title_state = kTitleChosen;
+                title.state = kTitleChosen;
                 PlaySe(kSeEnter);
             }
             // tested after the choice, so pressed together with it, backing out wins
             if (Pressed(kButtonBomber) || Pressed(kButtonPause)) {
-                title_state = kTitlePrompt;
-                cursor = 0;
+                title.state = kTitlePrompt;
+                title.cursor = 0;
                 PlaySe(kSeCancel);
             }
             break;
         case kTitleChosen:
-            title_state = kTitleFading;
+            title.state = kTitleFading;
             break;
         case kTitleFading:
-            if (Pressed(kButtonBomber)) title_state = kTitleMenu;
+            if (Pressed(kButtonBomber)) title.state = kTitleMenu;
             // a Bomber press in the very frame the fade completes still hands over
-            if (d.title.fade_level == kLevelMax) title_state = kTitleHandOver;
+            if (d.title.fade_level == kLevelMax) title.state = kTitleHandOver;
             break;
         case kTitleHandOver:
-            SetScene(kTitleItemScenes[cursor]);
-            cursor = 0;
-            title_state = kTitleMenu;
+            SetScene(kTitleItemScenes[title.cursor]);
+            title.cursor = 0;
+            title.state = kTitleMenu;
             ResetDesignScreens(&d);
             break;
         default:
@@ -164,11 +147,11 @@ void UpdateTitle() {
     }
 }
 
-void DrawTitle() {
-    if (TakeTitleMenuRequest()) drawn_state = kTitleMenu;
+void DrawTitle(TitleScreenState& title) {
+    if (TakeTitleMenuRequest()) title.drawn_state = kTitleMenu;
     const DesignData& d = CurrentDesign();
     const TitleSection& t = d.title;
-    if (drawn_state != kTitlePrompt) {
+    if (title.drawn_state != kTitlePrompt) {
         DrawCoverBackground(t.menu_back, t.menu_back_width, t.menu_back_height);
         DrawGraph(ToPixel(t.menu_pos.x), ToPixel(t.menu_pos.y), t.menu, 1);
         DrawLayeredItems(t.item_cells[0], t.item_cells[1], t.items[0], t.items[1], t.item_levels,
@@ -180,7 +163,7 @@ void DrawTitle() {
         DrawGraph(ToPixel(t.push_pos.x), ToPixel(t.push_pos.y), t.push, 1);
         SetDrawBlendMode(BlendMode::kOpaque, 0);
     }
-    DrawDescriptionWindow(t.window, t.window_glide, TitleDescription(drawn_cursor));
+    DrawDescriptionWindow(t.window, t.window_glide, TitleDescription(title.drawn_cursor));
     SetDrawBlendMode(BlendMode::kAlpha, t.fade_level);
     DrawBox(0, 0, 640, 480, GetColor(0, 0, 0), 1);
     SetDrawBlendMode(BlendMode::kOpaque, 0);

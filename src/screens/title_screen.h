@@ -10,12 +10,15 @@ enum TitleStateId {
     kTitleHandOver = 4,
 };
 
+// Where the title stands; a fresh value is the prompt page with the cursor on the first item.
+struct TitleScreenState {
+    int state = kTitlePrompt;
+    int cursor = 0;
+    // what the draw shows: copies taken at the start of every update
+    int drawn_state = kTitlePrompt;
+    int drawn_cursor = 0;
+};
+
 // The title draws first, then updates: the draw shows what the previous update left.
-void DrawTitle();
-void UpdateTitle();
-
-int TitleState();
-int TitleCursor();
-
-// The prompt page with the cursor on the first item, as at start-up (tests).
-void ResetTitleScreen();
+void DrawTitle(TitleScreenState& title);
+void UpdateTitle(TitleScreenState& title);

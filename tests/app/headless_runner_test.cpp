@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/harness.h"
 #include "platform/platform.h"
 
 namespace {

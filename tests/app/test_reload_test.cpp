@@ -19,6 +19,7 @@
 #include "enemies/enemy_behaviour.h"
 #include "hud/disp_loader.h"
 #include "integration/default_game.h"
+#include "platform/harness.h"
 #include "platform/headless_platform.h"
 #include "projectiles/shot_graphics.h"
 #include "test_util.h"

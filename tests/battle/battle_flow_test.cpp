@@ -19,6 +19,7 @@
 #include "effects/effect_pool.h"
 #include "enemies/enemy_def.h"
 #include "hud/disp_loader.h"
+#include "platform/harness.h"
 #include "platform/headless_platform.h"
 #include "platform/internal.h"
 #include "rankings/ranking.h"

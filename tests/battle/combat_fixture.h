@@ -13,6 +13,7 @@
 #include "enemies/enemy_def.h"
 #include "fighters/fighter_control.h"
 #include "fighters/fighter_def.h"
+#include "platform/harness.h"
 #include "platform/platform.h"
 #include "projectiles/shot_graphics.h"
 #include "projectiles/shot_pool.h"

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "core/settings.h"
+#include "platform/harness.h"
 #include "platform/platform.h"
 
 namespace {
 
 class InputTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         platform::SetLiveInputEnabled(false);
         platform::SetScriptPadConnected(false);
@@ -51,11 +52,10 @@ struct LayoutCase {
 
 TEST_F(InputTest, KeyLayoutsMapTheFiveButtons) {
     const LayoutCase cases[] = {
-        {0, kKeyLShift, kButtonShot}, {0, kKeyX, kButtonBomber}, {0, kKeyZ, kButtonAuto},
-        {0, kKeyC, kButtonBurst},     {0, kKeyEscape, kButtonPause},
-        {1, kKeyS, kButtonShot},      {1, kKeyD, kButtonBomber}, {1, kKeyF, kButtonAuto},
-        {1, kKeyZ, kButtonBurst},     {1, kKeyEscape, kButtonPause},
-        {1, kKeyLShift, kButtonCount}, {0, kKeyS, kButtonCount},
+        {0, kKeyLShift, kButtonShot},  {0, kKeyX, kButtonBomber},     {0, kKeyZ, kButtonAuto},
+        {0, kKeyC, kButtonBurst},      {0, kKeyEscape, kButtonPause}, {1, kKeyS, kButtonShot},
+        {1, kKeyD, kButtonBomber},     {1, kKeyF, kButtonAuto},       {1, kKeyZ, kButtonBurst},
+        {1, kKeyEscape, kButtonPause}, {1, kKeyLShift, kButtonCount}, {0, kKeyS, kButtonCount},
         {2, kKeyLShift, kButtonCount}, {2, kKeyEscape, kButtonCount}, {-1, kKeyZ, kButtonCount},
     };
     for (const LayoutCase& c : cases) {

@@ -7,6 +7,7 @@
 #include "battle/battle_definitions.h"
 #include "battle/combat_fixture.h"
 #include "enemies/enemy_behaviour.h"
+#include "platform/harness.h"
 
 namespace combat_test {
 namespace {

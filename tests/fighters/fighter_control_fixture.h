@@ -16,6 +16,7 @@
 #include "enemies/enemy_def.h"
 #include "fighters/fighter_control.h"
 #include "fighters/fighter_def.h"
+#include "platform/harness.h"
 #include "platform/platform.h"
 #include "projectiles/shot_graphics.h"
 #include "world/battle_world.h"

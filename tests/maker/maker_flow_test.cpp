@@ -9,6 +9,7 @@
 
 #include "core/input.h"
 #include "maker/maker_test_util.h"
+#include "platform/harness.h"
 #include "platform/platform.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "headless_platform.h"
+#include "platform/harness.h"
 #include "platform/platform.h"
 
 namespace {
@@ -241,8 +242,8 @@ struct KeptTurnCase {
 
 void PrintTo(const KeptTurnCase& c, std::ostream* out) { *out << c.name; }
 
-class PlatformKeptTurns : public HeadlessTest, public ::testing::WithParamInterface<KeptTurnCase> {
-};
+class PlatformKeptTurns : public HeadlessTest,
+                          public ::testing::WithParamInterface<KeptTurnCase> {};
 
 // A 20x12 picture with hard and soft edges: inked pixels of every alpha, and see-through corners.
 std::string SoftEdgedImage() {
@@ -304,7 +305,9 @@ INSTANTIATE_TEST_SUITE_P(
                       KeptTurnCase{"FaintAndDimmed", true, 37, 128, 200, 64, 4.1, 0},
                       KeptTurnCase{"DimmedMirrored", false, 255, 90, 90, 255, 5.5, 1},
                       KeptTurnCase{"BlendedDimmedMirrored", true, 200, 255, 40, 160, 1.2, 1}),
-    [](const ::testing::TestParamInfo<KeptTurnCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<KeptTurnCase>& info) {
+        return std::string(info.param.name);
+    });
 
 struct TurnCase {
     const char* name;

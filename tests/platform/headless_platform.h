@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/harness.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "headless_platform.h"
+#include "platform/harness.h"
 #include "platform/platform.h"
 
 namespace {

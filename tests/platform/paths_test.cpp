@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/harness.h"
 #include "platform/platform.h"
 #include "test_util.h"
 
@@ -25,14 +26,14 @@ struct Seen {
 std::vector<Seen> seen;
 
 class HostPaths : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         platform::ForgetFolderListings();
         seen.clear();
-        platform::SetPathObserver([](const char* path, const std::string& found,
-                                     platform::PathMatch how) {
-            seen.push_back({path, found, how});
-        });
+        platform::SetPathObserver(
+            [](const char* path, const std::string& found, platform::PathMatch how) {
+                seen.push_back({path, found, how});
+            });
     }
     void TearDown() override {
         platform::SetPathObserver(nullptr);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "headless_platform.h"
+#include "platform/harness.h"
 #include "platform/platform.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/scene_table.h"
 #include "core/input.h"
 #include "core/scene.h"
 #include "design/design_loader.h"
@@ -52,17 +53,17 @@ class BadDesignScreens : public screen_test::ScreenTest {
                 for (int key : keys) {
                     SetScene(scene);
                     HoldFor(key, 1 + round * 13);
-                    EXPECT_GE(TitleCursor(), 0);
-                    EXPECT_LT(TitleCursor(), kTitleItems);
-                    EXPECT_GE(HelpItem(), 0);
-                    EXPECT_LT(HelpItem(), kHelpItems);
-                    if (HelpItem() < kHelpItems - 1) {
-                        EXPECT_GE(HelpPageSlot(HelpItem(), HelpPage()), 0);
+                    EXPECT_GE(Screens().title.cursor, 0);
+                    EXPECT_LT(Screens().title.cursor, kTitleItems);
+                    EXPECT_GE(Screens().help.item, 0);
+                    EXPECT_LT(Screens().help.item, kHelpItems);
+                    if (Screens().help.item < kHelpItems - 1) {
+                        EXPECT_GE(HelpPageSlot(Screens().help.item, Screens().help.page), 0);
                     }
-                    EXPECT_GE(OptionItem(), 0);
-                    EXPECT_LT(OptionItem(), kOptionItems);
-                    EXPECT_GE(OptionLine(), 0);
-                    EXPECT_LT(OptionLine(), 5);
+                    EXPECT_GE(Screens().option.item, 0);
+                    EXPECT_LT(Screens().option.item, kOptionItems);
+                    EXPECT_GE(Screens().option.line, 0);
+                    EXPECT_LT(Screens().option.line, 5);
                     EXPECT_EQ(QuitFlag(), 0);
                 }
             }

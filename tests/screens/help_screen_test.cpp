@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "app/scene_table.h"
 #include "core/input.h"
 #include "core/scene.h"
 #include "design/design_loader.h"
@@ -22,7 +23,7 @@ class HelpScreen : public screen_test::ScreenTest {
         ScreenTest::SetUp();
         SetScene(kSceneHelp);
     }
-    static int ShownSlot() { return HelpPageSlot(HelpItem(), HelpPage()); }
+    static int ShownSlot() { return HelpPageSlot(Screens().help.item, Screens().help.page); }
     static HelpSection& Help() { return CurrentDesign().help; }
     static bool AtStart(const GlideElement& e) { return e.x == e.ini_x && e.y == e.ini_y; }
     static bool AtSet(const GlideElement& e) { return e.x == e.set_x && e.y == e.set_y; }
@@ -47,9 +48,9 @@ TEST_F(HelpScreen, PagingWrapsWithinTheItemsOwnSlots) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "item " << c.down_presses << " key " << c.key);
-        ResetHelpScreen();
+        Screens().help = HelpScreenState{};
         for (int i = 0; i < c.down_presses; i++) Tap(kKeyDown);
-        ASSERT_EQ(HelpItem(), c.down_presses);
+        ASSERT_EQ(Screens().help.item, c.down_presses);
         std::vector<int> slots;
         for (int i = 0; i < c.presses; i++) {
             Tap(c.key);
@@ -69,8 +70,8 @@ TEST_F(HelpScreen, OnlyTheShownPageSlidesInAndAnotherItemStartsAtItsFirstPage) {
     SoundsPlayed();
     Hold(kKeyDown);
     Frame();
-    EXPECT_EQ(HelpItem(), 1);
-    EXPECT_EQ(HelpPage(), 0);
+    EXPECT_EQ(Screens().help.item, 1);
+    EXPECT_EQ(Screens().help.page, 0);
     Frame();  // the next update moves the new page and puts the old one back at once
     Release(kKeyDown);
     EXPECT_TRUE(AtStart(Help().page_glides[2]));
@@ -94,18 +95,18 @@ TEST_F(HelpScreen, OrientationDecidesWhichKeysChangeTheItem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "side " << c.side << " key " << c.key);
-        ResetHelpScreen();
+        Screens().help = HelpScreenState{};
         Help().side = c.side;
         Tap(c.key);
-        EXPECT_EQ(HelpItem(), c.item);
-        EXPECT_EQ(HelpPage(), c.page);
+        EXPECT_EQ(Screens().help.item, c.item);
+        EXPECT_EQ(Screens().help.page, c.page);
         EXPECT_EQ(SoundsPlayed(), c.sound ? Bit(kSeSelect) : 0);
     }
 }
 
 TEST_F(HelpScreen, ShotLeavesOnlyFromTheLastItemBomberAndPauseFromAnywhere) {
     for (int item = 0; item < 7; item++) {
-        ResetHelpScreen();
+        Screens().help = HelpScreenState{};
         for (int i = 0; i < item; i++) Tap(kKeyDown);
         SoundsPlayed();
         Tap(kKeyLShift);
@@ -120,7 +121,7 @@ TEST_F(HelpScreen, ShotLeavesOnlyFromTheLastItemBomberAndPauseFromAnywhere) {
                           Case{0, kKeyEscape}}) {
         SCOPED_TRACE(c.key);
         SetScene(kSceneHelp);
-        ResetHelpScreen();
+        Screens().help = HelpScreenState{};
         for (int i = 0; i < c.up_presses; i++) Tap(kKeyUp);
         Tap(kKeyRight);
         SoundsPlayed();
@@ -128,8 +129,8 @@ TEST_F(HelpScreen, ShotLeavesOnlyFromTheLastItemBomberAndPauseFromAnywhere) {
         Frame();
         Release(c.key);
         EXPECT_EQ(Scene(), kSceneTitle);
-        EXPECT_EQ(HelpItem(), 0);
-        EXPECT_EQ(HelpPage(), 0);
+        EXPECT_EQ(Screens().help.item, 0);
+        EXPECT_EQ(Screens().help.page, 0);
         EXPECT_EQ(SoundsPlayed(), Bit(kSeCancel));
     }
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scene_table.h"
 #include "battle/battle_texts.h"
 #include "core/input.h"
 #include "core/notice.h"
@@ -18,6 +19,7 @@
 #include "design/menu_texts.h"
 #include "hud/disp_loader.h"
 #include "maker/maker_texts.h"
+#include "platform/harness.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
 #include "screens/screen_test_util.h"
@@ -36,8 +38,8 @@ class OptionScreen : public screen_test::ScreenTest {
     }
     // Down until `item` is current (the items are stacked: side 0).
     static void GoTo(int item) {
-        for (int i = 0; i < kOptionItems && OptionItem() != item; i++) Tap(kKeyDown);
-        ASSERT_EQ(OptionItem(), item);
+        for (int i = 0; i < kOptionItems && Screens().option.item != item; i++) Tap(kKeyDown);
+        ASSERT_EQ(Screens().option.item, item);
         SoundsPlayed();
     }
     static SystemIni& Edit() { return Settings().edit; }
@@ -52,8 +54,8 @@ class OptionScreen : public screen_test::ScreenTest {
 TEST_F(OptionScreen, VolumeEditingStartsUnchangedStepsByFiveAndClamps) {
     GoTo(kOptionVolume);
     Tap(kKeyRight);
-    EXPECT_EQ(OptionEditing(), 1);
-    EXPECT_EQ(OptionLine(), 0);
+    EXPECT_EQ(Screens().option.editing, 1);
+    EXPECT_EQ(Screens().option.line, 0);
     EXPECT_EQ(Edit().bgm, 80);
     EXPECT_EQ(SoundsPlayed(), Bit(kSeSelect));
     for (int expected : {85, 90, 95, 100, 100}) {
@@ -63,8 +65,8 @@ TEST_F(OptionScreen, VolumeEditingStartsUnchangedStepsByFiveAndClamps) {
     Tap(kKeyLeft);
     EXPECT_EQ(Edit().bgm, 95);
     Tap(kKeyDown);  // the lines run along the item axis: the effects line, same item
-    EXPECT_EQ(OptionItem(), kOptionVolume);
-    EXPECT_EQ(OptionLine(), 1);
+    EXPECT_EQ(Screens().option.item, kOptionVolume);
+    EXPECT_EQ(Screens().option.line, 1);
     Edit().se = 5;
     Tap(kKeyLeft);
     Tap(kKeyLeft);
@@ -75,7 +77,7 @@ TEST_F(OptionScreen, VolumeEditingStartsUnchangedStepsByFiveAndClamps) {
     EXPECT_EQ(Settings().active.bgm, 80) << "nothing applies before a save";
     SoundsPlayed();
     Tap(kKeyX);
-    EXPECT_EQ(OptionEditing(), 0);
+    EXPECT_EQ(Screens().option.editing, 0);
     EXPECT_EQ(Scene(), kSceneOption);
     EXPECT_EQ(SoundsPlayed(), Bit(kSeEnter)) << "leaving editing sounds enter, not cancel";
 }
@@ -110,7 +112,7 @@ TEST_F(OptionScreen, ValuesWrapAndIndexesStayInsideTheLoadedTables) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetOptionScreen();
+        Screens().option = OptionScreenState{};
         Edit() = DefaultSystemIni();
         GoTo(c.item);
         if (c.edit) Tap(kKeyLShift);
@@ -118,7 +120,7 @@ TEST_F(OptionScreen, ValuesWrapAndIndexesStayInsideTheLoadedTables) {
         Edit().*c.field = c.before;
         Tap(c.key);
         EXPECT_EQ(Edit().*c.field, c.after);
-        EXPECT_EQ(OptionItem(), c.item);
+        EXPECT_EQ(Screens().option.item, c.item);
     }
 }
 
@@ -129,7 +131,7 @@ TEST_F(OptionScreen, NothingLoadedKeepsTheIndexAtZero) {
     ClearDesigns();
     GoTo(kOptionDesign);
     Tap(kKeyRight);  // the empty design's lines run along the item axis (side 0)
-    ASSERT_EQ(OptionEditing(), 1);
+    ASSERT_EQ(Screens().option.editing, 1);
     for (int key : {kKeyLeft, kKeyRight}) {
         Tap(key);
         EXPECT_EQ(Edit().design, 0);
@@ -207,7 +209,7 @@ TEST_F(OptionScreen, OrientationsChooseTheItemLineAndValueAxes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetOptionScreen();
+        Screens().option = OptionScreenState{};
         Edit() = DefaultSystemIni();
         Option().side = 0;
         GoTo(c.item);
@@ -217,9 +219,9 @@ TEST_F(OptionScreen, OrientationsChooseTheItemLineAndValueAxes) {
         for (int key : c.keys) {
             if (key != 0) Tap(key);
         }
-        EXPECT_EQ(OptionItem(), c.expected_item);
-        EXPECT_EQ(OptionEditing(), c.expected_editing);
-        EXPECT_EQ(OptionLine(), c.expected_line);
+        EXPECT_EQ(Screens().option.item, c.expected_item);
+        EXPECT_EQ(Screens().option.editing, c.expected_editing);
+        EXPECT_EQ(Screens().option.line, c.expected_line);
         EXPECT_EQ(Edit().bgm, c.expected_bgm);
         EXPECT_EQ(Edit().stock, c.expected_stock);
         EXPECT_NE(SoundsPlayed() & Bit(kSeSelect), 0) << "every direction sounds";
@@ -233,12 +235,12 @@ TEST_F(OptionScreen, PadAssignmentTakesTheHighestButtonPressedAndDoesNotConfirm)
     Tap(kKeyLShift);
     Tap(kKeyDown);
     Tap(kKeyDown);
-    ASSERT_EQ(OptionLine(), 2);
+    ASSERT_EQ(Screens().option.line, 2);
     SoundsPlayed();
 
     PressPad(PadButtonBit(7));
     EXPECT_EQ(Edit().auto_fire, 7);
-    EXPECT_EQ(OptionEditing(), 1) << "the Shot press from the pad does not leave the item";
+    EXPECT_EQ(Screens().option.editing, 1) << "the Shot press from the pad does not leave the item";
     EXPECT_EQ(platform::internal::CountSoundingVoices(CurrentSounds().sound[kSeEnter]), 1);
     EXPECT_EQ(SoundsPlayed(), Bit(kSeEnter));
     Frame();
@@ -253,7 +255,7 @@ TEST_F(OptionScreen, PadAssignmentTakesTheHighestButtonPressedAndDoesNotConfirm)
     EXPECT_EQ(Edit().auto_fire, 2);
     Edit().auto_fire = 5;
     Tap(kKeyX);  // Bomber while a pad button is down does nothing either
-    EXPECT_EQ(OptionEditing(), 1);
+    EXPECT_EQ(Screens().option.editing, 1);
     EXPECT_EQ(Edit().auto_fire, 5);
     platform::SetScriptPadBits(0);
     Frame();
@@ -305,7 +307,7 @@ TEST_F(OptionScreen, DefaultsAreNotSavedUntilTheSaveItem) {
     EXPECT_EQ(SoundsPlayed(), Bit(kSeCancel));
     EXPECT_EQ(Edit().stock, 5) << "cancel takes the active copy back";
     EXPECT_EQ(Edit().pause, 2);
-    EXPECT_EQ(OptionItem(), 0);
+    EXPECT_EQ(Screens().option.item, 0);
     EXPECT_FALSE(test::FileExists(Path("system.ini")));
 }
 

@@ -12,6 +12,7 @@
 #include "core/settings.h"
 #include "design/design_loader.h"
 #include "hud/disp_loader.h"
+#include "platform/harness.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
 #include "screens/help_screen.h"
@@ -156,9 +157,8 @@ void ScreenTest::SetUp() {
     ASSERT_TRUE(LoadDesigns());
     LoadLayouts();
     ApplyDisplaySettings(DesignCount(), LayoutCount());
-    ResetTitleScreen();
-    ResetHelpScreen();
-    ResetOptionScreen();
+    Screens() = ScreenStates{};
+    TakeTitleMenuRequest();
     SetDrawBlendMode(BlendMode::kOpaque, 0);
     SoundsPlayed();
 }

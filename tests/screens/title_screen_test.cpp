@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "app/scene_table.h"
 #include "core/input.h"
 #include "core/scene.h"
 #include "core/settings.h"
@@ -23,7 +24,7 @@ class TitleScreen : public screen_test::ScreenTest {
     // From the prompt page to the menu page with Shot.
     void OpenMenu() {
         Tap(kKeyLShift);
-        ASSERT_EQ(TitleState(), kTitleMenu);
+        ASSERT_EQ(Screens().title.state, kTitleMenu);
         SoundsPlayed();
     }
     const TitleSection& Title() { return CurrentDesign().title; }
@@ -32,47 +33,47 @@ class TitleScreen : public screen_test::ScreenTest {
 TEST_F(TitleScreen, AnyOfFourButtonsOpensTheMenuAndPauseEndsTheProgram) {
     for (int key : {kKeyLShift, kKeyX, kKeyZ, kKeyC}) {
         SCOPED_TRACE(key);
-        ResetTitleScreen();
+        Screens().title = TitleScreenState{};
         Frame();
-        EXPECT_EQ(TitleState(), kTitlePrompt);
+        EXPECT_EQ(Screens().title.state, kTitlePrompt);
         Hold(key);
         Frame();
-        EXPECT_EQ(TitleState(), kTitleMenu);
+        EXPECT_EQ(Screens().title.state, kTitleMenu);
         EXPECT_EQ(SoundsPlayed(), Bit(kSeTitle));
         Release(key);
         Frame();
     }
-    ResetTitleScreen();
+    Screens().title = TitleScreenState{};
     Tap(kKeyEscape);
     EXPECT_EQ(QuitFlag(), 1);
-    EXPECT_EQ(TitleState(), kTitlePrompt);
+    EXPECT_EQ(Screens().title.state, kTitlePrompt);
 }
 
 TEST_F(TitleScreen, HeldDownRepeatsOnFrames1_13_25_29_33AndWraps) {
     OpenMenu();
     Hold(kKeyDown);
     std::vector<int> moves;
-    int last = TitleCursor();
+    int last = Screens().title.cursor;
     for (int frame = 1; frame <= 37; frame++) {
         Frame();
         const int played = SoundsPlayed();
-        if (TitleCursor() != last) {
+        if (Screens().title.cursor != last) {
             moves.push_back(frame);
             EXPECT_EQ(played, Bit(kSeSelect)) << frame;
-            EXPECT_EQ(TitleCursor(), (last + 1) % kTitleItems);
-            last = TitleCursor();
+            EXPECT_EQ(Screens().title.cursor, (last + 1) % kTitleItems);
+            last = Screens().title.cursor;
         } else {
             EXPECT_EQ(played, 0) << frame;
         }
     }
     EXPECT_EQ(moves, (std::vector<int>{1, 13, 25, 29, 33, 37}));
-    EXPECT_EQ(TitleCursor(), 6);
+    EXPECT_EQ(Screens().title.cursor, 6);
     Frames(4);
-    EXPECT_EQ(TitleCursor(), 0) << "6 wraps to 0";
+    EXPECT_EQ(Screens().title.cursor, 0) << "6 wraps to 0";
     Release(kKeyDown);
     Frame();
     Tap(kKeyUp);
-    EXPECT_EQ(TitleCursor(), 6) << "0 wraps to 6";
+    EXPECT_EQ(Screens().title.cursor, 6) << "0 wraps to 6";
 }
 
 TEST_F(TitleScreen, OrientationPicksTheCursorKeys) {
@@ -87,11 +88,11 @@ TEST_F(TitleScreen, OrientationPicksTheCursorKeys) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "side " << c.side << " key " << c.key);
-        ResetTitleScreen();
+        Screens().title = TitleScreenState{};
         CurrentDesign().title.side = c.side;
         OpenMenu();
         Tap(c.key);
-        EXPECT_EQ(TitleCursor(), c.expected_cursor);
+        EXPECT_EQ(Screens().title.cursor, c.expected_cursor);
         EXPECT_EQ(SoundsPlayed(), c.expected_cursor != 0 ? Bit(kSeSelect) : 0);
     }
 }
@@ -103,13 +104,13 @@ TEST_F(TitleScreen, ChoosingFadesFor22FramesThenHandsOverToTheItemsScene) {
     Hold(kKeyLShift);
     Frame();
     Release(kKeyLShift);
-    EXPECT_EQ(TitleState(), kTitleChosen);
+    EXPECT_EQ(Screens().title.state, kTitleChosen);
     EXPECT_EQ(SoundsPlayed(), Bit(kSeEnter));
     Frame();
-    EXPECT_EQ(TitleState(), kTitleFading);
+    EXPECT_EQ(Screens().title.state, kTitleFading);
     EXPECT_EQ(Title().fade_level, 0);
     std::vector<int> fade;
-    while (TitleState() == kTitleFading && fade.size() < 40) {
+    while (Screens().title.state == kTitleFading && fade.size() < 40) {
         Frame();
         fade.push_back(Title().fade_level);
     }
@@ -117,12 +118,12 @@ TEST_F(TitleScreen, ChoosingFadesFor22FramesThenHandsOverToTheItemsScene) {
     for (int step = 1; step <= 21; step++) expected.push_back(12 * step);
     expected.push_back(255);
     EXPECT_EQ(fade, expected);
-    EXPECT_EQ(TitleState(), kTitleHandOver);
+    EXPECT_EQ(Screens().title.state, kTitleHandOver);
     EXPECT_EQ(Scene(), kSceneTitle);
     Frame();
     EXPECT_EQ(Scene(), kSceneHelp);
-    EXPECT_EQ(TitleCursor(), 0);
-    EXPECT_EQ(TitleState(), kTitleMenu);
+    EXPECT_EQ(Screens().title.cursor, 0);
+    EXPECT_EQ(Screens().title.state, kTitleMenu);
     EXPECT_EQ(Title().fade_level, 0);
     EXPECT_EQ(SoundsPlayed(), 0);
 }
@@ -132,12 +133,12 @@ TEST_F(TitleScreen, BomberDuringTheFadeReturnsToTheSameItem) {
     Tap(kKeyDown);
     Tap(kKeyLShift);
     Frames(5);
-    ASSERT_EQ(TitleState(), kTitleFading);
+    ASSERT_EQ(Screens().title.state, kTitleFading);
     ASSERT_GT(Title().fade_level, 0);
     SoundsPlayed();
     Tap(kKeyX);
-    EXPECT_EQ(TitleState(), kTitleMenu);
-    EXPECT_EQ(TitleCursor(), 1);
+    EXPECT_EQ(Screens().title.state, kTitleMenu);
+    EXPECT_EQ(Screens().title.cursor, 1);
     EXPECT_EQ(Title().fade_level, 0);
     EXPECT_EQ(SoundsPlayed(), 0) << "backing out of the fade is silent";
 }
@@ -149,15 +150,15 @@ TEST_F(TitleScreen, ShotAndBomberTogetherBackOutToThePromptPage) {
     Hold(kKeyLShift);
     Hold(kKeyX);
     Frame();
-    EXPECT_EQ(TitleState(), kTitlePrompt);
-    EXPECT_EQ(TitleCursor(), 0);
+    EXPECT_EQ(Screens().title.state, kTitlePrompt);
+    EXPECT_EQ(Screens().title.cursor, 0);
     EXPECT_EQ(SoundsPlayed(), Bit(kSeEnter) | Bit(kSeCancel));
 }
 
 TEST_F(TitleScreen, QuitItemSetsSceneSevenAndTheProgramEndsOnTheNextPass) {
     OpenMenu();
     Tap(kKeyUp);
-    ASSERT_EQ(TitleCursor(), 6);
+    ASSERT_EQ(Screens().title.cursor, 6);
     Tap(kKeyLShift);
     for (int i = 0; i < 30 && Scene() == kSceneTitle; i++) Frame();
     EXPECT_EQ(Scene(), kSceneQuit);
@@ -200,7 +201,7 @@ TEST_F(TitleScreen, PromptPageAndHandOverResetTheDesignsOtherScreens) {
     OpenMenu();
     for (int i = 0; i < 4; i++) Tap(kKeyDown);
     Tap(kKeyLShift);
-    while (TitleState() != kTitleHandOver) Frame();
+    while (Screens().title.state != kTitleHandOver) Frame();
     d.making.last[0][1].y = 999;
     d.making.number_levels[1][3] = 128;
     Frame();
@@ -241,7 +242,7 @@ TEST_F(TitleScreen, FadeDarkensTheWholeScreen) {
     OpenMenu();
     Frames(12);
     Tap(kKeyLShift);
-    while (TitleState() != kTitleHandOver) Frame();
+    while (Screens().title.state != kTitleHandOver) Frame();
     Frame();  // draws the full fade, then hands over
     Picture black;
     ASSERT_TRUE(black.Valid());

@@ -57,6 +57,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "hud/disp_loader.h"
 #include "maker/maker_state.h"
 #include "maker/sample_loader.h"
+#include "platform/harness.h"
 #include "platform/platform.h"
 #include "projectiles/shot_graphics.h"
 #include "projectiles/shot_loader.h"
