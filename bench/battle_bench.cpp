@@ -2,6 +2,7 @@
 // the burst's shots-against-bullets step alone, searched literally and as the game searches.
 #include <benchmark/benchmark.h>
 
+#include "battle/battle_definitions.h"
 #include "battle/battle_flow.h"
 #include "battle/combat.h"
 #include "battle/combat_bullets.h"
@@ -97,10 +98,10 @@ const Step kFrameSteps[] = {
     {"combat", [] { ResolveCombat(); }},
     {"gauges_and_tint",
      [] {
-         UpdateGauges();
+         UpdateGauges(World(), BattleDefinitions());
          TintEnemyParts();
      }},
-    {"items", [] { UpdateItems(); }},
+    {"items", [] { UpdateItems(World(), BattleDefinitions()); }},
 };
 
 void BM_BurstFrameStep(benchmark::State& state) {

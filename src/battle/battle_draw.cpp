@@ -1,6 +1,7 @@
 // Battle drawing: the play field, the selection screens and the menu overlay.
 #include "battle/battle_draw.h"
 
+#include "battle/battle_definitions.h"
 #include "battle/battle_flow.h"
 #include "battle/battle_texts.h"
 #include "battle/bgm_loader.h"
@@ -93,7 +94,7 @@ void DrawBattleEnemy() {
 
 static void DrawBattleItems() {
     const HudLayout& layout = Layout(Settings().current_layout);
-    const int image = layout.item_cells[ItemCell(layout)];
+    const int image = layout.item_cells[ItemCell(Hud(), layout)];
     for (const ItemSlot& item : Hud().items) {
         if (!item.live) continue;
         DrawRotaGraph(ToPixel(item.x), ToPixel(item.y), 1.0, 0.0, image, 1, 0);
@@ -212,7 +213,7 @@ void DrawBattle() {
         DrawHitAreas();  // the test battle's aid; nothing unless H turned it on
     }
     DrawGraph(0, 0, selection.wind, 1);
-    if (in_play) DrawBattleHud();
+    if (in_play) DrawBattleHud(World(), BattleDefinitions());
     if (phase >= kPhaseFighterSelect && phase <= kPhaseMusicSelect)
         DrawSelectionGrid(phase, Battle().cursors[phase]);
     if (phase >= kPhasePause && phase <= kPhaseEnemyDefeated) DrawMenuOverlay(phase);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "battle/battle_definitions.h"
 #include "battle/battle_menu.h"
 #include "battle/battle_select.h"
 #include "battle/battle_texts.h"
@@ -140,7 +141,7 @@ void StartBattle() {
     ClearAllEffects();
     AnimationCounter(kCenterAnimation) = 0;
     AnimationCounter(kAuraAnimation) = 0;
-    ResetHudForBattle();
+    ResetHudForBattle(World().hud);
 
     ResetScoring();  // bullet kills keep their count
     battle.result_written = false;
@@ -182,9 +183,9 @@ void UpdatePlayingFrame() {
     UpdateEnemy();
     MoveShotsAndBullets();
     ResolveCombat();
-    UpdateGauges();
+    UpdateGauges(World(), BattleDefinitions());
     TintEnemyParts();  // the end of the gauge step
-    UpdateItems();
+    UpdateItems(World(), BattleDefinitions());
     ScrollBattleBackground();
     ResetBattleMenuAnimation();
     // a game over or a defeat set during this frame is not turned into a pause; a player who

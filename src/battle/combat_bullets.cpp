@@ -182,7 +182,7 @@ static void DestroyBullet(int k, PoolSlot* bullet) {
     const double y = bullet->y;
     SpawnEffect(&ShotEffectPool(k), 0, x, y, 1.0);
     const int roll = GetRand(kItemChance);
-    if (roll == 1) DropItem(x, y);
+    if (roll == 1) DropItem(World().hud, x, y);
     ClearBullet(bullet);
     GrowGauge(GaugeStep());
     Raise(RaiseKind::kBullet);

@@ -67,7 +67,7 @@ static void RunBomb() {
         for (PoolSlot& slot : pool->slots) {
             if (!slot.live) continue;
             SpawnEffect(&ShotEffectPool(k), 0, slot.x, slot.y, 1.0);
-            if (drop_items) DropItem(slot.x, slot.y);
+            if (drop_items) DropItem(World().hud, slot.x, slot.y);
             const int life = slot.life;  // a cleared bullet keeps its life
             slot = PoolSlot{};
             slot.life = life;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/battle_definitions.h"
 #include "core/settings.h"
 #include "enemies/enemy_def.h"
 #include "hud/disp_loader.h"
@@ -113,7 +114,7 @@ TEST_F(BattleDrawPicture, ScoreIsDrawnOnlyOutsideTheTestBattleAndTheGaugeRoundsU
     for (int test_battle : {0, 1}) {
         ClearDrawScreen();
         Battle().test_battle = test_battle;
-        DrawBattleHud();
+        DrawBattleHud(World(), BattleDefinitions());
         const Picture picture;
         ASSERT_TRUE(picture.Valid());
         const Rgb score = test_battle ? platform_test::kBlackRgb : platform_test::kWhiteRgb;
