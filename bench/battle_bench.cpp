@@ -92,14 +92,14 @@ struct Step {
 };
 const Step kFrameSteps[] = {
     {"buttons", [] { UpdateButtons(); }},
-    {"fighter", [] { UpdateFighter(BattleEnemyView()); }},
-    {"enemy", [] { UpdateEnemy(); }},
+    {"fighter", [] { UpdateFighter(BattleEnemyView(World().boss.state)); }},
+    {"enemy", [] { UpdateEnemy(World(), BattleDefinitions()); }},
     {"motion", [] { MoveShotsAndBullets(); }},
     {"combat", [] { ResolveCombat(); }},
     {"gauges_and_tint",
      [] {
          UpdateGauges(World(), BattleDefinitions());
-         TintEnemyParts();
+         TintEnemyParts(World(), BattleDefinitions());
      }},
     {"items", [] { UpdateItems(World(), BattleDefinitions()); }},
 };

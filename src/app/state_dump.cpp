@@ -9,6 +9,7 @@
 
 #include "app/frame_loop.h"
 #include "app/replay_watch.h"
+#include "battle/battle_definitions.h"
 #include "battle/battle_flow.h"
 #include "battle/bgm_loader.h"
 #include "battle/shot_motion.h"
@@ -154,7 +155,7 @@ std::string StateDumpJson() {
     dump["player"] = player;
 
     Json enemy = RecordJson(world.boss);
-    enemy["hp_max"] = BattleEnemy().hp_max;
+    enemy["hp_max"] = BattleDefinitions().enemy->hp_max;
     dump["enemy"] = enemy;
     dump["bullets"] = RecordJson(world.bullets);
     dump["hud"] = RecordJson(world.hud);

@@ -143,7 +143,7 @@ void RestartWithNewData() {
         return;
     }
     PrepareFighterInPlay(FighterSlot(battle.chosen_fighter));
-    PrepareEnemyInPlay(battle.chosen_enemy);
+    PrepareEnemyInPlay(World(), battle.chosen_enemy);
     battle.phase = kPhaseStart;
 }
 

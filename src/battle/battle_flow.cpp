@@ -59,7 +59,7 @@ static void EnterTestBattleFromCheckIni(const CheckIni& values) {
     }
     battle.chosen_fighter = values.fighter;
     battle.chosen_enemy = values.enemy;
-    PrepareEnemyInPlay(battle.chosen_enemy);
+    PrepareEnemyInPlay(World(), battle.chosen_enemy);
     battle.chosen_music =
         (values.music >= 0 && values.music < battle.music_count) ? values.music : -1;
     FighterDef* fighter = FighterSlot(battle.chosen_fighter);
@@ -81,7 +81,7 @@ void StartupBattle(bool remembered_test_battle) {
     battle.chosen_fighter = 0;
     PrepareFighterInPlay(FighterSlot(0));
     battle.chosen_enemy = 0;
-    PrepareEnemyInPlay(0);
+    PrepareEnemyInPlay(World(), 0);
     battle.chosen_music = -1;
     for (int& cursor : battle.cursors) cursor = 0;
     battle.menu_cursor = 0;
@@ -132,7 +132,7 @@ void StartBattle() {
     battle.cursors[kBlockEnemy] = 0;
 
     ResetFighterForBattle();
-    ResetEnemyForBattle();
+    ResetEnemyForBattle(World(), BattleDefinitions());
     ResetCombatForBattle();
     battle.step = 0;
     battle.step_frame = 0;
@@ -179,12 +179,12 @@ void ScrollBattleBackground() {
 }
 
 void UpdatePlayingFrame() {
-    UpdateFighter(BattleEnemyView());
-    UpdateEnemy();
+    UpdateFighter(BattleEnemyView(World().boss.state));
+    UpdateEnemy(World(), BattleDefinitions());
     MoveShotsAndBullets();
     ResolveCombat();
     UpdateGauges(World(), BattleDefinitions());
-    TintEnemyParts();  // the end of the gauge step
+    TintEnemyParts(World(), BattleDefinitions());  // the end of the gauge step
     UpdateItems(World(), BattleDefinitions());
     ScrollBattleBackground();
     ResetBattleMenuAnimation();

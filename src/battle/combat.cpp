@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "battle/battle_definitions.h"
 #include "battle/combat_bullets.h"
 #include "battle/combat_rules.h"
 #include "core/int_part.h"
@@ -57,7 +58,7 @@ static void ScoreHit(RaiseKind kind) {
 
 // Whether any shot hit a part.
 static bool ShotsAgainstParts(FighterDef* jiki) {
-    EnemyDef& enemy = BattleEnemy();
+    const EnemyDef& enemy = *BattleDefinitions().enemy;
     const EnemyInPlay& boss = Boss();
     ProjectilePool& shots = Player().shots;
     const double sr = jiki->shot_sr;
@@ -74,7 +75,7 @@ static bool ShotsAgainstParts(FighterDef* jiki) {
                 continue;
             }
             shot = PoolSlot{};
-            DamageEnemy(damage);
+            DamageEnemy(World(), BattleDefinitions(), damage);
             Battle().shot_hits_toward_gauge++;
             if (Battle().shot_hits_toward_gauge >= kShotHitsPerGaugeStep) {
                 Battle().shot_hits_toward_gauge = 0;
@@ -89,7 +90,7 @@ static bool ShotsAgainstParts(FighterDef* jiki) {
 }
 
 static void LaserHit(int damage) {
-    DamageEnemy(damage);
+    DamageEnemy(World(), BattleDefinitions(), damage);
     GrowGauge(GaugeStep());
     ScoreHit(RaiseKind::kLaser);
 }
@@ -97,7 +98,7 @@ static void LaserHit(int damage) {
 // The beam stops at the lowest part it meets, so it damages at most one part a frame; contact
 // with the enemy's body burns every part close enough. Whether the laser hit.
 static bool LaserAgainstParts(FighterDef* jiki) {
-    EnemyDef& enemy = BattleEnemy();
+    const EnemyDef& enemy = *BattleDefinitions().enemy;
     LaserInPlay& laser = Player().laser;
     const PlayerState& fighter = Player().state;
     const int damage = IntPart(jiki->pow * 60 * BurstDamageFactor());
@@ -145,7 +146,7 @@ static void BombAgainstEnemy(const FighterDef& jiki) {
     if (battle.gauge < 0) battle.gauge = 0;
     BreakChainWhenRunOut();
     const int damage = IntPart(jiki.pow * 10 * 0.2);
-    for (int i = 0; i < kBombDamageTimes; i++) DamageEnemy(damage);
+    for (int i = 0; i < kBombDamageTimes; i++) DamageEnemy(World(), BattleDefinitions(), damage);
 }
 
 static void DrainChainForBurst() {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "battle/battle_definitions.h"
 #include "battle/battle_draw.h"
 #include "battle/shot_motion.h"
 #include "core/game_math.h"
@@ -47,7 +48,7 @@ static void CopyName(char* buffer, const char* name) {
 }
 
 static void AddEnemyLines(OverlayLine* lines, int* count) {
-    const EnemyDef& enemy = BattleEnemy();
+    const EnemyDef& enemy = *BattleDefinitions().enemy;
     char name[kNameBufferSize];
     CopyName(name, enemy.name);
     AddLine(lines, count, kRightColumn, 80, "ENEMY_DATA");
@@ -168,7 +169,7 @@ static void DrawCircleOutline(double x, double y, double radius, unsigned int co
 }
 
 static void DrawPartRectangles() {
-    const EnemyDef& enemy = BattleEnemy();
+    const EnemyDef& enemy = *BattleDefinitions().enemy;
     const unsigned int yellow = GetColor(255, 230, 0);
     for (int p = 0; p < kMaxParts; p++) {
         if (!Boss().parts[p].present) continue;

@@ -210,7 +210,7 @@ TEST_F(BurstTest, BomberAndBurstInOneFrame) {
     platform::SetScriptKey(kKeyC, true);
     UpdateKeyboard();
     UpdateButtons();
-    UpdateFighter(BattleEnemyView());
+    UpdateFighter(BattleEnemyView(Boss().state));
     platform::SetScriptKey(kKeyX, false);
     platform::SetScriptKey(kKeyC, false);
     EXPECT_EQ(PlayerBattle().bombs, 1);  // one for the bomb, one for the burst

@@ -79,7 +79,7 @@ class FighterTest : public ::testing::Test {
         for (int key : held) platform::SetScriptKey(key, true);
         UpdateKeyboard();
         UpdateButtons();
-        UpdateFighter(BattleEnemyView());
+        UpdateFighter(BattleEnemyView(Boss().state));
         MoveShotsAndBullets();
     }
     static void Frames(int n, std::initializer_list<int> held = {}) {
