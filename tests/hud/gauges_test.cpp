@@ -28,6 +28,18 @@ TEST_F(GaugesTest, ShownLengthGrowsByFiveAndDropsAtOnce) {
     EXPECT_DOUBLE_EQ(Hud().gauge_shown, 10.4);
 }
 
+TEST_F(GaugesTest, GaugeFollowsTheEnemyAndLayoutItIsHanded) {
+    EnemyDef handed_enemy{};
+    handed_enemy.hp_max = 4000;
+    HudLayout handed_layout{};
+    handed_layout.gauge_pixel_max = 80;
+    Definitions defs = BattleDefinitions();
+    defs.enemy = &handed_enemy;
+    defs.layout = &handed_layout;
+    UpdateGauges(World(), defs);
+    EXPECT_DOUBLE_EQ(Hud().gauge_target, 20.0) << "1000 of 4000 hit points over 80 cells";
+}
+
 TEST_F(GaugesTest, FadeRisesWhileAliveAndFallsAtZeroHitPoints) {
     for (int frame = 0; frame < 25; frame++) UpdateGauges(World(), BattleDefinitions());
     EXPECT_EQ(Hud().gauge_fade, 250);

@@ -1,5 +1,6 @@
 // Items: drop, rise and fall, homing, leaving the area and collection.
 #include <cmath>
+#include <memory>
 
 #include "hud/items_fixture.h"
 
@@ -170,6 +171,29 @@ TEST_F(ItemsTest, AnimationFrameLoops) {
     EXPECT_EQ(Hud().item_frame, 0);
     UpdateItems(World(), BattleDefinitions());
     EXPECT_EQ(Hud().item_frame, 1);
+}
+
+// A world other than the one in play, and a layout other than the tables' current one.
+TEST_F(ItemsTest, ItemStepActsOnTheWorldAndLayoutItIsHanded) {
+    auto other = std::make_unique<BattleWorld>();
+    other->player.state = Player().state;  // alive at (320, 400)
+    other->status.hit_value = 10;
+    HudLayout handed{};
+    handed.item_count = 5;
+    handed.item_radius = 30.0;  // a reach of 46, where the tables' layout reaches 24
+    Definitions defs = BattleDefinitions();
+    defs.layout = &handed;
+    DropItem(other->hud, 320.0, 440.0);  // homing stops its rise: it stays 40 below the fighter
+
+    UpdateItems(*other, defs);
+    EXPECT_EQ(other->hud.items[0].live, 0);
+    EXPECT_EQ(other->status.items_taken, 1);
+    EXPECT_EQ(other->status.hit_value, 110);
+    EXPECT_EQ(other->hud.item_frame, 1);
+    EXPECT_EQ(Battle().items_taken, 0);
+    EXPECT_EQ(Battle().hit_value, 10);
+    EXPECT_EQ(Hud().item_frame, 0);
+    EXPECT_EQ(LiveItems(), 0);
 }
 
 }  // namespace
