@@ -93,15 +93,15 @@ struct Step {
 const Step kFrameSteps[] = {
     {"buttons", [] { UpdateButtons(); }},
     {"fighter", [] { UpdateFighter(World(), BattleDefinitions()); }},
-    {"enemy", [] { UpdateEnemy(); }},
+    {"enemy", [] { UpdateEnemy(World(), BattleDefinitions()); }},
     {"motion", [] { MoveShotsAndBullets(World(), BattleDefinitions()); }},
     {"combat", [] { ResolveCombat(World(), BattleDefinitions()); }},
     {"gauges_and_tint",
      [] {
-         UpdateGauges();
-         TintEnemyParts();
+         UpdateGauges(World(), BattleDefinitions());
+         TintEnemyParts(World(), BattleDefinitions());
      }},
-    {"items", [] { UpdateItems(); }},
+    {"items", [] { UpdateItems(World(), BattleDefinitions()); }},
 };
 
 void BM_BurstFrameStep(benchmark::State& state) {

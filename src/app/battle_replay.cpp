@@ -368,7 +368,7 @@ static void ApplySetup(const BattleSetup& setup) {
     battle.chosen_enemy = setup.enemy;
     battle.chosen_music = setup.music;
     PrepareFighterInPlay(World().player, FighterSlot(setup.fighter));
-    PrepareEnemyInPlay(setup.enemy);
+    PrepareEnemyInPlay(World(), setup.enemy);
     PutCarriedValues(setup.carried);
     ButtonCounters counters = Buttons();
     for (const auto& [key, count] : setup.buttons) {

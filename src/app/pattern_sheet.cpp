@@ -77,7 +77,7 @@ void StartParkedBattle(int enemy) {
     battle.chosen_enemy = enemy;
     battle.chosen_music = -1;
     PrepareFighterInPlay(World().player, FighterSlot(0));
-    PrepareEnemyInPlay(enemy);
+    PrepareEnemyInPlay(World(), enemy);
     battle.phase = kPhaseStart;
     UpdateKeyboard();
     UpdateBattle();

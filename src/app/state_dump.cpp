@@ -10,6 +10,7 @@
 #include "app/frame_loop.h"
 #include "app/replay_watch.h"
 #include "app/scene_table.h"
+#include "battle/battle_definitions.h"
 #include "battle/battle_flow.h"
 #include "battle/bgm_loader.h"
 #include "battle/shot_motion.h"
@@ -158,7 +159,7 @@ std::string StateDumpJson() {
     dump["player"] = player;
 
     Json enemy = RecordJson(world.boss);
-    enemy["hp_max"] = BattleEnemy().hp_max;
+    enemy["hp_max"] = BattleDefinitions().enemy->hp_max;
     dump["enemy"] = enemy;
     dump["bullets"] = RecordJson(world.bullets);
     dump["hud"] = RecordJson(world.hud);

@@ -155,7 +155,7 @@ void RestartWithNewData() {
         return;
     }
     PrepareFighterInPlay(World().player, FighterSlot(battle.chosen_fighter));
-    PrepareEnemyInPlay(battle.chosen_enemy);
+    PrepareEnemyInPlay(World(), battle.chosen_enemy);
     battle.phase = kPhaseStart;
 }
 

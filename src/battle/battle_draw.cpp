@@ -1,6 +1,7 @@
 // Battle drawing: the play field, the selection screens and the menu overlay.
 #include "battle/battle_draw.h"
 
+#include "battle/battle_definitions.h"
 #include "battle/battle_flow.h"
 #include "battle/battle_texts.h"
 #include "battle/bgm_loader.h"
@@ -97,7 +98,7 @@ void DrawBattleEnemy(const BattleWorld& world, const Definitions& defs) {
 
 static void DrawBattleItems(const BattleWorld& world, const Definitions& defs) {
     const HudLayout& layout = *defs.layout;
-    const int image = layout.item_cells[ItemCell(layout)];
+    const int image = layout.item_cells[ItemCell(world.hud, layout)];
     for (const ItemSlot& item : world.hud.items) {
         if (!item.live) continue;
         DrawRotaGraph(ToPixel(item.x), ToPixel(item.y), 1.0, 0.0, image, 1, 0);
@@ -216,7 +217,7 @@ void DrawBattle(const BattleWorld& world, const Definitions& defs) {
         DrawHitAreas(world, defs);  // the test battle's aid; nothing unless H turned it on
     }
     DrawGraph(0, 0, selection.wind, 1);
-    if (in_play) DrawBattleHud();
+    if (in_play) DrawBattleHud(world, defs);
     if (phase >= kPhaseFighterSelect && phase <= kPhaseMusicSelect)
         DrawSelectionGrid(phase, world.status.cursors[phase]);
     if (phase >= kPhasePause && phase <= kPhaseEnemyDefeated) DrawMenuOverlay(world.status, phase);

@@ -58,7 +58,7 @@ static void EnterTestBattleFromCheckIni(const CheckIni& values) {
     }
     battle.chosen_fighter = values.fighter;
     battle.chosen_enemy = values.enemy;
-    PrepareEnemyInPlay(battle.chosen_enemy);
+    PrepareEnemyInPlay(World(), battle.chosen_enemy);
     battle.chosen_music =
         (values.music >= 0 && values.music < battle.music_count) ? values.music : -1;
     const FighterDef* fighter = FighterSlot(battle.chosen_fighter);
@@ -81,7 +81,7 @@ void StartupBattle(bool remembered_test_battle) {
     battle.chosen_fighter = 0;
     PrepareFighterInPlay(World().player, FighterSlot(0));
     battle.chosen_enemy = 0;
-    PrepareEnemyInPlay(0);
+    PrepareEnemyInPlay(World(), 0);
     battle.chosen_music = -1;
     for (int& cursor : battle.cursors) cursor = 0;
     battle.menu_cursor = 0;
@@ -131,7 +131,7 @@ void StartBattle(BattleWorld& world, const Definitions& defs) {
     battle.cursors[kBlockEnemy] = 0;
 
     ResetFighterForBattle(world, defs);
-    ResetEnemyForBattle();
+    ResetEnemyForBattle(world, defs);
     ResetCombatForBattle(battle);
     battle.step = 0;
     battle.step_frame = 0;
@@ -140,7 +140,7 @@ void StartBattle(BattleWorld& world, const Definitions& defs) {
     ClearAllEffects(world.effects);
     AnimationCounter(world.effects, kCenterAnimation) = 0;
     AnimationCounter(world.effects, kAuraAnimation) = 0;
-    ResetHudForBattle();
+    ResetHudForBattle(world.hud);
 
     ResetScoring(battle);  // bullet kills keep their count
     battle.result_written = false;
@@ -179,12 +179,12 @@ void ScrollBattleBackground(BattleWorld& world) {
 
 void UpdatePlayingFrame(BattleWorld& world, const Definitions& defs) {
     UpdateFighter(world, defs);
-    UpdateEnemy();
+    UpdateEnemy(world, defs);
     MoveShotsAndBullets(world, defs);
     ResolveCombat(world, defs);
-    UpdateGauges();
-    TintEnemyParts();  // the end of the gauge step
-    UpdateItems();
+    UpdateGauges(world, defs);
+    TintEnemyParts(world, defs);  // the end of the gauge step
+    UpdateItems(world, defs);
     ScrollBattleBackground(world);
     ResetBattleMenuAnimation();
     // a game over or a defeat set during this frame is not turned into a pause; a player who

@@ -93,7 +93,7 @@ void UpdateSelection(int screen) {
             break;
         case kBlockEnemy:
             battle.chosen_enemy = cursor;
-            PrepareEnemyInPlay(cursor);
+            PrepareEnemyInPlay(World(), cursor);
             battle.phase = kPhaseMusicSelect;
             break;
         default:

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "battle/battle_definitions.h"
 #include "battle/combat_bullets.h"
 #include "battle/combat_rules.h"
 #include "core/int_part.h"
@@ -75,7 +76,7 @@ static bool ShotsAgainstParts(BattleWorld& world, const Definitions& defs) {
                 continue;
             }
             shot = PoolSlot{};
-            DamageEnemy(damage);
+            DamageEnemy(world, defs, damage);
             battle.shot_hits_toward_gauge++;
             if (battle.shot_hits_toward_gauge >= kShotHitsPerGaugeStep) {
                 battle.shot_hits_toward_gauge = 0;
@@ -89,8 +90,8 @@ static bool ShotsAgainstParts(BattleWorld& world, const Definitions& defs) {
     return hit;
 }
 
-static void LaserHit(BattleWorld& world, int damage) {
-    DamageEnemy(damage);
+static void LaserHit(BattleWorld& world, const Definitions& defs, int damage) {
+    DamageEnemy(world, defs, damage);
     GrowGauge(world.player_battle, GaugeStep(world.player_battle));
     ScoreHit(world, RaiseKind::kLaser);
 }
@@ -114,7 +115,7 @@ static bool LaserAgainstParts(BattleWorld& world, const Definitions& defs) {
         const double to_enemy = std::sqrt((fighter.x - boss.state.x) * (fighter.x - boss.state.x) +
                                           (fighter.y - boss.state.y) * (fighter.y - boss.state.y));
         if (to_enemy <= (part.size_width + part.size_height) / 2 + kContactReach) {
-            LaserHit(world, damage);
+            LaserHit(world, defs, damage);
             hit = true;
         }
         const PartBox box = BoxOf(boss.state, part);
@@ -126,7 +127,7 @@ static bool LaserAgainstParts(BattleWorld& world, const Definitions& defs) {
             const int lowest = IntPart(fighter.y - kTipAboveFighter);
             if (laser.y > lowest) laser.y = lowest;
             if (laser_damage == 0) {
-                LaserHit(world, damage);
+                LaserHit(world, defs, damage);
                 laser_damage = 1;
                 hit = true;
             }
@@ -140,14 +141,15 @@ static void PlayBombSound() {
     PlaySe(kSeBomb);
 }
 
-static void BombAgainstEnemy(BattleWorld& world, const FighterDef& jiki) {
+static void BombAgainstEnemy(BattleWorld& world, const Definitions& defs) {
+    const FighterDef& jiki = *defs.fighter;
     PlayBombSound();
     PlayerBattleState& battle = world.player_battle;
     battle.gauge -= 1;
     if (battle.gauge < 0) battle.gauge = 0;
     BreakChainWhenRunOut(world.status);
     const int damage = IntPart(jiki.pow * 10 * 0.2);
-    for (int i = 0; i < kBombDamageTimes; i++) DamageEnemy(damage);
+    for (int i = 0; i < kBombDamageTimes; i++) DamageEnemy(world, defs, damage);
 }
 
 static void DrainChainForBurst(BattleStatus& battle) {
@@ -182,7 +184,7 @@ void ResolveCombat(BattleWorld& world, const Definitions& defs) {
     if (!enemy.entering && jiki != nullptr) {
         hit = ShotsAgainstParts(world, defs);
         if (world.player.laser.active && LaserAgainstParts(world, defs)) hit = true;
-        if (world.player.bomb.active) BombAgainstEnemy(world, *jiki);
+        if (world.player.bomb.active) BombAgainstEnemy(world, defs);
     }
     if (enemy.hp > 0 && (enemy.entering || !hit)) BreakChainWhenRunOut(world.status);
     if (world.player_battle.burst_time != 0 && enemy.hp > 0) DrainChainForBurst(world.status);

@@ -68,7 +68,7 @@ static void RunBomb(BattleWorld& world) {
         for (PoolSlot& slot : world.bullets[k].slots) {
             if (!slot.live) continue;
             SpawnEffect(&ShotEffectPool(world.effects, k), 0, slot.x, slot.y, 1.0);
-            if (drop_items) DropItem(slot.x, slot.y);
+            if (drop_items) DropItem(world.hud, slot.x, slot.y);
             const int life = slot.life;  // a cleared bullet keeps its life
             slot = PoolSlot{};
             slot.life = life;

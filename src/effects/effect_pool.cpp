@@ -79,7 +79,6 @@ void AdvanceEffects(EffectSlots* pool, int lifetime) {
     }
 }
 
-void AdvanceEffectPool(int id) { AdvanceEffects(&EffectPool(id), EffectLook(id).lifetime); }
 void AdvanceEffectPool(EffectsInPlay& effects, const Definitions& defs, int id) {
     AdvanceEffects(&EffectPool(effects, id), EffectLook(defs, id).lifetime);
 }
@@ -104,14 +103,6 @@ int LiveEffectCount(const EffectsInPlay& effects) {
     }
     return live;
 }
-
-void AdvanceAnimation(int id) {
-    int& counter = AnimationCounter(id);
-    counter++;
-    if (counter >= SafeStripPeriod(PlusAnimation(id).period)) counter = 0;
-}
-
-int AnimationCell(int id) { return StripCell(AnimationCounter(id), PlusAnimation(id).period); }
 
 void AdvanceAnimation(EffectsInPlay& effects, const Definitions& defs, int id) {
     int& counter = AnimationCounter(effects, id);

@@ -46,7 +46,6 @@ void EndEffectSpawnRun();
 // Every live effect one frame older; an effect that has lived `lifetime` frames (5 at least) is
 // freed. AdvanceEffectPool does it to pool `id` with its strip's lifetime.
 void AdvanceEffects(EffectSlots* pool, int lifetime);
-void AdvanceEffectPool(int id);
 void AdvanceEffectPool(EffectsInPlay& effects, const Definitions& defs, int id);
 void ClearEffects(EffectSlots* pool);
 // Empties all five pools (battle start).
@@ -62,7 +61,5 @@ inline int EffectCell(int lifetime, const EffectSlot& slot) {
 
 // Animation `id` a frame on (back to 0 at the end of its loop), and the strip cell it shows,
 // always 0..4.
-void AdvanceAnimation(int id);
-int AnimationCell(int id);
 void AdvanceAnimation(EffectsInPlay& effects, const Definitions& defs, int id);
 int AnimationCell(const EffectsInPlay& effects, const Definitions& defs, int id);

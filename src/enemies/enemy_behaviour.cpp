@@ -9,70 +9,64 @@
 #include "design/design_loader.h"
 #include "design/menu_mechanics.h"
 #include "effects/effect_pool.h"
+#include "enemies/danmaku_loader.h"
 #include "enemies/enemy_firing.h"
 #include "enemies/enemy_movement.h"
-#include "fighters/fighter_def.h"
 #include "platform/platform.h"
 #include "projectiles/shot_graphics.h"
 #include "rankings/score.h"
 #include "world/battle_world.h"
 
-EnemyDef& BattleEnemy() { return GetEnemy(Battle().chosen_enemy); }
-
-void PrepareEnemyInPlay(int index) {
-    EnemyInPlay& boss = Boss();
+void PrepareEnemyInPlay(BattleWorld& world, int index) {
+    EnemyInPlay& boss = world.boss;
     boss = EnemyInPlay{};
     if (index < 0 || index >= kMaxEnemies) return;
+    // by index: the selection, a reload and the pattern sheet prepare an enemy before any battle
+    // definitions name it
     const EnemyDef& enemy = GetEnemy(index);
+    const PatternDef* patterns = PatternsOf(index);
     boss.state.x = enemy.start_x;
     boss.state.y = enemy.start_y;
     boss.state.hp = enemy.hp_max;
     boss.state.entering = true;
     for (int p = 0; p < kMaxParts; p++) boss.parts[p].present = enemy.parts[p].has_block ? 1 : 0;
     for (int l = 0; l < kMaxDanmaku; l++) {
-        boss.entries[l].running = GetDanmaku(index, l).listed ? 1 : 0;
+        boss.entries[l].running = PatternEntry(patterns, l).listed ? 1 : 0;
     }
 }
 
-EnemyView BattleEnemyView() {
-    const EnemyState& enemy = Boss().state;
-    return {enemy.x, enemy.y, enemy.entering};
-}
-
-double EnemyHpPercent(const EnemyDef& enemy) {
+double EnemyHpPercent(const EnemyState& state, const EnemyDef& enemy) {
     // the loader keeps the maximum at 1 or more; a record set up by hand may not
     const int hp_max = enemy.hp_max >= 1 ? enemy.hp_max : 1;
-    return static_cast<double>(Boss().state.hp) / hp_max * 100;
+    return static_cast<double>(state.hp) / hp_max * 100;
 }
 
 static bool IsBreaking(const EnemyPart& part, const PartInPlay& live, double hp_percent) {
     return live.present && part.hp_break >= hp_percent;
 }
 
-static void UpdateSpeed(EnemyDef* enemy) {
-    EnemyInPlay& boss = Boss();
+static void UpdateSpeed(EnemyInPlay& boss, const EnemyDef& enemy) {
     double heaviest = 0.0;
     for (int p = 0; p < kMaxParts; p++) {
-        const EnemyPart& part = enemy->parts[p];
+        const EnemyPart& part = enemy.parts[p];
         if (boss.parts[p].present && part.weight > heaviest) heaviest = part.weight;
     }
-    const double speed = enemy->spd - heaviest;
+    const double speed = enemy.spd - heaviest;
     boss.state.speed = speed > 0.0 ? speed : 0.0;
 }
 
 // Breaking parts fall off once no guard holds them; the enemy then regains its speed and its
 // pattern.
-static void RemoveBrokenParts(EnemyDef* enemy) {
-    EnemyInPlay& boss = Boss();
+static void RemoveBrokenParts(EnemyInPlay& boss, const EnemyDef& enemy) {
     if (boss.state.guard != 0) return;
-    const double hp_percent = EnemyHpPercent(*enemy);
+    const double hp_percent = EnemyHpPercent(boss.state, enemy);
     for (int p = 0; p < kMaxParts; p++) {
         PartInPlay& live = boss.parts[p];
-        if (enemy->parts[p].image != 0 && IsBreaking(enemy->parts[p], live, hp_percent)) {
+        if (enemy.parts[p].image != 0 && IsBreaking(enemy.parts[p], live, hp_percent)) {
             live.present = false;
         }
     }
-    UpdateSpeed(enemy);
+    UpdateSpeed(boss, enemy);
     boss.state.angle_mode = 0;
 }
 
@@ -89,11 +83,12 @@ static double RandomOffset(double size) {
     return roll - size / 2;
 }
 
-static void RunBreakEffects(const EnemyDef& enemy) {
-    EffectSlots& pool = EffectPool(kBombEffect);
-    AdvanceEffectPool(kBombEffect);
-    const double hp_percent = EnemyHpPercent(enemy);
-    const EnemyInPlay& boss = Boss();
+static void RunBreakEffects(EffectsInPlay& effects, const EnemyInPlay& boss,
+                            const Definitions& defs) {
+    const EnemyDef& enemy = *defs.enemy;
+    EffectSlots& pool = EffectPool(effects, kBombEffect);
+    AdvanceEffects(&pool, EffectLook(defs, kBombEffect).lifetime);
+    const double hp_percent = EnemyHpPercent(boss.state, enemy);
     for (int p = 0; p < kMaxParts; p++) {
         const EnemyPart& part = enemy.parts[p];
         if (!IsBreaking(part, boss.parts[p], hp_percent)) continue;
@@ -105,48 +100,48 @@ static void RunBreakEffects(const EnemyDef& enemy) {
     }
 }
 
-static void ApplyBarrierRule(EnemyDef* enemy) {
-    const FighterDef* slot = FighterSlot(Battle().chosen_fighter);
-    if (slot == nullptr) return;
-    if (enemy->barrier == 1 && Player().bomb.active) Boss().state.guard = kBombBarrierGuard;
-    if (enemy->barrier == 2 && Player().state.invulnerability != 0) {
-        Boss().state.guard = kInvulnerableBarrierGuard;
+static void ApplyBarrierRule(BattleWorld& world, const Definitions& defs) {
+    if (defs.fighter == nullptr) return;
+    const EnemyDef& enemy = *defs.enemy;
+    const FighterInPlay& player = world.player;
+    if (enemy.barrier == 1 && player.bomb.active) world.boss.state.guard = kBombBarrierGuard;
+    if (enemy.barrier == 2 && player.state.invulnerability != 0) {
+        world.boss.state.guard = kInvulnerableBarrierGuard;
     }
 }
 
-static void AdvanceBarrier() {
-    BattleStatus& battle = Battle();
+static void AdvanceBarrier(BattleStatus& battle, const Definitions& defs) {
     // until the battle copies the period in, the barrier animation's own period (never below 5)
     const int period = battle.barrier_period >= 1 ? battle.barrier_period
-                                                  : PlusAnimation(kBarrierAnimation).period;
+                                                  : PlusAnimation(defs, kBarrierAnimation).period;
     battle.barrier_frame += 1;
     if (battle.barrier_frame >= period) battle.barrier_frame = 0;
 }
 
 // Adds `value` to the score's lowest group, carrying as a sum held in 64 bits.
-static void AddToScore(unsigned long long value) {
-    Score& score = Battle().score;
+static void AddToScore(Score& score, unsigned long long value) {
     const Score addition = ScoreFromValue(value);
     for (int g = 0; g < kScoreGroups; g++) score.group[g] += addition.group[g];
     NormaliseScore(&score);
 }
 
-static void AddDefeatBonus(const EnemyDef& enemy) {
-    const int items = Battle().items_taken;
-    AddToScore(items > 0 ? static_cast<unsigned long long>(items) * 10 : 0);
+static void AddDefeatBonus(BattleStatus& battle, const PlayerBattleState& player,
+                           const EnemyDef& enemy) {
+    const int items = battle.items_taken;
+    AddToScore(battle.score, items > 0 ? static_cast<unsigned long long>(items) * 10 : 0);
     // the original divides by the stock setting; a stock of 0 (or below) gives no hit-point bonus
     const int stock = Settings().active.stock;
     if (stock < 1) return;
-    const int lives_share = PlayerBattle().lives / stock;
+    const int lives_share = player.lives / stock;
     if (lives_share <= 0 || enemy.hp_max <= 0) return;
-    AddToScore(static_cast<unsigned long long>(enemy.hp_max) *
-               static_cast<unsigned long long>(lives_share) * 10);
+    AddToScore(battle.score, static_cast<unsigned long long>(enemy.hp_max) *
+                                 static_cast<unsigned long long>(lives_share) * 10);
 }
 
-void ResetEnemyForBattle() {
-    const int enemy_index = Battle().chosen_enemy;
-    EnemyDef& enemy = GetEnemy(enemy_index);
-    EnemyState& state = Boss().state;
+void ResetEnemyForBattle(BattleWorld& world, const Definitions& defs) {
+    const EnemyDef& enemy = *defs.enemy;
+    EnemyInPlay& boss = world.boss;
+    EnemyState& state = boss.state;
     state.x = enemy.start_x;
     state.y = enemy.start_y;
     state.base_x = enemy.start_x;
@@ -158,7 +153,6 @@ void ResetEnemyForBattle() {
     state.guard = 0;
     state.sweep = 0;
     state.hit = false;
-    EnemyInPlay& boss = Boss();
     for (int p = 0; p < kMaxParts; p++) {
         PartInPlay& part = boss.parts[p];
         if (enemy.parts[p].image != 0) part.present = true;
@@ -166,10 +160,10 @@ void ResetEnemyForBattle() {
         part.tint_g = 0;
         part.tint_b = 0;
     }
-    UpdateSpeed(&enemy);
+    UpdateSpeed(boss, enemy);
     for (PatternEntryInPlay& entry : boss.entries) entry = PatternEntryInPlay{1, 0, 0};
-    for (int k = 0; k < kBulletKinds; k++) ClearPool(EnemyBulletPool(k));
-    BattleStatus& battle = Battle();
+    for (int k = 0; k < kBulletKinds; k++) ClearPool(EnemyBulletPool(world, k));
+    BattleStatus& battle = world.status;
     battle.step = 0;
     battle.step_frame = 0;
     battle.next_threshold = 0;
@@ -178,32 +172,32 @@ void ResetEnemyForBattle() {
     battle.defeat_bonus = false;
 }
 
-void UpdateEnemy() {
-    BattleStatus& battle = Battle();
-    const int enemy_index = battle.chosen_enemy;
-    EnemyDef& enemy = GetEnemy(enemy_index);
-    EnemyState& state = Boss().state;
-    if (!Boss().parts[0].present) {
+void UpdateEnemy(BattleWorld& world, const Definitions& defs) {
+    BattleStatus& battle = world.status;
+    const EnemyDef& enemy = *defs.enemy;
+    EnemyInPlay& boss = world.boss;
+    EnemyState& state = boss.state;
+    if (!boss.parts[0].present) {
         battle.phase = kPhaseEnemyDefeated;
         if (!battle.defeat_bonus) {
             battle.defeat_bonus = true;
-            AddDefeatBonus(enemy);
+            AddDefeatBonus(battle, world.player_battle, enemy);
         }
         return;
     }
     battle.defeat_bonus = false;
-    MoveEnemy(&enemy);
-    ApplyBarrierRule(&enemy);
+    MoveEnemy(state, enemy);
+    ApplyBarrierRule(world, defs);
     if (state.guard != 0) {
-        if (enemy.barrier != 0) AdvanceBarrier();
-        RunBreakEffects(enemy);
+        if (enemy.barrier != 0) AdvanceBarrier(battle, defs);
+        RunBreakEffects(world.effects, boss, defs);
     } else {
-        ClearEffects(&EffectPool(kBombEffect));
+        ClearEffects(&EffectPool(world.effects, kBombEffect));
     }
-    RemoveBrokenParts(&enemy);
+    RemoveBrokenParts(boss, enemy);
     if (state.guard > 0) state.guard -= 1;
-    const double hp_percent = EnemyHpPercent(enemy);
-    CheckPhaseThresholds(enemy_index, hp_percent);
+    const double hp_percent = EnemyHpPercent(state, enemy);
+    CheckPhaseThresholds(world, defs, hp_percent);
     if (state.entering) {
         battle.next_threshold = 0;
         battle.phase_pause = 0;
@@ -213,16 +207,16 @@ void UpdateEnemy() {
         battle.phase_pause -= 1;
         return;
     }
-    FireDanmaku(enemy_index, enemy, hp_percent);
+    FireDanmaku(world, defs, hp_percent);
 }
 
-void DamageEnemy(int amount) {
-    EnemyDef& enemy = BattleEnemy();
-    EnemyInPlay& boss = Boss();
+void DamageEnemy(BattleWorld& world, const Definitions& defs, int amount) {
+    const EnemyDef& enemy = *defs.enemy;
+    EnemyInPlay& boss = world.boss;
     EnemyState& state = boss.state;
     state.hit = true;
     if (state.guard != 0) return;
-    RemoveBrokenParts(&enemy);
+    RemoveBrokenParts(boss, enemy);
     const long long left = static_cast<long long>(state.hp) - amount;
     // a negative amount from a data file heals no further than the maximum
     if (left < 0) {
@@ -232,7 +226,7 @@ void DamageEnemy(int amount) {
     } else {
         state.hp = static_cast<int>(left);
     }
-    const double hp_percent = EnemyHpPercent(enemy);
+    const double hp_percent = EnemyHpPercent(state, enemy);
     for (int p = 0; p < kMaxParts; p++) {
         const EnemyPart& part = enemy.parts[p];
         if (part.image != 0 && IsBreaking(part, boss.parts[p], hp_percent)) {
@@ -242,10 +236,10 @@ void DamageEnemy(int amount) {
     }
 }
 
-void TintEnemyParts() {
-    EnemyDef& enemy = BattleEnemy();
-    const double hp_percent = EnemyHpPercent(enemy);
-    EnemyInPlay& boss = Boss();
+void TintEnemyParts(BattleWorld& world, const Definitions& defs) {
+    const EnemyDef& enemy = *defs.enemy;
+    EnemyInPlay& boss = world.boss;
+    const double hp_percent = EnemyHpPercent(boss.state, enemy);
     for (int p = 0; p < kMaxParts; p++) {
         PartInPlay& part = boss.parts[p];
         if (hp_percent <= enemy.parts[p].hp_break) {

@@ -4,29 +4,26 @@
 
 #include "enemies/enemy_def.h"
 #include "fighters/fighter_control.h"
+#include "world/battle_world.h"
+#include "world/definitions.h"
 
 constexpr int kBreakGuard = 120;       // frames a breaking part explodes before it falls off
 constexpr int kBombBarrierGuard = 10;  // `barrier` 1, refreshed while the fighter's bomb is active
 constexpr int kInvulnerableBarrierGuard = 50;  // `barrier` 2, while the fighter is invulnerable
 
-// The enemy record the battle is fought against (a blank record for an index outside the table).
-EnemyDef& BattleEnemy();
-
 // The boss as a freshly loaded enemy stands: at its start, entering, with every part it has, every
 // listed pattern entry running. Done whenever an enemy is chosen, so a battle starts from its own
 // enemy alone. An index outside the table gives a boss without parts.
-void PrepareEnemyInPlay(int index);
-// What the fighter sees of the battle's enemy this frame.
-EnemyView BattleEnemyView();
+void PrepareEnemyInPlay(BattleWorld& world, int index);
 // The hit points left in percent of the maximum, as every threshold compares them.
-double EnemyHpPercent(const EnemyDef& enemy);
+double EnemyHpPercent(const EnemyState& state, const EnemyDef& enemy);
 
 // The enemy side of a battle start: the chosen enemy's run-time state, its pattern entries, the
 // bullet pools and the step counters.
-void ResetEnemyForBattle();
+void ResetEnemyForBattle(BattleWorld& world, const Definitions& defs);
 // The enemy's step of a playing frame.
-void UpdateEnemy();
+void UpdateEnemy(BattleWorld& world, const Definitions& defs);
 // A hit of `amount` from the fighter's side.
-void DamageEnemy(int amount);
+void DamageEnemy(BattleWorld& world, const Definitions& defs, int amount);
 // Each part's brightness for this frame.
-void TintEnemyParts();
+void TintEnemyParts(BattleWorld& world, const Definitions& defs);

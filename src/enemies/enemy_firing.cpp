@@ -7,16 +7,15 @@
 #include "core/fire_cadence.h"
 #include "core/game_math.h"
 #include "core/int_part.h"
-#include "fighters/fighter_def.h"
 #include "projectiles/cancel_bullets.h"
 #include "world/battle_world.h"
 
 static bool IsEnabled(const PatternDef& entry) { return entry.no != -1; }
 
-void CheckPhaseThresholds(int enemy_index, double hp_percent) {
-    BattleStatus& battle = Battle();
+void CheckPhaseThresholds(BattleWorld& world, const Definitions& defs, double hp_percent) {
+    BattleStatus& battle = world.status;
     for (int l = 0; l < kMaxDanmaku; l++) {
-        const PatternDef& entry = GetDanmaku(enemy_index, l);
+        const PatternDef& entry = PatternEntry(defs.patterns, l);
         if (!IsEnabled(entry) || !(entry.hp_lower < hp_percent)) continue;
         const int lower = IntPart(entry.hp_lower);
         if (lower > battle.next_threshold) battle.next_threshold = lower;
@@ -26,7 +25,7 @@ void CheckPhaseThresholds(int enemy_index, double hp_percent) {
     battle.next_threshold = 0;
     battle.step_frame = 0;
     battle.step = 0;
-    CancelBullets();
+    CancelBullets(world);
 }
 
 double AimedAngle(double direction, double origin_x, double origin_y, double target_x,
@@ -48,10 +47,10 @@ double AimedAngle(double direction, double origin_x, double origin_y, double tar
     return -direction - turn;
 }
 
-static void FighterPosition(double* x, double* y) {
-    const FighterDef* slot = FighterSlot(Battle().chosen_fighter);
-    *x = slot != nullptr ? Player().state.x : 0.0;
-    *y = slot != nullptr ? Player().state.y : 0.0;
+static void FighterPosition(const BattleWorld& world, const Definitions& defs, double* x,
+                            double* y) {
+    *x = defs.fighter != nullptr ? world.player.state.x : 0.0;
+    *y = defs.fighter != nullptr ? world.player.state.y : 0.0;
 }
 
 // The lowest slot that is not live from `from` on; kPoolSlots when there is none. Slots below
@@ -90,18 +89,19 @@ static double FanSpeed(const PatternDef& entry, int i, int j, int s) {
     return entry.spd + i * entry.accel_plus1 + j * entry.accel_plus2 + s * entry.set_accel_plus;
 }
 
-static void FireFromPart(const PatternDef& entry, int s, const EnemyDef& enemy,
-                         VolleyTarget* target) {
+static void FireFromPart(const BattleWorld& world, const Definitions& defs, const PatternDef& entry,
+                         int s, VolleyTarget* target) {
     if (entry.set_on < 0 || entry.set_on >= kMaxParts) return;
-    const EnemyPart& part = enemy.parts[entry.set_on];
-    if (!Boss().parts[entry.set_on].present) return;
-    const double x = Boss().state.x + part.set_x + part.shot_x;
-    const double y = Boss().state.y + part.set_y + part.shot_y;
+    const EnemyPart& part = defs.enemy->parts[entry.set_on];
+    const EnemyInPlay& boss = world.boss;
+    if (!boss.parts[entry.set_on].present) return;
+    const double x = boss.state.x + part.set_x + part.shot_x;
+    const double y = boss.state.y + part.set_y + part.shot_y;
     double base = entry.direction;
     if (entry.lock != 0) {
         double fighter_x = 0.0;
         double fighter_y = 0.0;
-        FighterPosition(&fighter_x, &fighter_y);
+        FighterPosition(world, defs, &fighter_x, &fighter_y);
         base = AimedAngle(entry.direction, x, y, fighter_x, fighter_y);
     }
     const int fan = DanmakuFanSize(entry, s);
@@ -114,16 +114,16 @@ static void FireFromPart(const PatternDef& entry, int s, const EnemyDef& enemy,
     }
 }
 
-static void FireFromSource(int enemy_index, int entry_index, const PatternDef& entry, int s,
-                           VolleyTarget* target) {
-    const PatternDef& source = GetDanmaku(enemy_index, entry_index + entry.set_on);
+static void FireFromSource(const BattleWorld& world, const Definitions& defs, int entry_index,
+                           const PatternDef& entry, int s, VolleyTarget* target) {
+    const PatternDef& source = PatternEntry(defs.patterns, entry_index + entry.set_on);
     if (source.no != entry.no) return;
     if (entry.lock != 0 && entry.lock != 1) return;
-    const ProjectilePool* source_pool = EnemyBulletPool(source.type);
+    const ProjectilePool* source_pool = EnemyBulletPool(world, source.type);
     if (source_pool == nullptr) return;
     double fighter_x = 0.0;
     double fighter_y = 0.0;
-    FighterPosition(&fighter_x, &fighter_y);
+    FighterPosition(world, defs, &fighter_x, &fighter_y);
     const int fan = DanmakuFanSize(entry, s);
     const double offset = DanmakuFanOffset(entry, s);
     for (int i = 0; i < fan; i++) {
@@ -150,18 +150,18 @@ static void FireFromSource(int enemy_index, int entry_index, const PatternDef& e
     }
 }
 
-void FireVolley(int enemy_index, int entry_index, const EnemyDef& enemy) {
-    const PatternDef& entry = GetDanmaku(enemy_index, entry_index);
-    ProjectilePool* pool = EnemyBulletPool(entry.type);
+void FireVolley(BattleWorld& world, const Definitions& defs, int entry_index) {
+    const PatternDef& entry = PatternEntry(defs.patterns, entry_index);
+    ProjectilePool* pool = EnemyBulletPool(world, entry.type);
     if (pool == nullptr) return;
     VolleyTarget target{pool, entry.index, 0};
     // the volley's place in its step turns and speeds its fan
     const bool in_table = entry_index >= 0 && entry_index < kMaxDanmaku;
-    const int s = in_table ? Boss().entries[entry_index].volley_count : 0;
+    const int s = in_table ? world.boss.entries[entry_index].volley_count : 0;
     if (entry.set_on >= 0) {
-        FireFromPart(entry, s, enemy, &target);
+        FireFromPart(world, defs, entry, s, &target);
     } else {
-        FireFromSource(enemy_index, entry_index, entry, s, &target);
+        FireFromSource(world, defs, entry_index, entry, s, &target);
     }
 }
 
@@ -173,14 +173,16 @@ static int LiveBullets(const ProjectilePool* pool) {
 }
 
 // A chained entry stops with its source once the source's bullets are gone.
-static void CheckChain(int enemy_index, int entry_index, const PatternDef& entry) {
+static void CheckChain(BattleWorld& world, const Definitions& defs, int entry_index,
+                       const PatternDef& entry) {
     if (entry.set_on >= 0) return;
     const int source_index = entry_index + entry.set_on;
     if (source_index < 0 || entry_index >= kMaxDanmaku) return;
-    const PatternDef& source = GetDanmaku(enemy_index, source_index);
-    if (Boss().entries[source_index].running) return;
-    if (source.no != entry.no || LiveBullets(EnemyBulletPool(source.type)) == 0) {
-        Boss().entries[entry_index].running = false;
+    const PatternDef& source = PatternEntry(defs.patterns, source_index);
+    EnemyInPlay& boss = world.boss;
+    if (boss.entries[source_index].running) return;
+    if (source.no != entry.no || LiveBullets(EnemyBulletPool(world, source.type)) == 0) {
+        boss.entries[entry_index].running = false;
     }
 }
 
@@ -190,12 +192,12 @@ static bool IsCurrent(const PatternDef& entry, double hp_percent, int step) {
            hp_percent <= entry.hp_upper && entry.no == step;
 }
 
-static void ChangeStep(int enemy_index) {
-    BattleStatus& battle = Battle();
+static void ChangeStep(BattleWorld& world, const Definitions& defs) {
+    BattleStatus& battle = world.status;
     int largest = 0;
     for (int l = 0; l < kMaxDanmaku; l++) {
-        Boss().entries[l] = PatternEntryInPlay{1, 0, 0};
-        const PatternDef& entry = GetDanmaku(enemy_index, l);
+        world.boss.entries[l] = PatternEntryInPlay{1, 0, 0};
+        const PatternDef& entry = PatternEntry(defs.patterns, l);
         if (IsEnabled(entry) && entry.no > largest) largest = entry.no;
     }
     battle.step += 1;
@@ -203,14 +205,14 @@ static void ChangeStep(int enemy_index) {
     if (battle.step >= kMaxDanmaku || battle.step > largest) battle.step = 0;
 }
 
-void FireDanmaku(int enemy_index, const EnemyDef& enemy, double hp_percent) {
-    BattleStatus& battle = Battle();
+void FireDanmaku(BattleWorld& world, const Definitions& defs, double hp_percent) {
+    BattleStatus& battle = world.status;
     battle.step_frame += 1;
     int other = 0;
     int done = 0;
     for (int l = 0; l < kMaxDanmaku; l++) {
-        const PatternDef& entry = GetDanmaku(enemy_index, l);
-        PatternEntryInPlay& live = Boss().entries[l];
+        const PatternDef& entry = PatternEntry(defs.patterns, l);
+        PatternEntryInPlay& live = world.boss.entries[l];
         if (!IsCurrent(entry, hp_percent, battle.step)) {
             other++;
             continue;
@@ -222,12 +224,12 @@ void FireDanmaku(int enemy_index, const EnemyDef& enemy, double hp_percent) {
         }
         const int f = battle.step_frame - entry.stay;
         if (f < 0 || !FireCadence(f, entry.count)) continue;
-        FireVolley(enemy_index, l, enemy);
-        CheckChain(enemy_index, l, entry);
+        FireVolley(world, defs, l);
+        CheckChain(world, defs, l, entry);
         // held below the int limit: an entry that never finishes fires for as long as the battle
         if (live.volley_count < std::numeric_limits<int>::max()) live.volley_count += 1;
         // a `set` of 0 or below is never reached: the entry fires for as long as its step lasts
         if (live.volley_count == entry.set) live.running = false;
     }
-    if (kMaxDanmaku - other == done) ChangeStep(enemy_index);
+    if (kMaxDanmaku - other == done) ChangeStep(world, defs);
 }

@@ -6,15 +6,14 @@
 #include "core/game_math.h"
 #include "projectiles/shot_pool.h"
 
-static void StepEntry(EnemyDef* enemy) {
-    EnemyState& state = Boss().state;
+static void StepEntry(EnemyState& state, const EnemyDef& enemy) {
     const double step = state.speed > 0.0 ? state.speed : 1.0;
-    const double target = enemy->r_vertical * state.speed + kEntryTargetHeight;
+    const double target = enemy.r_vertical * state.speed + kEntryTargetHeight;
     bool ended = false;
-    if (enemy->in == 0) {
+    if (enemy.in == 0) {
         state.y -= step;
         ended = state.y <= target;
-    } else if (enemy->in == 1) {
+    } else if (enemy.in == 1) {
         state.y += step;
         ended = state.y >= target;
     }
@@ -27,25 +26,23 @@ static void StepEntry(EnemyDef* enemy) {
 }
 
 // Pattern 4: out to the left edge of the sweep, then, within the same frame, back to the right.
-static void Sweep(EnemyDef* enemy, double s) {
-    EnemyState& state = Boss().state;
+static void Sweep(EnemyState& state, const EnemyDef& enemy, double s) {
     if (state.sweep == 0) {
         state.x -= s;
-        if (state.x <= enemy->start_x - kSweepHalfWidth) state.sweep = 1;
+        if (state.x <= enemy.start_x - kSweepHalfWidth) state.sweep = 1;
     }
     if (state.sweep == 1) {
         state.x += s;
-        if (state.x >= enemy->start_x + kSweepHalfWidth) state.sweep = 0;
+        if (state.x >= enemy.start_x + kSweepHalfWidth) state.sweep = 0;
     }
 }
 
-static void StepPattern(EnemyDef* enemy) {
-    EnemyState& state = Boss().state;
+static void StepPattern(EnemyState& state, const EnemyDef& enemy) {
     const double a = state.move_angle / 180.0 * kPi;
-    const double v = enemy->r_vertical;
-    const double h = enemy->r_horizontal;
+    const double v = enemy.r_vertical;
+    const double h = enemy.r_horizontal;
     const double s = state.speed;
-    switch (enemy->move) {
+    switch (enemy.move) {
         case 1:
             state.x = state.base_x + Sine(a) * h * s;
             break;
@@ -57,7 +54,7 @@ static void StepPattern(EnemyDef* enemy) {
             state.y = state.base_y + Cosine(a) * v * s - v * s;
             break;
         case 4:
-            Sweep(enemy, s);
+            Sweep(state, enemy, s);
             // the lift is H itself, not H times the speed, as the original has it
             state.y = state.base_y + Cosine(a) * h * s - h;
             break;
@@ -91,13 +88,12 @@ static void StepMoveAngle(EnemyState* state) {
     }
 }
 
-void MoveEnemy(EnemyDef* enemy) {
-    EnemyState& state = Boss().state;
+void MoveEnemy(EnemyState& state, const EnemyDef& enemy) {
     state.hit = false;
     if (state.entering) {
-        StepEntry(enemy);
+        StepEntry(state, enemy);
         return;
     }
-    StepPattern(enemy);
+    StepPattern(state, enemy);
     StepMoveAngle(&state);
 }

@@ -9,4 +9,4 @@ constexpr double kSweepHalfWidth = 80.0;
 
 // One frame of movement: clears the hit flag, then either the entry or the pattern and the
 // movement angle.
-void MoveEnemy(EnemyDef* enemy);
+void MoveEnemy(EnemyState& state, const EnemyDef& enemy);

@@ -34,8 +34,6 @@ constexpr double kStartGaugeMax = 1000.0;
 // Frame budgets of the test battle's keys 1..5 (the last is 356, not 256).
 constexpr int kTestBudgets[5] = {16, 32, 64, 128, 356};
 
-FighterDef* ChosenFighter() { return FighterSlot(World().status.chosen_fighter); }
-
 void PutFighterInPlay(PlayerState* state) {
     state->alive = true;
     state->x = kSpawnX;

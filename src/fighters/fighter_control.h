@@ -15,19 +15,10 @@ void PrepareFighterInPlay(FighterInPlay& player, const FighterDef* jiki);
 // bombs and lives.
 void ResetFighterForBattle(BattleWorld& world, const Definitions& defs);
 
-// What the fighter sees of the enemy in a frame (the enemy's own header hands it out).
-struct EnemyView {
-    double x;
-    double y;
-    bool entering;
-};
-
 // The fighter's step of a playing frame: movement, firing, options, laser, bombs and bursts. Of
 // the enemy it reads where it is (the options' aim) and whether it makes its entry (a running
 // burst's clock waits for it).
 void UpdateFighter(BattleWorld& world, const Definitions& defs);
-// The chosen fighter's slot, or nullptr when the chosen index is outside the table.
-FighterDef* ChosenFighter();
 // Puts the fighter back in play at the spawn point with 200 frames of invulnerability.
 void PutFighterInPlay(PlayerState* state);
 // Switches the laser off (active, position and frame counter 0; the hit flag is kept).

@@ -2,9 +2,8 @@
 #include "hud/gauges.h"
 
 #include "core/settings.h"
-#include "enemies/enemy_behaviour.h"
+#include "enemies/enemy_def.h"
 #include "fighters/fighter_def.h"
-#include "hud/disp_loader.h"
 #include "hud/hud_draw.h"
 #include "match/scoring.h"
 #include "rankings/ranking.h"
@@ -14,25 +13,21 @@ static constexpr int kLevelTop = 255;
 static constexpr double kScreenWidth = 640.0;
 static constexpr double kScreenHeight = 480.0;
 
-HudDigits& HudDigitValues() { return Hud().digits; }
-
-static HudLayout& CurrentHudLayout() { return Layout(Settings().current_layout); }
-
-void UpdateGauges() {
-    HudInPlay& shown = Hud();
-    HudLayout& hud = CurrentHudLayout();
-    const EnemyDef& enemy = BattleEnemy();
+void UpdateGauges(BattleWorld& world, const Definitions& defs) {
+    HudInPlay& shown = world.hud;
+    const HudLayout& hud = *defs.layout;
+    const EnemyDef& enemy = *defs.enemy;
+    const int hp = world.boss.state.hp;
     // a maximum below 1 cannot come from a loaded enemy; an empty gauge rather than a division by 0
-    const double target = enemy.hp_max >= 1 ? static_cast<double>(Boss().state.hp) / enemy.hp_max *
-                                                  hud.gauge_pixel_max
-                                            : 0.0;
+    const double target =
+        enemy.hp_max >= 1 ? static_cast<double>(hp) / enemy.hp_max * hud.gauge_pixel_max : 0.0;
     shown.gauge_target = target;
     if (target <= shown.gauge_shown) {
         shown.gauge_shown = target;
     } else {
         shown.gauge_shown += kGaugeGrowth;
     }
-    if (Boss().state.hp > 0) {
+    if (hp > 0) {
         shown.gauge_fade += kGaugeFadeUp;
         if (shown.gauge_fade > kLevelTop) shown.gauge_fade = kLevelTop;
     } else {
@@ -63,8 +58,7 @@ static void BlinkBombIcons(HudInPlay& shown) {
     }
 }
 
-static void CountFullGaugeFrames(HudInPlay& shown) {
-    const PlayerBattleState& player = PlayerBattle();
+static void CountFullGaugeFrames(const PlayerBattleState& player, HudInPlay& shown) {
     const bool full = player.gauge_max > 0.0 && player.gauge / player.gauge_max == 1.0;
     if (!full) {
         shown.full_gauge_frames = 0;
@@ -84,8 +78,9 @@ static void ScrollOffset(double* offset, double speed, double screen, double pic
     }
 }
 
-static void ScrollBurstOverlay(const HudLayout& hud, HudInPlay& shown) {
-    if (PlayerBattle().burst_level == 0) {
+static void ScrollBurstOverlay(const PlayerBattleState& player, const HudLayout& hud,
+                               HudInPlay& shown) {
+    if (player.burst_level == 0) {
         shown.overlay_direction = 1;
         shown.overlay_level = 0;
         return;
@@ -133,12 +128,12 @@ void FillHudDigits(const Score& score, const Score& top, int bonus_level, HudDig
     }
 }
 
-void UpdateHudValues() {
-    HudInPlay& shown = Hud();
+void UpdateHudValues(BattleWorld& world, const Definitions& defs) {
+    HudInPlay& shown = world.hud;
     BlinkBombIcons(shown);
-    CountFullGaugeFrames(shown);
-    ScrollBurstOverlay(CurrentHudLayout(), shown);
-    const BattleStatus& battle = Battle();
+    CountFullGaugeFrames(world.player_battle, shown);
+    ScrollBurstOverlay(world.player_battle, *defs.layout, shown);
+    const BattleStatus& battle = world.status;
     if (battle.test_battle) return;
     FillHudDigits(battle.score, GetRanking(battle.chosen_enemy).row[0], battle.bonus_level,
                   &shown.digits);

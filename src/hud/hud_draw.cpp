@@ -4,7 +4,7 @@
 #include "core/settings.h"
 #include "design/menu_mechanics.h"
 #include "fighters/fighter_def.h"
-#include "hud/disp_loader.h"
+#include "hud/hud_layout.h"
 #include "platform/platform.h"
 #include "rankings/ranking.h"
 #include "world/battle_world.h"
@@ -24,55 +24,58 @@ static void DrawGaugeCell(const CellRow& row, int i, int handle) {
     DrawGraph(row.x + StepX(row, i), row.y - StepY(row, i), handle, 1);
 }
 
-static void DrawEnemyGauge(const HudLayout& hud) {
-    for (int i = 0; i < kMaxGaugeCells && i < Hud().gauge_shown; i++) {
+static void DrawEnemyGauge(const HudLayout& hud, const HudInPlay& shown) {
+    for (int i = 0; i < kMaxGaugeCells && i < shown.gauge_shown; i++) {
         DrawGaugeCell(hud.gauge, i, hud.gauge_image);
     }
 }
 
-static void DrawBurstGauge(const HudLayout& hud) {
-    const PlayerBattleState& player = PlayerBattle();
+static void DrawBurstGauge(const HudLayout& hud, const PlayerBattleState& player,
+                           const HudInPlay& shown) {
     if (player.gauge_max <= 0.0) return;  // no maximum, no gauge (and no division by zero)
     const double filled = player.gauge / player.gauge_max * hud.burst_gauge_pixel_max;
     const int cells = filled < kMaxGaugeCells ? static_cast<int>(filled) : kMaxGaugeCells;
-    const int frames = Hud().full_gauge_frames < 0 ? 0 : Hud().full_gauge_frames;
+    const int frames = shown.full_gauge_frames < 0 ? 0 : shown.full_gauge_frames;
     const int cell = (frames % 10) / 2;
     for (int i = 0; i < cells; i++) DrawGaugeCell(hud.burst_gauge, i, hud.burst_gauge_cells[cell]);
 }
 
-static void DrawStock(const HudLayout& hud, const FighterDef* fighter) {
+static void DrawStock(const HudLayout& hud, const FighterDef* fighter,
+                      const PlayerBattleState& player) {
     if (fighter == nullptr) return;
-    const int lives = PlayerBattle().lives;
+    const int lives = player.lives;
     for (int i = 0; i < lives && i < kMaxGaugeCells; i++) {
         DrawRotaGraph(hud.stock_x + kStockIconStep * i, hud.stock_y, 0.5, 0.0,
                       fighter->body_cells[kStockIconCell], 1, 0);
     }
 }
 
-static void DrawBombSlots(const HudLayout& hud, const FighterDef* fighter) {
+static void DrawBombSlots(const HudLayout& hud, const FighterDef* fighter,
+                          const PlayerBattleState& player, const HudInPlay& shown) {
     const int per_life = fighter != nullptr ? fighter->stock : 0;
-    const int bombs = PlayerBattle().bombs;
+    const int bombs = player.bombs;
     for (int i = 0; i < kBombSlots; i++) {
         // bomb slots run downwards or rightwards
         const int x = hud.slot.x + StepX(hud.slot, i);
         const int y = hud.slot.y + StepY(hud.slot, i);
         if (i < bombs && i < per_life) {
-            SetDrawBlendMode(BlendMode::kAlpha, Hud().blink_level);
+            SetDrawBlendMode(BlendMode::kAlpha, shown.blink_level);
             DrawGraph(x, y, hud.bomber_image, 1);
-            SetDrawBlendMode(BlendMode::kAlpha, Hud().gauge_fade - Hud().blink_level);
+            SetDrawBlendMode(BlendMode::kAlpha, shown.gauge_fade - shown.blink_level);
             DrawGraph(x, y, hud.burst_image, 1);
         } else if (i >= per_life) {
-            SetDrawBlendMode(BlendMode::kAlpha, Hud().gauge_fade);
+            SetDrawBlendMode(BlendMode::kAlpha, shown.gauge_fade);
             DrawGraph(x, y, hud.cover_image, 1);
         }
     }
 }
 
-static void DrawBurstOverlay(const HudLayout& hud) {
-    const int level = PlayerBattle().burst_level;
+static void DrawBurstOverlay(const HudLayout& hud, const PlayerBattleState& player,
+                             const HudInPlay& shown) {
+    const int level = player.burst_level;
     if (level < 1 || level > 3) return;
-    SetDrawBlendMode(BlendMode::kAlpha, Hud().overlay_level);
-    const OverlayScroll overlay = OverlayNow(Hud(), Settings().current_layout, hud);
+    SetDrawBlendMode(BlendMode::kAlpha, shown.overlay_level);
+    const OverlayScroll overlay = OverlayNow(shown, Settings().current_layout, hud);
     for (int b = 0; b < kOverlayElements; b++) {
         for (int copy = 0; copy < kOverlayCopies; copy++) {
             DrawGraph(ToPixel(overlay.x[b][copy]), ToPixel(overlay.y[b][copy]),
@@ -129,24 +132,26 @@ static void DrawBonusLevel(const HudLayout& hud, int bonus_level) {
     }
 }
 
-void DrawBattleHud() {
-    const HudLayout& hud = Layout(Settings().current_layout);
-    const BattleStatus& battle = Battle();
-    const FighterDef* fighter = FighterSlot(battle.chosen_fighter);
+void DrawBattleHud(const BattleWorld& world, const Definitions& defs) {
+    const HudLayout& hud = *defs.layout;
+    const BattleStatus& battle = world.status;
+    const PlayerBattleState& player = world.player_battle;
+    const HudInPlay& shown = world.hud;
+    const FighterDef* fighter = defs.fighter;
 
-    SetDrawBlendMode(BlendMode::kAlpha, Hud().gauge_fade);
+    SetDrawBlendMode(BlendMode::kAlpha, shown.gauge_fade);
     DrawImage(hud.back);
-    DrawEnemyGauge(hud);
+    DrawEnemyGauge(hud, shown);
     DrawImage(hud.window);
-    DrawBurstGauge(hud);
+    DrawBurstGauge(hud, player, shown);
     DrawImage(hud.window2);
-    DrawStock(hud, fighter);
+    DrawStock(hud, fighter, player);
     DrawImage(hud.box);
-    DrawBombSlots(hud, fighter);
-    DrawBurstOverlay(hud);
+    DrawBombSlots(hud, fighter, player, shown);
+    DrawBurstOverlay(hud, player, shown);
 
     if (!battle.test_battle) {
-        SetDrawBlendMode(BlendMode::kAlpha, Hud().gauge_fade);
+        SetDrawBlendMode(BlendMode::kAlpha, shown.gauge_fade);
         DrawScoreDigits(hud, battle.score, hud.score_x, hud.score_y, hud.score_side);
         const RankData& ranking = GetRanking(battle.chosen_enemy);
         const bool new_record = CompareScores(battle.score, ranking.row[0]) > 0;

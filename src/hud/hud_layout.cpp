@@ -1,18 +1,17 @@
 // The display layout's run-time helpers: the battle-start reset and the item animation step.
 #include "hud/hud_layout.h"
 
-void ResetHudForBattle() {
-    HudInPlay* hud = &Hud();
-    hud->gauge_target = 0.0;
-    hud->gauge_shown = 0.0;
-    hud->gauge_fade = 0;
-    hud->blink_counter = 0;
-    hud->blink_direction = 1;
-    hud->blink_level = 0;
-    hud->overlay_level = 255;
-    hud->overlay_direction = 1;
-    hud->full_gauge_frames = 0;
-    for (ItemSlot& item : hud->items) item = ItemSlot{0.0, 0.0, 0.0, 0};
+void ResetHudForBattle(HudInPlay& hud) {
+    hud.gauge_target = 0.0;
+    hud.gauge_shown = 0.0;
+    hud.gauge_fade = 0;
+    hud.blink_counter = 0;
+    hud.blink_direction = 1;
+    hud.blink_level = 0;
+    hud.overlay_level = 255;
+    hud.overlay_direction = 1;
+    hud.full_gauge_frames = 0;
+    for (ItemSlot& item : hud.items) item = ItemSlot{0.0, 0.0, 0.0, 0};
 }
 
 static OverlayScroll StartOf(const HudLayout& layout) {
@@ -45,9 +44,8 @@ void RestartOverlays(HudInPlay* in_play) {
     for (OverlayScroll& overlay : in_play->overlays) overlay.started = false;
 }
 
-void AdvanceItemFrame(const HudLayout& layout) {
-    HudInPlay* hud = &Hud();
-    hud->item_frame++;
+void AdvanceItemFrame(HudInPlay& hud, const HudLayout& layout) {
+    hud.item_frame++;
     // an empty layout has a count of 0, which would never be reached
-    if (hud->item_frame >= SafeStripPeriod(layout.item_count)) hud->item_frame = 0;
+    if (hud.item_frame >= SafeStripPeriod(layout.item_count)) hud.item_frame = 0;
 }

@@ -85,7 +85,7 @@ struct HudLayout {
 };
 
 // What a battle's display starts from (the item animation runs on).
-void ResetHudForBattle();
+void ResetHudForBattle(HudInPlay& hud);
 // Where layout `index`'s overlay stands now, started from `layout`'s own start when it has not
 // scrolled yet; an index outside the table gives the layout's start.
 OverlayScroll OverlayNow(const HudInPlay& hud, int index, const HudLayout& layout);
@@ -94,8 +94,8 @@ OverlayScroll* ScrollingOverlay(HudInPlay* hud, int index, const HudLayout& layo
 // Every layout's overlay back to where its file puts it (the layouts were read again).
 void RestartOverlays(HudInPlay* hud);
 // The item animation's next frame, back to 0 at the end of the layout's loop.
-void AdvanceItemFrame(const HudLayout& layout);
+void AdvanceItemFrame(HudInPlay& hud, const HudLayout& layout);
 // The item cell the current frame shows, always 0..4.
-inline int ItemCell(const HudLayout& layout) {
-    return StripCell(Hud().item_frame, layout.item_count);
+inline int ItemCell(const HudInPlay& hud, const HudLayout& layout) {
+    return StripCell(hud.item_frame, layout.item_count);
 }

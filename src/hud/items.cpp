@@ -6,9 +6,6 @@
 #include "core/game_math.h"
 #include "core/int_part.h"
 #include "core/play_field.h"
-#include "core/settings.h"
-#include "fighters/fighter_control.h"
-#include "hud/disp_loader.h"
 #include "hud/gauges.h"
 #include "projectiles/shot_pool.h"
 #include "world/battle_world.h"
@@ -17,8 +14,6 @@ static constexpr double kFallDirection = -kAngleUp;
 static constexpr int kHitValueCeiling = 2000000000;
 static constexpr int kItemsTakenCeiling = 1000000;
 static constexpr int kHitValuePerItem = 100;
-
-static HudLayout& ItemLayout() { return Layout(Settings().current_layout); }
 
 // During a drop run: the index below which every slot is taken.
 static bool drop_run;
@@ -31,8 +26,8 @@ void BeginItemDropRun() {
 
 void EndItemDropRun() { drop_run = false; }
 
-void DropItem(double x, double y) {
-    ItemSlot* items = Hud().items;
+void DropItem(HudInPlay& hud, double x, double y) {
+    ItemSlot* items = hud.items;
     int s = drop_run ? taken_below : 0;
     while (s < kItemSlots && items[s].live) s++;
     if (drop_run) taken_below = s < kItemSlots ? s + 1 : kItemSlots;
@@ -59,9 +54,9 @@ static bool OutsideArea(const ItemSlot& item) {
            item.y >= kPoolBottom;
 }
 
-static void MoveItems(const PlayerState* fighter) {
+static void MoveItems(HudInPlay& hud, const PlayerState* fighter) {
     const bool alive = fighter != nullptr && fighter->alive;
-    for (ItemSlot& item : Hud().items) {
+    for (ItemSlot& item : hud.items) {
         if (item.live) {
             item.speed += kItemAccel;
             if (item.speed > kItemMaxSpeed) item.speed = kItemMaxSpeed;
@@ -78,8 +73,7 @@ static void MoveItems(const PlayerState* fighter) {
     }
 }
 
-static void TakeItem(ItemSlot& item) {
-    BattleStatus& battle = Battle();
+static void TakeItem(BattleStatus& battle, ItemSlot& item) {
     if (battle.items_taken < kItemsTakenCeiling) battle.items_taken++;
     // a long chain of items would push the hit value past the int range; it stays at the ceiling
     const long long raised = static_cast<long long>(battle.hit_value) +
@@ -88,24 +82,24 @@ static void TakeItem(ItemSlot& item) {
     item = ItemSlot{0.0, 0.0, 0.0, 0};
 }
 
-static void CollectItems(const HudLayout& layout, const PlayerState* fighter) {
+static void CollectItems(HudInPlay& hud, BattleStatus& battle, const HudLayout& layout,
+                         const PlayerState* fighter) {
     if (fighter == nullptr || !fighter->alive) return;
     const int reach = IntPart(layout.item_radius + kItemReach);
-    for (ItemSlot& item : Hud().items) {
+    for (ItemSlot& item : hud.items) {
         // free slots wait at (0, 0), out of the fighter's reach; a fighter placed there by hand
         // must still not collect them
         if (!item.live) continue;
-        if (Distance(fighter->x, fighter->y, item.x, item.y) <= reach) TakeItem(item);
+        if (Distance(fighter->x, fighter->y, item.x, item.y) <= reach) TakeItem(battle, item);
     }
 }
 
-void UpdateItems() {
-    const HudLayout& layout = ItemLayout();
+void UpdateItems(BattleWorld& world, const Definitions& defs) {
+    const HudLayout& layout = *defs.layout;
     taken_below = 0;  // items may be freed below
-    const FighterDef* jiki = ChosenFighter();
-    const PlayerState* fighter = jiki != nullptr ? &Player().state : nullptr;
-    AdvanceItemFrame(layout);
-    MoveItems(fighter);
-    CollectItems(layout, fighter);
-    UpdateHudValues();
+    const PlayerState* fighter = defs.fighter != nullptr ? &world.player.state : nullptr;
+    AdvanceItemFrame(world.hud, layout);
+    MoveItems(world.hud, fighter);
+    CollectItems(world.hud, world.status, layout, fighter);
+    UpdateHudValues(world, defs);
 }

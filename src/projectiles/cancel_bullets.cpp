@@ -5,8 +5,6 @@
 #include "projectiles/shot_graphics.h"
 #include "projectiles/shot_pool.h"
 
-void CancelBullets() { CancelBullets(World()); }
-
 void CancelBullets(BattleWorld& world) {
     BeginEffectSpawnRun();  // thousands of sparks into a pool that fills up
     for (int k = 0; k < kBulletKinds; k++) {

@@ -6,4 +6,3 @@
 // Every live bullet of the 15 pools becomes a spark of shot effect pool (k mod 3) at its place and
 // its slot is cleared (its life is kept).
 void CancelBullets(BattleWorld& world);
-void CancelBullets();

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/frame_loop.h"
+#include "battle/battle_definitions.h"
 #include "battle/test_overlay.h"
 #include "core/input.h"
 #include "core/scene.h"
@@ -95,12 +96,12 @@ TEST_F(TestReload, AnEditedPatternReachesTheRestartedBattle) {
     Frames(600);
     ASSERT_EQ(Battle().phase, kPhasePlaying);
     ASSERT_EQ(BulletSpeeds().count(30), 1u) << "alternate.txt's bullets fly";
-    ASSERT_LT(Boss().state.hp, BattleEnemy().hp_max);
+    ASSERT_LT(Boss().state.hp, BattleDefinitions().enemy->hp_max);
 
     EditPattern("spd=3\n", "spd=7\n");
     PressReload();
     EXPECT_EQ(Battle().phase, kPhasePlaying);
-    EXPECT_EQ(Boss().state.hp, BattleEnemy().hp_max) << "the battle restarted";
+    EXPECT_EQ(Boss().state.hp, BattleDefinitions().enemy->hp_max) << "the battle restarted";
     EXPECT_EQ(Battle().chosen_fighter, 0);
     EXPECT_EQ(Battle().chosen_enemy, kDrifter);
     ASSERT_FALSE(TestReport().empty());

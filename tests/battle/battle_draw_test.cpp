@@ -114,7 +114,7 @@ TEST_F(BattleDrawPicture, ScoreIsDrawnOnlyOutsideTheTestBattleAndTheGaugeRoundsU
     for (int test_battle : {0, 1}) {
         ClearDrawScreen();
         Battle().test_battle = test_battle;
-        DrawBattleHud();
+        DrawBattleHud(World(), BattleDefinitions());
         const Picture picture;
         ASSERT_TRUE(picture.Valid());
         const Rgb score = test_battle ? platform_test::kBlackRgb : platform_test::kWhiteRgb;

@@ -98,7 +98,7 @@ TEST(DispBadInput, JunkListOrLayoutFileLoadsWithinBounds) {
                 EXPECT_LT(std::strlen(layout.name), static_cast<size_t>(kPathSize));
                 EXPECT_LE(layout.gauge_pixel_max, kMaxGaugeCells);
                 EXPECT_LE(layout.burst_gauge_pixel_max, kMaxGaugeCells);
-                const int cell = ItemCell(layout);
+                const int cell = ItemCell(Hud(), layout);
                 EXPECT_TRUE(cell >= 0 && cell < kItemCells) << i;
             }
         }

@@ -55,14 +55,14 @@ TEST(EffectSpawnRun, SlotsFreedInsideARunAreTakenLowestFirst) {
 
 TEST_F(ItemsTest, ItemDropRunsTakeTheSlotsASearchFromZeroTakes) {
     BeginItemDropRun();
-    for (int i = 0; i <= kItemSlots; i++) DropItem(200.0 + i % 100, 100.0);
+    for (int i = 0; i <= kItemSlots; i++) DropItem(Hud(), 200.0 + i % 100, 100.0);
     EndItemDropRun();
     EXPECT_EQ(LiveItems(), kItemSlots);
 
     // freed by hand between runs
     Hud().items[1234] = ItemSlot{0.0, 0.0, 0.0, 0};
     BeginItemDropRun();
-    DropItem(400.0, 300.0);
+    DropItem(Hud(), 400.0, 300.0);
     EndItemDropRun();
     EXPECT_EQ(Hud().items[1234].x, 400.0);
 
@@ -73,10 +73,10 @@ TEST_F(ItemsTest, ItemDropRunsTakeTheSlotsASearchFromZeroTakes) {
     Hud().items[2000].speed = 8.0;
     Player().state.alive = 0;
     BeginItemDropRun();
-    DropItem(410.0, 300.0);  // full: dropped
-    UpdateItems();
-    DropItem(420.0, 300.0);
-    DropItem(430.0, 300.0);
+    DropItem(Hud(), 410.0, 300.0);  // full: dropped
+    UpdateItems(World(), BattleDefinitions());
+    DropItem(Hud(), 420.0, 300.0);
+    DropItem(Hud(), 430.0, 300.0);
     EndItemDropRun();
     EXPECT_EQ(Hud().items[2000].x, 420.0);
     EXPECT_EQ(Hud().items[3000].x, 430.0);

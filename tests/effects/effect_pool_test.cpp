@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "battle/battle_definitions.h"
 #include "effects/effect_loader.h"
 #include "test_util.h"
 
@@ -173,10 +174,10 @@ TEST(EffectPool, ASlotFreedBetweenLiveOnesIsTheNextTaken) {
     ClearEffects(&pool);
     SpawnEffect(&pool, 1, 0.0, 0.0, 1.0);  // slot 0
     for (int i = 0; i < 19; i++) AdvanceEffects(&pool, 20);
-    SpawnEffect(&pool, 2, 0.0, 0.0, 1.0);  // slot 1
-    AdvanceEffects(&pool, 20);                 // slot 0 dies
-    SpawnEffect(&pool, 3, 0.0, 0.0, 1.0);  // slot 0 again
-    SpawnEffect(&pool, 4, 0.0, 0.0, 1.0);  // slot 2
+    SpawnEffect(&pool, 2, 0.0, 0.0, 1.0);                    // slot 1
+    AdvanceEffects(&pool, 20);                               // slot 0 dies
+    SpawnEffect(&pool, 3, 0.0, 0.0, 1.0);                    // slot 0 again
+    SpawnEffect(&pool, 4, 0.0, 0.0, 1.0);                    // slot 2
     for (int i = 0; i < 19; i++) AdvanceEffects(&pool, 20);  // slot 1 dies, slots 0 and 2 live on
     SpawnEffect(&pool, 5, 0.0, 0.0, 1.0);
     EXPECT_EQ(pool.slots[0].kind, 3);
@@ -228,8 +229,9 @@ TEST(EffectPool, AnimationLoopsOverItsPeriodAndShowsCellsInsideTheStrip) {
         std::string shown;
         const int loop = static_cast<int>(std::string(c.cells).size());
         for (int frame = 0; frame < loop; frame++) {
-            shown += static_cast<char>('0' + AnimationCell(kAuraAnimation));
-            AdvanceAnimation(kAuraAnimation);
+            shown += static_cast<char>(
+                '0' + AnimationCell(World().effects, BattleDefinitions(), kAuraAnimation));
+            AdvanceAnimation(World().effects, BattleDefinitions(), kAuraAnimation);
         }
         EXPECT_EQ(shown, c.cells);
         EXPECT_EQ(AnimationCounter(kAuraAnimation), 0);

@@ -15,7 +15,7 @@ std::vector<int> VolleyFrames(int frames) {
     std::vector<int> fired;
     int before = 0;
     for (int f = 1; f <= frames; f++) {
-        UpdateEnemy();
+        UpdateEnemy(World(), BattleDefinitions());
         int now = 0;
         for (const PoolSlot& slot : EnemyBulletPool(0)->slots) now += slot.live;
         if (now > before) fired.push_back(f);
@@ -104,12 +104,12 @@ TEST_F(EnemyBehaviourTest, PhaseChangeAtSeventyPercentPausesAndCancelsBullets) {
     RunFrames(25);
     ASSERT_EQ(LiveBullets(0), 3);
 
-    DamageEnemy(29);
+    DamageEnemy(World(), BattleDefinitions(), 29);
     RunFrames(1);
     EXPECT_EQ(Battle().phase_pause, 0) << "71 % is still above the threshold";
     EXPECT_EQ(Battle().next_threshold, 70);
 
-    DamageEnemy(1);
+    DamageEnemy(World(), BattleDefinitions(), 1);
     RunFrames(1);
     EXPECT_EQ(Battle().phase_pause, kPhaseChangePause - 1);
     EXPECT_EQ(Battle().step, 0);
@@ -333,9 +333,9 @@ class EnemyBehaviourLoadedFanTest : public enemy_test::ScratchGameTest {
                                "accel_plus=0,0", "set_theta_plus=0", "set_accel_plus=0"}));
         ClearDanmaku();
         LoadDanmaku(0, "list.txt");
-        ResetEnemyForBattle();
+        ResetEnemyForBattle(World(), BattleDefinitions());
         Boss().state.entering = 0;
-        UpdateEnemy();
+        UpdateEnemy(World(), BattleDefinitions());
         std::vector<double> angles;
         for (const PoolSlot& slot : EnemyBulletPool(0)->slots) {
             if (slot.live == 1) angles.push_back(slot.angle);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/battle_definitions.h"
 #include "core/settings.h"
 #include "effects/effect_pool.h"
 #include "enemies/danmaku_loader.h"
@@ -84,7 +85,7 @@ class EnemyBehaviourTest : public ::testing::Test {
 
     // Battle start with the entry already over: the enemy stands at its start position.
     static void StartAfterEntry() {
-        ResetEnemyForBattle();
+        ResetEnemyForBattle(World(), BattleDefinitions());
         EnemyState& state = Boss().state;
         state.entering = 0;
         state.base_x = state.x;
@@ -92,7 +93,7 @@ class EnemyBehaviourTest : public ::testing::Test {
     }
 
     static void RunFrames(int frames) {
-        for (int f = 0; f < frames; f++) UpdateEnemy();
+        for (int f = 0; f < frames; f++) UpdateEnemy(World(), BattleDefinitions());
     }
 
     static int LiveBullets(int pool) {

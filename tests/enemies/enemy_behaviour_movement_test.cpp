@@ -29,7 +29,7 @@ TEST_P(EnemyBehaviourEntryTest, EndsAtTheTargetHeightOnTheExpectedFrame) {
     Enemy().r_vertical = c.r_vertical;
     Enemy().move = 3;
     Enemy().r_horizontal = 10;
-    ResetEnemyForBattle();
+    ResetEnemyForBattle(World(), BattleDefinitions());
     Battle().phase_pause = 7;
     Battle().next_threshold = 55;
 
@@ -60,7 +60,7 @@ TEST_F(EnemyBehaviourTest, EntryWithAnUnknownDirectionNeverEndsAndNeverFires) {
     AddEntry(0);
     Enemy().in = 2;
     Enemy().spd = 2.0;
-    ResetEnemyForBattle();
+    ResetEnemyForBattle(World(), BattleDefinitions());
     RunFrames(500);
     EXPECT_EQ(Boss().state.entering, 1);
     EXPECT_DOUBLE_EQ(Boss().state.y, 200.0);
@@ -129,7 +129,7 @@ TEST_F(EnemyBehaviourTest, SweepTurnsAtEightyPixelsEitherSideOfTheStart) {
     double lowest = 1e9;
     double highest = -1e9;
     for (int f = 0; f < 400; f++) {
-        UpdateEnemy();
+        UpdateEnemy(World(), BattleDefinitions());
         lowest = std::min(lowest, Boss().state.x);
         highest = std::max(highest, Boss().state.x);
     }
@@ -146,7 +146,7 @@ TEST_F(EnemyBehaviourTest, BreakingEnemyGlidesBackToTheStartOfItsPattern) {
     Enemy().r_horizontal = 10;
     StartAfterEntry();
     Boss().state.move_angle = 40;
-    DamageEnemy(50);
+    DamageEnemy(World(), BattleDefinitions(), 50);
     EXPECT_EQ(Boss().state.angle_mode, 1);
     RunFrames(9);
     EXPECT_EQ(Boss().state.move_angle, 4);

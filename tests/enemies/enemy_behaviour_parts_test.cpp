@@ -29,7 +29,7 @@ TEST_F(EnemyBehaviourTest, BattleStartRestoresTheEnemyItsEntriesAndThePools) {
     Battle().step_frame = 77;
     Battle().barrier_frame = 4;
 
-    ResetEnemyForBattle();
+    ResetEnemyForBattle(World(), BattleDefinitions());
     EXPECT_DOUBLE_EQ(state.x, 320.0);
     EXPECT_DOUBLE_EQ(state.y, 200.0);
     EXPECT_EQ(state.hp, 100);
@@ -60,10 +60,10 @@ TEST_F(EnemyBehaviourTest, PartBreakExplodesForTheGuardThenFallsOffAndFreesTheSp
     EffectLook(kBombEffect).lifetime = 1000;  // keep every explosion to count them
     ASSERT_DOUBLE_EQ(Boss().state.speed, 2.0);
 
-    DamageEnemy(50);
+    DamageEnemy(World(), BattleDefinitions(), 50);
     EXPECT_EQ(Boss().state.guard, kBreakGuard);
     EXPECT_EQ(Boss().state.hp, 50);
-    DamageEnemy(10);
+    DamageEnemy(World(), BattleDefinitions(), 10);
     EXPECT_EQ(Boss().state.hp, 50) << "no damage while guarded";
 
     RunFrames(kBreakGuard);
@@ -87,7 +87,7 @@ TEST_F(EnemyBehaviourTest, PartBreakExplodesForTheGuardThenFallsOffAndFreesTheSp
     EXPECT_DOUBLE_EQ(Boss().state.speed, 4.0) << "part 0 is now the heaviest";
     EXPECT_EQ(Battle().phase, kPhasePlaying);
 
-    DamageEnemy(10);
+    DamageEnemy(World(), BattleDefinitions(), 10);
     EXPECT_EQ(Boss().state.hp, 40);
 }
 
@@ -97,7 +97,7 @@ TEST_F(EnemyBehaviourTest, ExplosionsLiveTheirLifetime) {
     AddPart(2, 99.0);
     StartAfterEntry();
     EffectLook(kBombEffect).lifetime = 5;
-    DamageEnemy(1);
+    DamageEnemy(World(), BattleDefinitions(), 1);
     RunFrames(30);
     // each frame ages the old ones first, then two parts add one each
     EXPECT_EQ(LiveEffects(kBombEffect), 2 * 5);
@@ -116,7 +116,7 @@ TEST_P(EnemyBehaviourSpeedTest, HeaviestPresentPartSlowsTheEnemy) {
     const SpeedCase& c = GetParam();
     for (int p = 0; p < 3; p++) AddPart(p, -1.0, c.weights[p]);
     Enemy().spd = c.spd;
-    ResetEnemyForBattle();
+    ResetEnemyForBattle(World(), BattleDefinitions());
     EXPECT_DOUBLE_EQ(Boss().state.speed, c.expected);
 }
 
@@ -131,16 +131,16 @@ TEST_F(EnemyBehaviourTest, GuardedDamageOnlySetsTheHitFlag) {
     AddPart(1, 90.0);
     StartAfterEntry();
     Boss().state.guard = 5;
-    DamageEnemy(50);
+    DamageEnemy(World(), BattleDefinitions(), 50);
     EXPECT_EQ(Boss().state.hit, 1);
     EXPECT_EQ(Boss().state.hp, 100);
     EXPECT_EQ(Boss().state.guard, 5);
     EXPECT_EQ(Boss().state.angle_mode, 0);
 
     Boss().state.guard = 0;
-    DamageEnemy(500);
+    DamageEnemy(World(), BattleDefinitions(), 500);
     EXPECT_EQ(Boss().state.hp, 0) << "never below 0";
-    DamageEnemy(-1000);
+    DamageEnemy(World(), BattleDefinitions(), -1000);
     EXPECT_EQ(Boss().state.hit, 1);
 }
 
@@ -153,7 +153,7 @@ TEST_F(EnemyBehaviourTest, BarrierGuardsFollowTheFighter) {
     RunFrames(4);
     EXPECT_EQ(Boss().state.guard, kBombBarrierGuard - 1);
     EXPECT_EQ(Battle().barrier_frame, 1) << "4 frames of a 3-frame loop";
-    DamageEnemy(10);
+    DamageEnemy(World(), BattleDefinitions(), 10);
     EXPECT_EQ(Boss().state.hp, 100);
 
     Player().bomb.active = 0;
@@ -214,7 +214,7 @@ TEST_F(EnemyBehaviourTest, DefeatByDamageComesOnTheNextFrame) {
     AddEntry(0);
     DisableOtherEntries(1);
     StartAfterEntry();
-    DamageEnemy(100);
+    DamageEnemy(World(), BattleDefinitions(), 100);
     EXPECT_EQ(Boss().state.guard, kBreakGuard);
     RunFrames(kBreakGuard + 1);
     EXPECT_EQ(Boss().parts[0].present, 0);
@@ -225,10 +225,10 @@ TEST_F(EnemyBehaviourTest, DefeatByDamageComesOnTheNextFrame) {
 
 TEST_F(EnemyBehaviourTest, EnemyOutsideTheTableIsDefeatedAtOnce) {
     Battle().chosen_enemy = kMaxEnemies + 3;
-    ResetEnemyForBattle();
-    UpdateEnemy();
-    DamageEnemy(5);
-    TintEnemyParts();
+    ResetEnemyForBattle(World(), BattleDefinitions());
+    UpdateEnemy(World(), BattleDefinitions());
+    DamageEnemy(World(), BattleDefinitions(), 5);
+    TintEnemyParts(World(), BattleDefinitions());
     EXPECT_EQ(Battle().phase, kPhaseEnemyDefeated);
 }
 
@@ -247,11 +247,11 @@ class EnemyBehaviourTintTest : public EnemyBehaviourTest,
 TEST_P(EnemyBehaviourTintTest, TintFollowsBreakingAndHits) {
     const TintCase& c = GetParam();
     AddPart(0, 40.0);
-    ResetEnemyForBattle();
+    ResetEnemyForBattle(World(), BattleDefinitions());
     Boss().state.hp = c.hp;
     Boss().state.guard = c.guard;
     Boss().state.hit = c.hit;
-    TintEnemyParts();
+    TintEnemyParts(World(), BattleDefinitions());
     const PartInPlay& part = Boss().parts[0];
     EXPECT_EQ(part.tint_r, c.r);
     EXPECT_EQ(part.tint_g, c.g);

@@ -72,7 +72,7 @@ TEST_F(EnemyLoader, ReadsTheFixtureEnemiesWithTheirPatternsAndRankings) {
     EXPECT_EQ(golem.r_horizontal, 20);
     // chosen, it stands as a battle starts it: in place, entering, at full strength, with its parts
     // and its listed pattern entries
-    PrepareEnemyInPlay(0);
+    PrepareEnemyInPlay(World(), 0);
     EXPECT_EQ(Boss().state.hp, 5000);
     EXPECT_EQ(Boss().state.x, 320.0);
     EXPECT_EQ(Boss().state.y, -64.0);
@@ -376,7 +376,7 @@ TEST_F(EnemyLoader, HitPointsBelowOneBecomeOne) {
         WriteOneEnemy(Lines(lines));
         LoadEnemies();
         EXPECT_EQ(GetEnemy(0).hp_max, c.hp_max);
-        PrepareEnemyInPlay(0);
+        PrepareEnemyInPlay(World(), 0);
         EXPECT_EQ(Boss().state.hp, c.hp_max);
     }
 }

@@ -254,7 +254,7 @@ TEST(DispLayout, ItemCellStaysInsideTheStrip) {
     for (const Case& c : cases) {
         layout.item_count = c.count;
         Hud().item_frame = c.frame;
-        EXPECT_EQ(ItemCell(layout), c.cell) << "count " << c.count << " frame " << c.frame;
+        EXPECT_EQ(ItemCell(Hud(), layout), c.cell) << "count " << c.count << " frame " << c.frame;
     }
 }
 
@@ -267,9 +267,9 @@ TEST(DispLayout, ItemFrameWrapsEvenForAnEmptyLayout) {
         HudLayout layout{};
         layout.item_count = c.count;
         Hud().item_frame = 0;  // whatever an earlier test of this process left
-        for (int i = 0; i < c.frames_per_loop - 1; i++) AdvanceItemFrame(layout);
+        for (int i = 0; i < c.frames_per_loop - 1; i++) AdvanceItemFrame(Hud(), layout);
         EXPECT_EQ(Hud().item_frame, c.frames_per_loop - 1) << "count " << c.count;
-        AdvanceItemFrame(layout);
+        AdvanceItemFrame(Hud(), layout);
         EXPECT_EQ(Hud().item_frame, 0) << "count " << c.count;
     }
 }
@@ -289,7 +289,7 @@ TEST(DispLayout, BattleStartResetEmptiesItemsAndKeepsOverlayOffsets) {
     Hud().items[0] = ItemSlot{200.0, 300.0, -6.0, 1};
     Hud().items[kItemSlots - 1] = ItemSlot{201.0, 301.0, 8.0, 1};
 
-    ResetHudForBattle();
+    ResetHudForBattle(Hud());
     ExpectFields({
         {"gauge target", Hud().gauge_target, 0},
         {"gauge shown", Hud().gauge_shown, 0},

@@ -14,36 +14,48 @@ TEST_F(GaugesTest, ShownLengthGrowsByFiveAndDropsAtOnce) {
     Boss().state.hp = 100;  // target 20 of 200
     const double expected_growth[] = {5.0, 10.0, 15.0, 20.0, 20.0};
     for (double expected : expected_growth) {
-        UpdateGauges();
+        UpdateGauges(World(), BattleDefinitions());
         EXPECT_DOUBLE_EQ(Hud().gauge_target, 20.0);
         EXPECT_DOUBLE_EQ(Hud().gauge_shown, expected);
     }
     Boss().state.hp = 50;
-    UpdateGauges();
+    UpdateGauges(World(), BattleDefinitions());
     EXPECT_DOUBLE_EQ(Hud().gauge_shown, 10.0);
     Boss().state.hp = 52;  // target 10.4: one step of 5 overshoots, then it drops back
-    UpdateGauges();
+    UpdateGauges(World(), BattleDefinitions());
     EXPECT_DOUBLE_EQ(Hud().gauge_shown, 15.0);
-    UpdateGauges();
+    UpdateGauges(World(), BattleDefinitions());
     EXPECT_DOUBLE_EQ(Hud().gauge_shown, 10.4);
 }
 
+TEST_F(GaugesTest, GaugeFollowsTheEnemyAndLayoutItIsHanded) {
+    EnemyDef handed_enemy{};
+    handed_enemy.hp_max = 4000;
+    HudLayout handed_layout{};
+    handed_layout.gauge_pixel_max = 80;
+    Definitions defs = BattleDefinitions();
+    defs.enemy = &handed_enemy;
+    defs.layout = &handed_layout;
+    UpdateGauges(World(), defs);
+    EXPECT_DOUBLE_EQ(Hud().gauge_target, 20.0) << "1000 of 4000 hit points over 80 cells";
+}
+
 TEST_F(GaugesTest, FadeRisesWhileAliveAndFallsAtZeroHitPoints) {
-    for (int frame = 0; frame < 25; frame++) UpdateGauges();
+    for (int frame = 0; frame < 25; frame++) UpdateGauges(World(), BattleDefinitions());
     EXPECT_EQ(Hud().gauge_fade, 250);
-    UpdateGauges();
+    UpdateGauges(World(), BattleDefinitions());
     EXPECT_EQ(Hud().gauge_fade, 255);
     Boss().state.hp = 0;
-    UpdateGauges();
+    UpdateGauges(World(), BattleDefinitions());
     EXPECT_EQ(Hud().gauge_fade, 252);
     EXPECT_DOUBLE_EQ(Hud().gauge_shown, 0.0);
-    for (int frame = 0; frame < 100; frame++) UpdateGauges();
+    for (int frame = 0; frame < 100; frame++) UpdateGauges(World(), BattleDefinitions());
     EXPECT_EQ(Hud().gauge_fade, 0);
 }
 
 TEST_F(GaugesTest, EnemyWithoutMaximumGivesEmptyGauge) {
     GetEnemy(0).hp_max = 0;
-    UpdateGauges();
+    UpdateGauges(World(), BattleDefinitions());
     EXPECT_DOUBLE_EQ(Hud().gauge_target, 0.0);
     EXPECT_DOUBLE_EQ(Hud().gauge_shown, 0.0);
 }
@@ -51,7 +63,7 @@ TEST_F(GaugesTest, EnemyWithoutMaximumGivesEmptyGauge) {
 TEST_F(GaugesTest, AutomaticBombKeepsIconsFullyLit) {
     Settings().active.bomb = 0;
     Hud().gauge_fade = 100;
-    UpdateHudValues();
+    UpdateHudValues(World(), BattleDefinitions());
     EXPECT_EQ(Hud().blink_level, 255);
 }
 
@@ -63,36 +75,38 @@ TEST_F(GaugesTest, BlinkFollowsDirectionAndIsHeldUnderTheFade) {
     Hud().blink_direction = 1;
     const int rising[] = {15, 30, 45, 60, 75, 90, 100, 100};
     for (int expected : rising) {
-        UpdateHudValues();
+        UpdateHudValues(World(), BattleDefinitions());
         EXPECT_EQ(Hud().blink_level, expected);
     }
-    for (int frame = 9; frame < 60; frame++) UpdateHudValues();
+    for (int frame = 9; frame < 60; frame++) UpdateHudValues(World(), BattleDefinitions());
     EXPECT_EQ(Hud().blink_direction, 1);
-    UpdateHudValues();  // frame 60: the direction turns and the level starts falling
+    UpdateHudValues(
+        World(),
+        BattleDefinitions());  // frame 60: the direction turns and the level starts falling
     EXPECT_EQ(Hud().blink_direction, -1);
     EXPECT_EQ(Hud().blink_level, 85);
-    for (int frame = 61; frame < 120; frame++) UpdateHudValues();
+    for (int frame = 61; frame < 120; frame++) UpdateHudValues(World(), BattleDefinitions());
     EXPECT_EQ(Hud().blink_level, 0);
-    UpdateHudValues();  // frame 120: rising again
+    UpdateHudValues(World(), BattleDefinitions());  // frame 120: rising again
     EXPECT_EQ(Hud().blink_direction, 1);
     EXPECT_EQ(Hud().blink_level, 15);
     Hud().gauge_fade = 10;  // a fading gauge pulls the level down with it
-    UpdateHudValues();
+    UpdateHudValues(World(), BattleDefinitions());
     EXPECT_EQ(Hud().blink_level, 10);
 }
 
 TEST_F(GaugesTest, FullGaugeFramesCountWhileFullAndResetBelow) {
     PlayerBattle().gauge = 1000.0;
     for (int frame = 1; frame <= 3; frame++) {
-        UpdateHudValues();
+        UpdateHudValues(World(), BattleDefinitions());
         EXPECT_EQ(Hud().full_gauge_frames, frame);
     }
     PlayerBattle().gauge = 999.9;
-    UpdateHudValues();
+    UpdateHudValues(World(), BattleDefinitions());
     EXPECT_EQ(Hud().full_gauge_frames, 0);
     PlayerBattle().gauge_max = 0.0;
     PlayerBattle().gauge = 0.0;
-    UpdateHudValues();
+    UpdateHudValues(World(), BattleDefinitions());
     EXPECT_EQ(Hud().full_gauge_frames, 0);
 }
 
@@ -101,7 +115,7 @@ TEST_F(GaugesTest, OverlayRestsWithoutBurst) {
     Hud().overlay_direction = -1;
     layout->overlay_speed[0] = 3.0;
     layout->overlay_start_y[0][0] = 10.0;
-    UpdateHudValues();
+    UpdateHudValues(World(), BattleDefinitions());
     EXPECT_EQ(Hud().overlay_level, 0);
     EXPECT_EQ(Hud().overlay_direction, 1);
     EXPECT_FALSE(Hud().overlays[0].started);
@@ -116,11 +130,11 @@ TEST_F(GaugesTest, AnOverlayStartsFromItsLayoutAndRunsOnInTheWorld) {
     layout->overlay_height = 100;
     layout->overlay_speed[0] = 4.0;
     layout->overlay_start_y[0][0] = 10.0;
-    UpdateHudValues();
-    UpdateHudValues();
+    UpdateHudValues(World(), BattleDefinitions());
+    UpdateHudValues(World(), BattleDefinitions());
     EXPECT_DOUBLE_EQ(OverlayNow(Hud(), 0, *layout).y[0][0], 18.0);
     EXPECT_DOUBLE_EQ(layout->overlay_start_y[0][0], 10.0);
-    ResetHudForBattle();
+    ResetHudForBattle(Hud());
     EXPECT_DOUBLE_EQ(OverlayNow(Hud(), 0, *layout).y[0][0], 18.0) << "a battle start keeps it";
     RestartOverlays(&Hud());
     EXPECT_DOUBLE_EQ(OverlayNow(Hud(), 0, *layout).y[0][0], 10.0) << "the layouts read again";
@@ -137,7 +151,7 @@ TEST_F(GaugesTest, OverlayScrollsVerticallyAndWraps) {
     layout->overlay_start_y[0][1] = 478.0;  // reaches 482: back by 580
     layout->overlay_start_y[1][0] = -98.0;  // reaches -102: forward by 580
     layout->overlay_start_x[0][0] = 50.0;
-    UpdateHudValues();
+    UpdateHudValues(World(), BattleDefinitions());
     const OverlayScroll& overlay = Hud().overlays[0];
     EXPECT_DOUBLE_EQ(overlay.y[0][0], 14.0);
     EXPECT_DOUBLE_EQ(overlay.y[0][1], -98.0);
@@ -152,7 +166,7 @@ TEST_F(GaugesTest, OverlayScrollsHorizontallyAndWraps) {
     layout->overlay_speed[0] = 5.0;
     layout->overlay_start_x[0][0] = 636.0;
     layout->overlay_start_y[0][0] = 7.0;
-    UpdateHudValues();
+    UpdateHudValues(World(), BattleDefinitions());
     EXPECT_DOUBLE_EQ(Hud().overlays[0].x[0][0], 641.0 - 840.0);
     EXPECT_DOUBLE_EQ(Hud().overlays[0].y[0][0], 7.0);
 }
@@ -161,12 +175,12 @@ TEST_F(GaugesTest, OverlayLevelBouncesBetweenZeroAndFull) {
     PlayerBattle().burst_level = 3;
     Hud().overlay_level = 0;
     Hud().overlay_direction = 1;
-    for (int frame = 0; frame < 31; frame++) UpdateHudValues();
+    for (int frame = 0; frame < 31; frame++) UpdateHudValues(World(), BattleDefinitions());
     EXPECT_EQ(Hud().overlay_level, 248);
-    UpdateHudValues();
+    UpdateHudValues(World(), BattleDefinitions());
     EXPECT_EQ(Hud().overlay_level, 255);
     EXPECT_EQ(Hud().overlay_direction, -1);
-    UpdateHudValues();
+    UpdateHudValues(World(), BattleDefinitions());
     EXPECT_EQ(Hud().overlay_level, 247);
 }
 
@@ -200,16 +214,16 @@ TEST_F(GaugesTest, DigitsFollowScoreRecordAndBonusLevel) {
 TEST_F(GaugesTest, TestBattleLeavesDigitsAlone) {
     Battle().score = Score{{7777, 0, 0, 0, 0}};
     Battle().bonus_level = 12;
-    HudDigitValues() = HudDigits{};
+    Hud().digits = HudDigits{};
     Battle().test_battle = 1;
-    UpdateHudValues();
-    EXPECT_EQ(HudDigitValues().score[0], 0);
-    EXPECT_EQ(HudDigitValues().bonus[0], 0);
+    UpdateHudValues(World(), BattleDefinitions());
+    EXPECT_EQ(Hud().digits.score[0], 0);
+    EXPECT_EQ(Hud().digits.bonus[0], 0);
     Battle().test_battle = 0;
-    UpdateItems();  // the item step refreshes them
-    EXPECT_EQ(HudDigitValues().score[0], 7);
-    EXPECT_EQ(HudDigitValues().bonus[0], 10);
-    EXPECT_EQ(HudDigitValues().bonus[2], 2);
+    UpdateItems(World(), BattleDefinitions());  // the item step refreshes them
+    EXPECT_EQ(Hud().digits.score[0], 7);
+    EXPECT_EQ(Hud().digits.bonus[0], 10);
+    EXPECT_EQ(Hud().digits.bonus[2], 2);
 }
 
 }  // namespace

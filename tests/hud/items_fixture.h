@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/battle_definitions.h"
 #include "core/settings.h"
 #include "enemies/enemy_def.h"
 #include "fighters/fighter_def.h"
@@ -31,7 +32,7 @@ class ItemsTest : public ::testing::Test {
         layout->item_count = 5;
         layout->item_radius = 8.0;
         layout->gauge_pixel_max = 200;
-        ResetHudForBattle();
+        ResetHudForBattle(Hud());
         static const FighterDef kBlankFighter{};
         jiki = FighterSlot(0);
         *jiki = kBlankFighter;

@@ -1,5 +1,6 @@
 // Items: drop, rise and fall, homing, leaving the area and collection.
 #include <cmath>
+#include <memory>
 
 #include "hud/items_fixture.h"
 
@@ -7,10 +8,10 @@ namespace items_test {
 namespace {
 
 TEST_F(ItemsTest, DropTakesFirstFreeSlotAndStartsRising) {
-    DropItem(300.0, 200.0);
-    DropItem(310.0, 210.0);
+    DropItem(Hud(), 300.0, 200.0);
+    DropItem(Hud(), 310.0, 210.0);
     Hud().items[0] = ItemSlot{0.0, 0.0, 0.0, 0};
-    DropItem(320.0, 220.0);
+    DropItem(Hud(), 320.0, 220.0);
     EXPECT_EQ(Hud().items[0].x, 320.0);
     EXPECT_EQ(Hud().items[0].y, 220.0);
     EXPECT_EQ(Hud().items[0].speed, -6.0);
@@ -20,9 +21,9 @@ TEST_F(ItemsTest, DropTakesFirstFreeSlotAndStartsRising) {
 }
 
 TEST_F(ItemsTest, FullPoolDropsNothing) {
-    for (int i = 0; i < kItemSlots; i++) DropItem(200.0, 100.0);
+    for (int i = 0; i < kItemSlots; i++) DropItem(Hud(), 200.0, 100.0);
     EXPECT_EQ(LiveItems(), kItemSlots);
-    DropItem(400.0, 300.0);
+    DropItem(Hud(), 400.0, 300.0);
     for (const ItemSlot& item : Hud().items) EXPECT_EQ(item.x, 200.0);
 }
 
@@ -30,22 +31,22 @@ TEST_F(ItemsTest, FullPoolDropsNothing) {
 // faster up to 8 pixels a frame until it leaves the bottom of the area.
 TEST_F(ItemsTest, RisesNineteenFramesThenFallsAndLeaves) {
     Player().state.alive = 0;
-    DropItem(300.0, 300.0);
+    DropItem(Hud(), 300.0, 300.0);
     double previous_y = 300.0;
     for (int frame = 1; frame <= 19; frame++) {
-        UpdateItems();
+        UpdateItems(World(), BattleDefinitions());
         EXPECT_LT(Hud().items[0].y, previous_y) << "frame " << frame;
         previous_y = Hud().items[0].y;
     }
     EXPECT_NEAR(Hud().items[0].y, 243.0, 1e-6);
-    UpdateItems();
+    UpdateItems(World(), BattleDefinitions());
     EXPECT_NEAR(Hud().items[0].y, 243.0, 1e-6);  // the 20th frame: speed 0
     EXPECT_NEAR(Hud().items[0].x, 300.0, 1e-6);
     double step = 0.0;
     int frames = 20;
     while (Hud().items[0].live == 1 && frames < 200) {
         const double before = Hud().items[0].y;
-        UpdateItems();
+        UpdateItems(World(), BattleDefinitions());
         frames++;
         if (Hud().items[0].live == 0) break;
         const double this_step = Hud().items[0].y - before;
@@ -63,15 +64,15 @@ TEST_F(ItemsTest, RisesNineteenFramesThenFallsAndLeaves) {
 TEST_F(ItemsTest, NearbyItemHomesWithGrowingSpeed) {
     Player().state.x = 320.0;
     Player().state.y = 400.0;
-    DropItem(200.0, 300.0);  // about 156 pixels away, up and to the left
+    DropItem(Hud(), 200.0, 300.0);  // about 156 pixels away, up and to the left
     const double before = std::hypot(200.0 - 320.0, 300.0 - 400.0);
-    UpdateItems();
+    UpdateItems(World(), BattleDefinitions());
     const ItemSlot& item = Hud().items[0];
     EXPECT_NEAR(item.speed, 0.0, 1e-9);
     EXPECT_NEAR(std::hypot(item.x - 320.0, item.y - 400.0), before, 1e-9);
     double distance = before;
     for (int frame = 2; frame <= 10; frame++) {
-        UpdateItems();
+        UpdateItems(World(), BattleDefinitions());
         const double now = std::hypot(item.x - 320.0, item.y - 400.0);
         EXPECT_NEAR(distance - now, 0.3 * (frame - 1), 1e-9) << "frame " << frame;
         distance = now;
@@ -81,8 +82,8 @@ TEST_F(ItemsTest, NearbyItemHomesWithGrowingSpeed) {
 }
 
 TEST_F(ItemsTest, FarItemFallsPastTheFighter) {
-    DropItem(320.0, 100.0);  // 300 pixels above the fighter
-    UpdateItems();
+    DropItem(Hud(), 320.0, 100.0);  // 300 pixels above the fighter
+    UpdateItems(World(), BattleDefinitions());
     EXPECT_NEAR(Hud().items[0].y, 100.0 - 5.7, 1e-9);
 }
 
@@ -113,14 +114,14 @@ TEST_F(ItemsTest, HomingDirectionPointsAtTheFighter) {
 TEST_F(ItemsTest, ItemsOutsideTheAreaAreCleared) {
     Player().state.alive = 0;
     const double positions[][2] = {{91.0, 200.0}, {549.0, 200.0}, {300.0, 495.0}};
-    for (const auto& p : positions) DropItem(p[0], p[1]);
+    for (const auto& p : positions) DropItem(Hud(), p[0], p[1]);
     Hud().items[0].speed = 8.0;  // left edge: straight down, stays inside
-    UpdateItems();
+    UpdateItems(World(), BattleDefinitions());
     EXPECT_EQ(Hud().items[0].live, 1);
     EXPECT_EQ(Hud().items[1].live, 1);
     EXPECT_EQ(Hud().items[2].live, 1);  // rose 5.7 back into the area
     Hud().items[1].x = 550.0;
-    UpdateItems();
+    UpdateItems(World(), BattleDefinitions());
     EXPECT_EQ(Hud().items[1].live, 0);
     EXPECT_EQ(Hud().items[1].x, 0.0);
 }
@@ -129,8 +130,8 @@ TEST_F(ItemsTest, ItemsOutsideTheAreaAreCleared) {
 TEST_F(ItemsTest, ThirdItemAddsThreeHundred) {
     const int expected_hit_values[] = {110, 310, 610};
     for (int expected : expected_hit_values) {
-        DropItem(320.0, 390.0);
-        UpdateItems();
+        DropItem(Hud(), 320.0, 390.0);
+        UpdateItems(World(), BattleDefinitions());
         EXPECT_EQ(Battle().hit_value, expected);
     }
     EXPECT_EQ(Battle().items_taken, 3);
@@ -143,7 +144,7 @@ TEST_F(ItemsTest, CollectionReachIsRadiusPlusSixteen) {
     // speed 0 after this frame's acceleration: both stay where they are for the collection
     Hud().items[0] = ItemSlot{320.0, 424.0, -0.3, 1};
     Hud().items[1] = ItemSlot{320.0, 424.5, -0.3, 1};
-    UpdateItems();
+    UpdateItems(World(), BattleDefinitions());
     EXPECT_EQ(Hud().items[0].live, 0);
     EXPECT_EQ(Hud().items[1].live, 1);
     EXPECT_EQ(Battle().items_taken, 1);
@@ -152,24 +153,47 @@ TEST_F(ItemsTest, CollectionReachIsRadiusPlusSixteen) {
 TEST_F(ItemsTest, DestroyedFighterCollectsNothing) {
     Player().state.alive = 0;
     Hud().items[0] = ItemSlot{320.0, 400.0, -0.3, 1};
-    UpdateItems();
+    UpdateItems(World(), BattleDefinitions());
     EXPECT_EQ(Battle().items_taken, 0);
 }
 
 TEST_F(ItemsTest, HitValueStopsAtItsCeiling) {
     Battle().hit_value = 1999999990;
     Battle().items_taken = 5;
-    DropItem(320.0, 395.0);
-    UpdateItems();
+    DropItem(Hud(), 320.0, 395.0);
+    UpdateItems(World(), BattleDefinitions());
     EXPECT_EQ(Battle().hit_value, 2000000000);
 }
 
 TEST_F(ItemsTest, AnimationFrameLoops) {
     layout->item_count = 5;
-    for (int frame = 1; frame <= 5; frame++) UpdateItems();
+    for (int frame = 1; frame <= 5; frame++) UpdateItems(World(), BattleDefinitions());
     EXPECT_EQ(Hud().item_frame, 0);
-    UpdateItems();
+    UpdateItems(World(), BattleDefinitions());
     EXPECT_EQ(Hud().item_frame, 1);
+}
+
+// A world other than the one in play, and a layout other than the tables' current one.
+TEST_F(ItemsTest, ItemStepActsOnTheWorldAndLayoutItIsHanded) {
+    auto other = std::make_unique<BattleWorld>();
+    other->player.state = Player().state;  // alive at (320, 400)
+    other->status.hit_value = 10;
+    HudLayout handed{};
+    handed.item_count = 5;
+    handed.item_radius = 30.0;  // a reach of 46, where the tables' layout reaches 24
+    Definitions defs = BattleDefinitions();
+    defs.layout = &handed;
+    DropItem(other->hud, 320.0, 440.0);  // homing stops its rise: it stays 40 below the fighter
+
+    UpdateItems(*other, defs);
+    EXPECT_EQ(other->hud.items[0].live, 0);
+    EXPECT_EQ(other->status.items_taken, 1);
+    EXPECT_EQ(other->status.hit_value, 110);
+    EXPECT_EQ(other->hud.item_frame, 1);
+    EXPECT_EQ(Battle().items_taken, 0);
+    EXPECT_EQ(Battle().hit_value, 10);
+    EXPECT_EQ(Hud().item_frame, 0);
+    EXPECT_EQ(LiveItems(), 0);
 }
 
 }  // namespace

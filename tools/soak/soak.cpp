@@ -406,7 +406,7 @@ void NoteReached() {
     const BattleStatus& battle = Battle();
     if (scene == kSceneBattle || scene == kSceneTestBattle) {
         reached.phase_frames[battle.phase]++;
-        const FighterDef* fighter = ChosenFighter();
+        const FighterDef* fighter = FighterSlot(World().status.chosen_fighter);
         if (battle.phase == kPhasePlaying && fighter != nullptr && Player().bomb.active) {
             reached.bomb_frames++;
         }
