@@ -179,7 +179,7 @@ int ShotKey() { return Settings().active.position == 1 ? kKeyS : kKeyLShift; }
 int BomberKey() { return Settings().active.position == 1 ? kKeyD : kKeyX; }
 
 void SteerTitle() {
-    switch (TitleState()) {
+    switch (Screens().title.state) {
         case kTitlePrompt:
             Tap(ShotKey());
             break;
@@ -187,7 +187,7 @@ void SteerTitle() {
             // the last item quits; the walk then starts over
             if (title_target < 0)
                 title_target = Chance(0.03) ? kTitleItems - 1 : Below(kTitleItems - 1);
-            if (TitleCursor() != title_target) {
+            if (Screens().title.cursor != title_target) {
                 ReleaseAll();
                 // forward on either axis, whichever the design's menu uses
                 const bool down = (FrameCounter() & 1) == 0;
@@ -304,12 +304,12 @@ long long Last(int count) { return count > 0 ? count - 1 : 0; }
 
 void CheckFrame() {
     Within("scene", Scene(), kSceneTitle, kSceneQuit);
-    Within("title state", TitleState(), kTitlePrompt, kTitleHandOver);
-    Within("title cursor", TitleCursor(), 0, kTitleItems - 1);
-    Within("help item", HelpItem(), 0, kHelpItems - 1);
-    Within("help page", HelpPage(), 0, kHelpPages - 1);
-    Within("option item", OptionItem(), kOptionStock, kOptionSave);
-    Within("option line", OptionLine(), 0, 4);
+    Within("title state", Screens().title.state, kTitlePrompt, kTitleHandOver);
+    Within("title cursor", Screens().title.cursor, 0, kTitleItems - 1);
+    Within("help item", Screens().help.item, 0, kHelpItems - 1);
+    Within("help page", Screens().help.page, 0, kHelpPages - 1);
+    Within("option item", Screens().option.item, kOptionStock, kOptionSave);
+    Within("option line", Screens().option.line, 0, 4);
 
     const SettingsState& settings = Settings();
     Within("current design", settings.current_design, 0, Last(DesignCount()));
@@ -416,9 +416,9 @@ void NoteReached() {
     previous_bursts = bursts;
     if (scene == kSceneScore && ScoreViewer().showing == 1) reached.ranking_pages++;
     if (scene == kSceneMaker) reached.maker_stage_frames[Maker().stage]++;
-    if (scene == kSceneOption && OptionEditing() != 0) reached.option_edit_frames++;
-    if (scene == kSceneHelp && HelpPage() != previous_help_page) reached.help_page_turns++;
-    previous_help_page = HelpPage();
+    if (scene == kSceneOption && Screens().option.editing != 0) reached.option_edit_frames++;
+    if (scene == kSceneHelp && Screens().help.page != previous_help_page) reached.help_page_turns++;
+    previous_help_page = Screens().help.page;
     if (frame_number % 60 == 0) {
         std::error_code ec;
         const uintmax_t size = fs::file_size("data/load/jiki.txt", ec);
@@ -528,7 +528,7 @@ int main(int argc, char** argv) {
         if (QuitFlag() == 1) {
             // a quit ends a real run; the walk starts over at the title instead
             ResetSceneState();
-            ResetTitleScreen();
+            Screens().title = TitleScreenState{};
             reached.restarts++;
         }
         RunSceneRoutines();
