@@ -183,7 +183,7 @@ static void DestroyBullet(BattleWorld& world, int k, PoolSlot* bullet) {
     const double y = bullet->y;
     SpawnEffect(&ShotEffectPool(world.effects, k), 0, x, y, 1.0);
     const int roll = GetRand(kItemChance);
-    if (roll == 1) DropItem(World().hud, x, y);
+    if (roll == 1) DropItem(world.hud, x, y);
     ClearBullet(bullet);
     GrowGauge(world.player_battle, GaugeStep(world.player_battle));
     Raise(world.status, RaiseKind::kBullet);
