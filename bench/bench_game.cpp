@@ -286,7 +286,7 @@ void MakeFullPools(bool burst, ShotLayout shots, DirectionNotes notes) {
     battle.phase = kPhaseStart;
     SRand(3);
     UpdateBattle();  // the start: every reset, then playing
-    FighterDef* jiki = FighterSlot(0);
+    FighterDef* jiki = FighterSlotToFill(0);
     // play with Shot held, untouchable, until the enemy has made its entry
     for (int frame = 0; frame < 2000; frame++) {
         HoldShot();

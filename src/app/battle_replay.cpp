@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "app/input_script.h"
 #include "app/replay_watch.h"
@@ -104,8 +105,8 @@ class CarriedVisitor {
     }
 };
 
-std::vector<CarriedValue> CarriedValues() {
-    BattleWorld& world = World();
+// The carried values of `world`, with where their numbers live in it.
+std::vector<CarriedValue> CarriedValues(BattleWorld& world) {
     CarriedVisitor v;
     Visit(world.status, v);
     Visit(world.player_battle, v);
@@ -116,8 +117,17 @@ std::vector<CarriedValue> CarriedValues() {
     return v.values;
 }
 
+// The carried value `name` of the world in play. A script's setup lines are read before the game
+// has made its world: their names and counts are then taken from a blank one, which `out` must not
+// be used to write.
 bool FindCarried(const std::string& name, CarriedValue* out) {
-    for (CarriedValue& value : CarriedValues()) {
+    std::unique_ptr<BattleWorld> blank;
+    BattleWorld* world = WorldIfMade();
+    if (world == nullptr) {
+        blank = std::make_unique<BattleWorld>();
+        world = blank.get();
+    }
+    for (CarriedValue& value : CarriedValues(*world)) {
         if (name == value.name) {
             *out = value;
             return true;
@@ -406,18 +416,24 @@ BattleSetup CurrentBattleSetup() { return SetupOfThisBattle(); }
 
 std::vector<std::pair<std::string, std::string>> CarriedValuesNow() {
     std::vector<std::pair<std::string, std::string>> carried;
-    for (const CarriedValue& value : CarriedValues()) {
+    BattleWorld* world = WorldIfMade();
+    if (world == nullptr) return carried;
+    for (const CarriedValue& value : CarriedValues(*world)) {
         carried.emplace_back(value.name, FormatCarried(value));
     }
     return carried;
 }
 
 void PutCarriedValues(const std::vector<std::pair<std::string, std::string>>& carried) {
+    BattleWorld* world = WorldIfMade();
+    if (world == nullptr) return;  // nothing to put them into
+    const std::vector<CarriedValue> values = CarriedValues(*world);
     for (const auto& [key, text] : carried) {
-        CarriedValue value;
-        std::vector<double> values;
-        // a line read from a script was checked when it was read
-        if (FindCarried(key, &value) && ParseCarried(value, text, &values)) value.set(values);
+        for (const CarriedValue& value : values) {
+            std::vector<double> numbers;
+            // a line read from a script was checked when it was read
+            if (value.name == key && ParseCarried(value, text, &numbers)) value.set(numbers);
+        }
     }
 }
 

@@ -40,11 +40,11 @@ static void CutStrip(const StripLine& line, int* frames) {
 void ClearEffectLooks() {
     for (int i = 0; i < kEffectPoolCount; i++) {
         effect_lines[i] = StripLine{};
-        EffectLook(i) = EffectStrip{};
+        EffectLookToFill(i) = EffectStrip{};
     }
     for (int i = 0; i < kPlusAnimationCount; i++) {
         plus_lines[i] = StripLine{};
-        PlusAnimation(i) = AnimationStrip{};
+        PlusAnimationToFill(i) = AnimationStrip{};
     }
 }
 
@@ -57,7 +57,7 @@ void LoadEffects() {
     for (int i = 0; i < kEffectPoolCount; i++) {
         if (!ReadStripLine(&file, kEffectFormats[i], &effect_lines[i])) continue;
         NoteStripPeriod(&file, "lifetime", effect_lines[i].period);
-        EffectStrip& strip = EffectLook(i);
+        EffectStrip& strip = EffectLookToFill(i);
         CutStrip(effect_lines[i], strip.frames);
         // a lifetime below 5 would give each cell zero frames, a division by zero when drawn
         strip.lifetime = SafeStripPeriod(effect_lines[i].period);
@@ -75,7 +75,7 @@ void LoadPlusEffects() {
     for (int i = 0; i < kPlusAnimationCount; i++) {
         if (!ReadStripLine(&file, kPlusFormats[i], &plus_lines[i])) continue;
         NoteStripPeriod(&file, "period", plus_lines[i].period);
-        AnimationStrip& animation = PlusAnimation(i);
+        AnimationStrip& animation = PlusAnimationToFill(i);
         CutStrip(plus_lines[i], animation.frames);
         animation.period = SafeStripPeriod(plus_lines[i].period);
         AnimationCounter(i) = 0;

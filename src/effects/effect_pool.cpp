@@ -9,8 +9,10 @@ static int AnimationId(int id) {
     return id >= 0 && id < kPlusAnimationCount ? id : kCenterAnimation;
 }
 
-EffectStrip& EffectLook(int id) { return effect_strips[PoolId(id)]; }
-AnimationStrip& PlusAnimation(int id) { return animation_strips[AnimationId(id)]; }
+const EffectStrip& EffectLook(int id) { return effect_strips[PoolId(id)]; }
+const AnimationStrip& PlusAnimation(int id) { return animation_strips[AnimationId(id)]; }
+EffectStrip& EffectLookToFill(int id) { return effect_strips[PoolId(id)]; }
+AnimationStrip& PlusAnimationToFill(int id) { return animation_strips[AnimationId(id)]; }
 const EffectStrip& EffectLook(const Definitions& defs, int id) {
     return defs.effect_strips[PoolId(id)];
 }

@@ -22,8 +22,11 @@ struct AnimationStrip {
 };
 
 // The strip of pool `id` and of animation `id`; an id outside the table gives the first.
-EffectStrip& EffectLook(int id);
-AnimationStrip& PlusAnimation(int id);
+const EffectStrip& EffectLook(int id);
+const AnimationStrip& PlusAnimation(int id);
+// The same strips to fill: for the loaders, and for tests that set strips up.
+EffectStrip& EffectLookToFill(int id);
+AnimationStrip& PlusAnimationToFill(int id);
 // The same, from the definitions a step is handed.
 const EffectStrip& EffectLook(const Definitions& defs, int id);
 const AnimationStrip& PlusAnimation(const Definitions& defs, int id);

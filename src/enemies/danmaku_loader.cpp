@@ -1,10 +1,10 @@
 // Loading of the pattern lists and pattern files, and the shape of a volley.
 #include "enemies/danmaku_loader.h"
 
-#include "core/play_field.h"
-
 #include <cstring>
 #include <string>
+
+#include "core/play_field.h"
 
 static PatternDef danmaku_table[kMaxEnemies][kMaxDanmaku];
 // handed out for an index outside the table; blanked on every such request
@@ -75,7 +75,9 @@ void ClearDanmaku() {
     pattern_buffers = {};
 }
 
-PatternDef& GetDanmaku(int enemy, int entry) {
+const PatternDef& GetDanmaku(int enemy, int entry) { return PatternToFill(enemy, entry); }
+
+PatternDef& PatternToFill(int enemy, int entry) {
     if (enemy < 0 || enemy >= kMaxEnemies || entry < 0 || entry >= kMaxDanmaku) {
         std::memset(&outside_entry, 0, sizeof outside_entry);
         return outside_entry;
@@ -138,7 +140,7 @@ static void NoteOrigin(const DataFile* list, int line, const PatternDef* entries
     if (set_on >= kMaxParts) {
         note("set_on " + std::to_string(set_on) + " names no part (0..29): the entry never fires");
     } else if (set_on >= 0) {
-        if (!GetEnemy(enemy).parts[set_on].has_block) {
+        if (!EnemyToFill(enemy).parts[set_on].has_block) {
             note("set_on " + std::to_string(set_on) + " names a part this enemy does not have");
         }
     } else if (n + set_on < 0) {

@@ -50,7 +50,9 @@ void LoadDanmaku(int enemy, const char* list_path);
 
 // Entry `entry` of enemy `enemy`. Indices outside the tables (a chained entry's source included)
 // get a blank entry that cannot fire.
-PatternDef& GetDanmaku(int enemy, int entry);
+const PatternDef& GetDanmaku(int enemy, int entry);
+// The same entry to fill: for the loader, and for tests that set a pattern up.
+PatternDef& PatternToFill(int enemy, int entry);
 // The kMaxDanmaku entries of enemy `enemy`; blank entries that cannot fire for an index outside
 // the table.
 const PatternDef* PatternsOf(int enemy);

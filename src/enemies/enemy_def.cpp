@@ -17,7 +17,9 @@ void ClearEnemies() {
     if (BattleWorld* world = WorldIfMade()) world->boss = EnemyInPlay{};
 }
 
-EnemyDef& GetEnemy(int index) {
+const EnemyDef& GetEnemy(int index) { return EnemyToFill(index); }
+
+EnemyDef& EnemyToFill(int index) {
     if (index < 0 || index >= kMaxEnemies) {
         ClearEnemy(&outside_record);
         return outside_record;

@@ -38,7 +38,9 @@ struct EnemyDef {
 
 // The record of enemy `index`. An index outside the table gets a blank record (no parts, so a
 // battle against it ends at once) rather than memory beyond the table.
-EnemyDef& GetEnemy(int index);
+const EnemyDef& GetEnemy(int index);
+// The same record to fill: for the loader, and for tests that set an enemy up.
+EnemyDef& EnemyToFill(int index);
 
 // Empties every record (all zero, except that the maximum hit points are 1) and the boss.
 void ClearEnemies();

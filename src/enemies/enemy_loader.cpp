@@ -112,7 +112,7 @@ static void ReadParts(DataFile* file, EnemyDef* enemy) {
 }
 
 static void ReadEnemyFile(int index, DataFile* file) {
-    EnemyDef& enemy = GetEnemy(index);
+    EnemyDef& enemy = EnemyToFill(index);
     ReadHeader(file);
     StoreHeader(&enemy);
     ReadParts(file, &enemy);

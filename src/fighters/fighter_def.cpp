@@ -3,7 +3,9 @@
 
 static FighterDef fighters[kMaxFighters];
 
-FighterDef* FighterSlot(int index) {
+const FighterDef* FighterSlot(int index) { return FighterSlotToFill(index); }
+
+FighterDef* FighterSlotToFill(int index) {
     if (index < 0 || index >= kMaxFighters) return nullptr;
     return &fighters[index];
 }

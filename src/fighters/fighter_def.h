@@ -74,4 +74,6 @@ struct FighterDef {
 
 // A fighter slot, or nullptr when index is outside the table. Slots from FighterCount() on are
 // never filled.
-FighterDef* FighterSlot(int index);
+const FighterDef* FighterSlot(int index);
+// The same slot to fill: for the loader, and for tests that set a fighter up.
+FighterDef* FighterSlotToFill(int index);

@@ -63,7 +63,7 @@ static void ReadFighterFile(int index, DataFile* file) {
     ReadFighterLines(file);
     const SharedReadBuffers& shared = SharedBuffers();
 
-    FighterDef& jiki = *FighterSlot(index);
+    FighterDef& jiki = *FighterSlotToFill(index);
     // a record from an earlier load must not leak into blocks this file does not build
     std::memset(&jiki, 0, sizeof jiki);
     fighter_file_read[index] = true;
@@ -136,14 +136,14 @@ bool LoadFighters() {
     std::memset(laser_root_cells, 0, sizeof laser_root_cells);
     std::memset(laser_tip_cells, 0, sizeof laser_tip_cells);
     SharedBuffers() = SharedReadBuffers{};
-    for (int i = 0; i < kMaxFighters; i++) std::memset(FighterSlot(i), 0, sizeof(FighterDef));
+    for (int i = 0; i < kMaxFighters; i++) std::memset(FighterSlotToFill(i), 0, sizeof(FighterDef));
     if (!LoadListedFiles(kFighterListPath, fighter_paths, kMaxFighters, &fighter_count,
                          ReadFighterFile)) {
         return false;
     }
     // a listed file that could not be opened leaves an empty slot, which still counts
     for (int i = 0; i < fighter_count; i++) {
-        if (!fighter_file_read[i]) std::memset(FighterSlot(i), 0, sizeof(FighterDef));
+        if (!fighter_file_read[i]) std::memset(FighterSlotToFill(i), 0, sizeof(FighterDef));
     }
     LogLine("JIKI ALL OK\n");
     KeepBuffersAfterFighters();
@@ -170,7 +170,7 @@ int LoadNewFighters() {
         fighter_file_read[i] = false;
         DataFile entry;
         if (OpenDataFile(fighter_paths[i], &entry)) ReadFighterFile(i, &entry);
-        if (!fighter_file_read[i]) std::memset(FighterSlot(i), 0, sizeof(FighterDef));
+        if (!fighter_file_read[i]) std::memset(FighterSlotToFill(i), 0, sizeof(FighterDef));
     }
     fighter_count = count;
     KeepBuffersAfterFighters();

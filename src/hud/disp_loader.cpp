@@ -213,7 +213,9 @@ void LoadLayouts() {
 
 int LayoutCount() { return layout_count; }
 
-HudLayout& Layout(int index) {
+const HudLayout& Layout(int index) { return LayoutToFill(index); }
+
+HudLayout& LayoutToFill(int index) {
     if (index < 0 || index >= kMaxLayouts) return layouts[0];
     return layouts[index];
 }

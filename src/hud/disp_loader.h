@@ -14,4 +14,6 @@ void ClearLayouts();
 int LayoutCount();
 // Layout `index` of the table; an index outside the table gives layout 0. A layout whose file
 // was missing (or any slot past the count) is an empty record: no images, nothing drawn.
-HudLayout& Layout(int index);
+const HudLayout& Layout(int index);
+// The same layout to fill: for the loader, and for tests that set a layout up.
+HudLayout& LayoutToFill(int index);

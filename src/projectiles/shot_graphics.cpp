@@ -3,7 +3,8 @@
 
 static ShotGraphics shot_table;
 
-ShotGraphics& ShotTable() { return shot_table; }
+const ShotGraphics& ShotTable() { return shot_table; }
+ShotGraphics& ShotTableToFill() { return shot_table; }
 
 void ResetBurstValues(PlayerBattleState& battle) {
     battle.burst_level = 0;

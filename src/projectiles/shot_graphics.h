@@ -28,7 +28,9 @@ struct ShotGraphics {
 // What a hit is worth at each burst level.
 constexpr double kBurstDamageFactors[kBurstLevels] = {1.0, 1.3, 1.6, 2.0};
 
-ShotGraphics& ShotTable();
+const ShotGraphics& ShotTable();
+// The same table to fill: for the loader, and for tests that set bullet kinds up.
+ShotGraphics& ShotTableToFill();
 
 // Clears the burst level, bursts started and burst time; done when the burst file is loaded and
 // again at every battle start.

@@ -32,7 +32,7 @@ static void ReadBurstFile(DataFile* file) {
     ScanNumbers(file, "size=%d,%d\n", in.top_size);
     ScanData(file, "top=%s\n", in.top);
 
-    ShotGraphics& shots = ShotTable();
+    ShotGraphics& shots = ShotTableToFill();
     LoadDivGraph(in.bottom, kBurstBottomCells, kBurstBottomCells, 1, in.bottom_size[0],
                  in.bottom_size[1], shots.burst_bottom);
     LoadDivGraph(in.top, kBurstTopCells, kBurstTopCells, 1, in.top_size[0], in.top_size[1],
@@ -47,7 +47,7 @@ static void ReadBurstFile(DataFile* file) {
 
 void LoadShotGraphics() {
     // loaded once per run; starting from an empty table makes a second load behave like the first
-    std::memset(&ShotTable(), 0, sizeof(ShotGraphics));
+    std::memset(&ShotTableToFill(), 0, sizeof(ShotGraphics));
     in = {};
 
     DataFile list;
@@ -63,7 +63,7 @@ void LoadShotGraphics() {
             kEndOfFile) {
             continue;
         }
-        BulletKind& bullet = ShotTable().kinds[kind];
+        BulletKind& bullet = ShotTableToFill().kinds[kind];
         bullet.image = LoadGraph(shared.shot_image);
         bullet.sr = shared.shot_sr;
         ClearPool(EnemyBulletPool(kind));

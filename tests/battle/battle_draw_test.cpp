@@ -52,11 +52,11 @@ class BattleDrawPicture : public platform_test::HeadlessTest {
         HeadlessTest::SetUp();
         Settings().current_layout = 0;
         ClearEnemies();
-        Layout(0) = kEmptyLayout;
+        LayoutToFill(0) = kEmptyLayout;
     }
     void TearDown() override {
         ClearEnemies();
-        Layout(0) = kEmptyLayout;
+        LayoutToFill(0) = kEmptyLayout;
         HeadlessTest::TearDown();
     }
     static int Solid(const char* name, int w, int h, std::uint32_t argb) {
@@ -78,7 +78,7 @@ class BattleDrawPicture : public platform_test::HeadlessTest {
 };
 
 TEST_F(BattleDrawPicture, PartsOutsideTheLayersAreNotDrawnAndBreakingPartsAreHalfSeen) {
-    EnemyDef& enemy = GetEnemy(0);
+    EnemyDef& enemy = EnemyToFill(0);
     enemy.hp_max = 100;
     Boss().state.hp = 50;
     Boss().state.x = 300;
@@ -98,7 +98,7 @@ TEST_F(BattleDrawPicture, PartsOutsideTheLayersAreNotDrawnAndBreakingPartsAreHal
 
 TEST_F(BattleDrawPicture, ScoreIsDrawnOnlyOutsideTheTestBattleAndTheGaugeRoundsUp) {
     const int white = Solid("white.bmp", 10, 10, 0xFFFFFFFF);
-    HudLayout& hud = Layout(0);
+    HudLayout& hud = LayoutToFill(0);
     Hud().gauge_fade = 255;
     for (int& cell : hud.digit_cells) cell = white;
     hud.digit_width = 10;

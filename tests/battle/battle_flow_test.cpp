@@ -255,7 +255,7 @@ TEST_F(BattleFlowTest, PauseResumesWithBomberPauseOrTheFirstItem) {
 TEST_F(BattleFlowTest, TurningToAnotherWindowPausesAPlayingBattleOnly) {
     // an enemy with a body, so that playing frames go on
     ClearEnemies();
-    EnemyDef& enemy = GetEnemy(0);
+    EnemyDef& enemy = EnemyToFill(0);
     enemy.hp_max = 1000;
     enemy.parts[0].image = 1;
     enemy.parts[0].has_block = true;

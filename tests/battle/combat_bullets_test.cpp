@@ -298,8 +298,8 @@ void RandomFullState(std::mt19937* rng, FighterDef* jiki, const Round& round) {
     PlayerBattle().burst_level = 1 + static_cast<int>((*rng)() % 3);
     PlayerBattle().burst_time = 300;
     PlayerBattle().bursts_started = static_cast<int>((*rng)() % 6);
-    ShotTable().burst_sr = 4 + static_cast<int>((*rng)() % 20);
-    ShotTable().burst_r = 10 + static_cast<int>((*rng)() % 40);
+    ShotTableToFill().burst_sr = 4 + static_cast<int>((*rng)() % 20);
+    ShotTableToFill().burst_r = 10 + static_cast<int>((*rng)() % 40);
     // a position for the layout; `half` of the bullets cluster where the shots do
     auto place = [&](PoolSlot* slot, bool clustered_one) {
         switch (round.layout) {
@@ -343,9 +343,9 @@ void RandomFullState(std::mt19937* rng, FighterDef* jiki, const Round& round) {
             }
         }
     }
-    if (round.layout == Arrangement::kCoarseLattice) ShotTable().burst_sr = 4;
+    if (round.layout == Arrangement::kCoarseLattice) ShotTableToFill().burst_sr = 4;
     for (int k = 0; k < kBulletKinds; k++) {
-        ShotTable().kinds[k].sr = 1 + static_cast<int>((*rng)() % 12);
+        ShotTableToFill().kinds[k].sr = 1 + static_cast<int>((*rng)() % 12);
         for (int s = 0; s < kPoolSlots; s++) {
             PoolSlot& bullet = EnemyBulletPool(k)->slots[s];
             bullet = PoolSlot{};

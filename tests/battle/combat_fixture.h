@@ -34,11 +34,11 @@ class CombatTest : public ::testing::Test {
         Battle().phase = kPhasePlaying;
         Battle().hit_value = 10;
         Battle().bonus_level = 1;
-        for (BulletKind& kind : ShotTable().kinds) kind.sr = 4;
-        ShotTable().burst_sr = 8;
-        ShotTable().burst_r = 20;
+        for (BulletKind& kind : ShotTableToFill().kinds) kind.sr = 4;
+        ShotTableToFill().burst_sr = 8;
+        ShotTableToFill().burst_r = 20;
         ClearEnemies();
-        EnemyDef& enemy = GetEnemy(0);
+        EnemyDef& enemy = EnemyToFill(0);
         enemy.hp_max = 1000000;
         Boss().state.hp = 1000000;
         Boss().state.x = 320.0;
@@ -52,7 +52,7 @@ class CombatTest : public ::testing::Test {
         part.size_height = 20.0;
 
         static const FighterDef kBlank{};
-        jiki = FighterSlot(0);
+        jiki = FighterSlotToFill(0);
         *jiki = kBlank;
         jiki->spd = 4;
         jiki->pow = 10;
@@ -68,7 +68,7 @@ class CombatTest : public ::testing::Test {
     }
     void TearDown() override { ClearEnemies(); }
 
-    static EnemyDef& Enemy() { return GetEnemy(0); }
+    static EnemyDef& Enemy() { return EnemyToFill(0); }
     static int Hp() { return Boss().state.hp; }
 
     // A live shot of the fighter at (x, y) in slot `slot`.

@@ -29,7 +29,7 @@ TEST_F(FighterTest, ShotsTurnByTheirStreamAndOptionShotsFlyStraight) {
 }
 
 TEST_F(FighterTest, BulletsTurnAndAccelerateByTheEntryThatFiredThem) {
-    PatternDef& entry = GetDanmaku(0, 5);
+    PatternDef& entry = PatternToFill(0, 5);
     const PatternDef saved = entry;
     entry.theta_move = -2.0;
     entry.accel = 0.25;

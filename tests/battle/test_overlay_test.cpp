@@ -22,7 +22,7 @@ struct ExpectedLine {
 };
 
 TEST_F(TestOverlayTest, LinesShowEnemyShotsAndFighterInDrawingOrder) {
-    std::strcpy(GetEnemy(0).name, "GOLEM");
+    std::strcpy(EnemyToFill(0).name, "GOLEM");
     Boss().state.x = 321.9;
     Boss().state.y = -5.5;
     Boss().state.hp = 750;
@@ -70,15 +70,15 @@ TEST_F(TestOverlayTest, InvulnerabilityAndFullGaugeLines) {
 
 TEST_F(TestOverlayTest, MissingGaugeMaximumAndLongNamesStaySafe) {
     PlayerBattle().gauge_max = 0.0;
-    std::memset(GetEnemy(0).name, 'A', sizeof GetEnemy(0).name - 1);
-    GetEnemy(0).name[sizeof GetEnemy(0).name - 1] = '\0';
+    std::memset(EnemyToFill(0).name, 'A', sizeof EnemyToFill(0).name - 1);
+    EnemyToFill(0).name[sizeof EnemyToFill(0).name - 1] = '\0';
     Battle().chosen_fighter = -1;  // no fighter slot: a blank fighter is shown
     OverlayLine lines[kOverlayLineCount];
     BuildTestOverlayLines(World(), BattleDefinitions(), lines);
     EXPECT_STREQ(lines[15].text, "GAGE_ 0.000");
     EXPECT_STREQ(lines[9].text, "NAME_ ");
     EXPECT_EQ(std::strlen(lines[1].text), 6u + 255u);
-    GetEnemy(0).name[0] = '\0';
+    EnemyToFill(0).name[0] = '\0';
 }
 
 }  // namespace

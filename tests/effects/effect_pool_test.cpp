@@ -222,7 +222,7 @@ TEST(EffectPool, AnimationLoopsOverItsPeriodAndShowsCellsInsideTheStrip) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.period);
-        AnimationStrip& animation = PlusAnimation(kAuraAnimation);
+        AnimationStrip& animation = PlusAnimationToFill(kAuraAnimation);
         const int period = animation.period;
         animation.period = c.period;
         AnimationCounter(kAuraAnimation) = 0;

@@ -137,7 +137,7 @@ TEST_F(EnemyBehaviourTest, VolleyFromAPartStartsAtItsMuzzleInWholePixels) {
     entry.type = 2;
     entry.direction = -90.0;
     DisableOtherEntries(6);
-    for (int l = 0; l < 5; l++) GetDanmaku(0, l).no = -1;
+    for (int l = 0; l < 5; l++) PatternToFill(0, l).no = -1;
     Enemy().start_x = 100.75;
     Enemy().start_y = 50.5;
     StartAfterEntry();
@@ -199,9 +199,9 @@ TEST_F(EnemyBehaviourTest, ChainedEntryAimsOnlyWithLockOne) {
     chained.type = 1;
     chained.direction = -90.0;
     DisableOtherEntries(2);
-    GetDanmaku(0, 0).no = -1;
+    PatternToFill(0, 0).no = -1;
     StartAfterEntry();
-    GetDanmaku(0, 0).no = 0;  // a source that never fires itself
+    PatternToFill(0, 0).no = 0;  // a source that never fires itself
     SpawnShot(EnemyBulletPool(0), 0, 320, 100, 0.0, 1.0);
 
     chained.lock = 2;
@@ -319,7 +319,7 @@ class EnemyBehaviourLoadedFanTest : public enemy_test::ScratchGameTest {
         ClearDanmaku();
         NewWorld();
     }
-    static EnemyDef& Enemy() { return GetEnemy(0); }
+    static EnemyDef& Enemy() { return EnemyToFill(0); }
 
     static std::vector<double> FireOnce(int reverse, int num1) {
         test::WriteFile("list.txt",

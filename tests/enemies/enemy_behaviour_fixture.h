@@ -35,7 +35,7 @@ class EnemyBehaviourTest : public ::testing::Test {
     }
     void TearDown() override {
         ClearTables();
-        EffectLook(kBombEffect).lifetime = saved_bomb_lifetime_;
+        EffectLookToFill(kBombEffect).lifetime = saved_bomb_lifetime_;
     }
 
     static void ClearTables() {
@@ -44,7 +44,7 @@ class EnemyBehaviourTest : public ::testing::Test {
         NewWorld();
     }
 
-    static EnemyDef& Enemy() { return GetEnemy(0); }
+    static EnemyDef& Enemy() { return EnemyToFill(0); }
 
     // A part that never breaks unless `hp_break` says so.
     static EnemyPart& AddPart(int p, double hp_break = -1.0, double weight = 0.0) {
@@ -62,7 +62,7 @@ class EnemyBehaviourTest : public ::testing::Test {
     // An entry of step `no` for the whole hit-point range that fires one bullet per volley from
     // part 0 into pool 0, every frame, and never finishes.
     static PatternDef& AddEntry(int l, int no = 0) {
-        PatternDef& entry = GetDanmaku(0, l);
+        PatternDef& entry = PatternToFill(0, l);
         entry = PatternDef{};
         entry.listed = true;
         Boss().entries[l].running = 1;
@@ -80,7 +80,7 @@ class EnemyBehaviourTest : public ::testing::Test {
 
     // Every unused entry disabled, as a real list leaves them only when they were read.
     static void DisableOtherEntries(int from) {
-        for (int l = from; l < kMaxDanmaku; l++) GetDanmaku(0, l).no = -1;
+        for (int l = from; l < kMaxDanmaku; l++) PatternToFill(0, l).no = -1;
     }
 
     // Battle start with the entry already over: the enemy stands at its start position.

@@ -57,7 +57,7 @@ TEST_F(EnemyBehaviourTest, PartBreakExplodesForTheGuardThenFallsOffAndFreesTheSp
     AddPart(1, 50.0, 3.0);
     Enemy().spd = 5.0;
     StartAfterEntry();
-    EffectLook(kBombEffect).lifetime = 1000;  // keep every explosion to count them
+    EffectLookToFill(kBombEffect).lifetime = 1000;  // keep every explosion to count them
     ASSERT_DOUBLE_EQ(Boss().state.speed, 2.0);
 
     DamageEnemy(World(), BattleDefinitions(), 50);
@@ -96,7 +96,7 @@ TEST_F(EnemyBehaviourTest, ExplosionsLiveTheirLifetime) {
     AddPart(1, 99.0);
     AddPart(2, 99.0);
     StartAfterEntry();
-    EffectLook(kBombEffect).lifetime = 5;
+    EffectLookToFill(kBombEffect).lifetime = 5;
     DamageEnemy(World(), BattleDefinitions(), 1);
     RunFrames(30);
     // each frame ages the old ones first, then two parts add one each

@@ -385,7 +385,7 @@ TEST_F(EnemyLoader, OutsideIndexGetsABlankRecord) {
     WriteOneEnemy(Lines(EnemyLines(1)));
     LoadEnemies();
     for (int index : {-1, kMaxEnemies, INT_MAX, INT_MIN}) {
-        EnemyDef& outside = GetEnemy(index);
+        EnemyDef& outside = EnemyToFill(index);
         EXPECT_FALSE(outside.parts[0].has_block) << index;
         EXPECT_EQ(outside.hp_max, 1);
         outside.parts[0].has_block = true;  // a careless write does not stick

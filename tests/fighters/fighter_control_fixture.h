@@ -38,7 +38,7 @@ class FighterTest : public ::testing::Test {
         Boss().state.y = 100.0;
 
         static const FighterDef kBlank{};
-        jiki = FighterSlot(0);
+        jiki = FighterSlotToFill(0);
         *jiki = kBlank;
         jiki->spd = 4;
         jiki->pow = 1;

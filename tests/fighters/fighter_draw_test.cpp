@@ -24,7 +24,7 @@ class FighterDrawTest : public FighterTest {
         FighterTest::SetUp();
         // nothing but what a test puts there: no animation cells, no aura
         for (int i = 0; i < kPlusAnimationCount; i++) {
-            for (int& frame : PlusAnimation(i).frames) frame = 0;
+            for (int& frame : PlusAnimationToFill(i).frames) frame = 0;
         }
         State().invulnerability = 0;
         SetDrawBlendMode(BlendMode::kOpaque, 0);

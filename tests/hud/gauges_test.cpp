@@ -54,7 +54,7 @@ TEST_F(GaugesTest, FadeRisesWhileAliveAndFallsAtZeroHitPoints) {
 }
 
 TEST_F(GaugesTest, EnemyWithoutMaximumGivesEmptyGauge) {
-    GetEnemy(0).hp_max = 0;
+    EnemyToFill(0).hp_max = 0;
     UpdateGauges(World(), BattleDefinitions());
     EXPECT_DOUBLE_EQ(Hud().gauge_target, 0.0);
     EXPECT_DOUBLE_EQ(Hud().gauge_shown, 0.0);

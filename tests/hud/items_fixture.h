@@ -27,19 +27,19 @@ class ItemsTest : public ::testing::Test {
         PlayerBattle().gauge = 500.0;
         PlayerBattle().gauge_max = 1000.0;
         static const HudLayout kBlankLayout{};
-        layout = &Layout(0);
+        layout = &LayoutToFill(0);
         *layout = kBlankLayout;
         layout->item_count = 5;
         layout->item_radius = 8.0;
         layout->gauge_pixel_max = 200;
         ResetHudForBattle(Hud());
         static const FighterDef kBlankFighter{};
-        jiki = FighterSlot(0);
+        jiki = FighterSlotToFill(0);
         *jiki = kBlankFighter;
         Player().state.alive = 1;
         Player().state.x = 320.0;
         Player().state.y = 400.0;
-        GetEnemy(0).hp_max = 1000;
+        EnemyToFill(0).hp_max = 1000;
         Boss().state.hp = 1000;
     }
 
