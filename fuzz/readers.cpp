@@ -86,7 +86,8 @@ void ReadPatternList(const char* path) {
     // only the two enemies read here start blank: clearing every enemy's entries would take
     // most of the time of an input
     for (int enemy = 0; enemy < 2; enemy++) {
-        for (int entry = 0; entry < kMaxDanmaku; entry++) GetDanmaku(enemy, entry) = PatternDef{};
+        for (int entry = 0; entry < kMaxDanmaku; entry++)
+            PatternToFill(enemy, entry) = PatternDef{};
     }
     LoadDanmaku(0, path);
     LoadDanmaku(1, path);
