@@ -13,8 +13,8 @@
 namespace contentgen {
 namespace {
 
-// Copies a list of the spec into a buffer of the fighter file; the spec's lists are as long as
-// the file's.
+// Copies one of a recipe's lists into the fighter file's buffer; a list of another length than
+// the file's is a mistake in the recipe, and stops the generator.
 template <int N>
 void CopyList(int (&buffer)[N], const std::vector<int>& values) {
   if (values.size() != static_cast<size_t>(N)) throw std::runtime_error("a fighter list has the wrong length");
@@ -26,17 +26,17 @@ void CopyWord(char (&buffer)[kPathSize], const std::string& word) {
   std::snprintf(buffer, kPathSize, "%s", word.c_str());
 }
 
-struct LaserSpec {
+struct LaserRecipe {
   int r, root, tip, spd;
 };
 
-struct OptionSpec {
+struct OptionRecipe {
   int set1x, set1y, set2x, set2y, scount, spd;
   std::vector<int> sx, sy, theta;
   int theta_plus, theta_min, theta_max, lock, style;
 };
 
-struct FighterSpec {
+struct FighterRecipe {
   std::string name, file;
   int body_style;
   Color hull, accent;
@@ -44,12 +44,12 @@ struct FighterSpec {
   std::vector<int> sx, sy, theta, theta_move;
   int theta_plus, theta_min, theta_max, move_count, sr, shot_kind, stock, bomb_style;
   bool has_laser;
-  LaserSpec laser;
+  LaserRecipe laser;
   bool has_option;
-  OptionSpec option;
+  OptionRecipe option;
 };
 
-void WriteFighter(const FighterSpec& f) {
+void WriteFighter(const FighterRecipe& f) {
   std::string dir = "data/jiki/img/" + f.file;
   SavePng(dir + "_body.png", DrawFighterBody(f.body_style, f.hull, f.accent));
   SavePng(dir + "_shot.png", DrawPlayerShot(f.accent, f.shot_kind));
@@ -77,7 +77,7 @@ void WriteFighter(const FighterSpec& f) {
   own.stock = f.stock;
   own.laser = f.has_laser ? 1 : 0;
   if (f.has_laser) {
-    const LaserSpec& l = f.laser;
+    const LaserRecipe& l = f.laser;
     SavePng(dir + "_laser.png", DrawLaserBeam(l.r, f.accent));
     SavePng(dir + "_root.png", DrawLaserRoot(l.root, f.accent));
     SavePng(dir + "_tip.png", DrawLaserTip(l.tip, f.accent));
@@ -91,7 +91,7 @@ void WriteFighter(const FighterSpec& f) {
   }
   own.option = f.has_option ? 1 : 0;
   if (f.has_option) {
-    const OptionSpec& o = f.option;
+    const OptionRecipe& o = f.option;
     SavePng(dir + "_option.png", DrawOption(o.style, f.accent));
     own.set1[0] = o.set1x;
     own.set1[1] = o.set1y;
@@ -115,7 +115,7 @@ void WriteFighter(const FighterSpec& f) {
 
 void MakeFighters() {
   using namespace palette;
-  std::vector<FighterSpec> all;
+  std::vector<FighterRecipe> all;
   // Laser with lock-on options: a steady all-rounder.
   all.push_back({"Aegis", "aegis", 0, Rgb(90, 150, 230), kCyan, 4, 6, 4, 14, 2,
                  {-15, -13, -11, -9, -7, -5, -3, -1, 1, 3, 5, 7, 9, 11, 13, 15},
