@@ -136,13 +136,6 @@ bool FindCarried(const std::string& name, CarriedValue* out) {
     return false;
 }
 
-int SystemIni::*FieldOfSetting(const std::string& key) {
-    for (const SettingField& field : kSettingFields) {
-        if (key == field.key) return field.field;
-    }
-    return nullptr;
-}
-
 bool FindButton(const std::string& name, ButtonId* id) {
     for (int i = 0; i < kButtonCount; i++) {
         if (name == ButtonName(static_cast<ButtonId>(i))) {
@@ -330,7 +323,7 @@ bool ParseBattleSetupLine(const std::string& word, const std::string& rest, Batt
             (key == "fighter" ? setup->fighter
              : key == "enemy" ? setup->enemy
                               : setup->music) = static_cast<int>(number);
-        } else if (word == "setting" && FieldOfSetting(key) != nullptr) {
+        } else if (word == "setting" && FindSetting(key.c_str()) != nullptr) {
             setup->settings.emplace_back(key, number);
         } else if (word == "buttons" && FindButton(key, &button) && number >= 0) {
             setup->buttons.emplace_back(key, number);
@@ -370,7 +363,10 @@ void SetReplayedBattle(const BattleSetup& setup) { replayed = setup; }
 // the carried values and the button counters.
 static void ApplySetup(const BattleSetup& setup) {
     for (const auto& [key, value] : setup.settings) {
-        Settings().active.*FieldOfSetting(key) = static_cast<int>(value);
+        // every key was found when the line was read
+        if (const SettingField* row = FindSetting(key.c_str())) {
+            Settings().active.*row->field = static_cast<int>(value);
+        }
     }
     ApplyDisplaySettings(DesignCount(), LayoutCount());
     BattleStatus& battle = Battle();
