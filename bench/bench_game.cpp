@@ -18,7 +18,6 @@
 #include <memory>
 #include <new>
 
-#include "app/frame_loop.h"
 #include "battle/battle_flow.h"
 #include "battle/bgm_loader.h"
 #include "battle/combat.h"
@@ -42,6 +41,7 @@
 #include "projectiles/shot_graphics.h"
 #include "projectiles/shot_loader.h"
 #include "projectiles/shot_pool.h"
+#include "tooling/game_data.h"
 #include "world/battle_world.h"
 
 namespace fs = std::filesystem;

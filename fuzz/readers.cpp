@@ -3,7 +3,6 @@
 // input is also read over its own leftovers.
 #include <string>
 
-#include "app/input_script.h"
 #include "battle/bgm_loader.h"
 #include "battle/check_ini.h"
 #include "core/file_io.h"
@@ -20,6 +19,7 @@
 #include "platform/platform.h"
 #include "projectiles/shot_loader.h"
 #include "rankings/ranking.h"
+#include "tooling/input_script.h"
 
 namespace {
 

@@ -6,14 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "app/battle_replay.h"
 #include "app/frame_log.h"
 #include "app/frame_rate.h"
-#include "app/headless_runner.h"
-#include "app/replay_watch.h"
 #include "app/scene_table.h"
 #include "app/screenshots.h"
-#include "app/test_reload.h"
 #include "app/window_settings.h"
 #include "battle/battle_flow.h"
 #include "battle/bgm_loader.h"
@@ -36,6 +32,12 @@
 #include "projectiles/shot_loader.h"
 #include "rankings/rank_replays.h"
 #include "rankings/ranking.h"
+#include "tooling/battle_replay.h"
+#include "tooling/game_data.h"
+#include "tooling/headless_runner.h"
+#include "tooling/replay_watch.h"
+#include "tooling/state_dump.h"
+#include "tooling/test_reload.h"
 #include "world/battle_world.h"
 
 // a replay whose battle this game cannot set up is a bad input script
@@ -43,11 +45,10 @@ static constexpr int kExitBadReplay = 2;
 
 static FrameRateMeter frame_rate;
 
-int FrameTimeAverage() { return frame_rate.AverageMs(); }
-
 // The two lines change once a second; in between they are only drawn.
 static void DrawFrameRate() {
     frame_rate.Measure(FrameCounter(), GetNowCount());
+    NoteFrameTimeAverage(frame_rate.AverageMs());
     if (frame_rate.RateText()[0] == '\0') return;
     const unsigned int white = GetColor(255, 255, 255);
     DrawFormatString(0, 0, white, "%s", frame_rate.RateText());
@@ -107,39 +108,6 @@ static void RemoveLeftoversOfKilledWrites() {
         if (file.empty()) continue;
         RemoveWriteLeftovers(slash == std::string::npos ? "." : file.substr(0, slash).c_str());
     }
-}
-
-bool LoadGameData(bool remembered_test_battle) {
-    NewWorld();
-    // what the test battle's reload (F5) reads again
-    BeginBattleDataLoad();
-    if (!LoadFighters()) {
-        EndBattleDataLoad();
-        return false;
-    }
-    LoadEnemies();
-    LoadShotGraphics();
-    LoadLayouts();
-    LoadEffects();
-    LoadPlusEffects();
-    EndBattleDataLoad();
-    LoadBgm();
-    StartupBattle(remembered_test_battle);
-    return true;
-}
-
-bool LoadMenusAndMaker() {
-    if (!LoadDesigns()) return false;
-    if (!LoadSamples()) return false;
-    return true;
-}
-
-const char* MissingRequiredList() {
-    for (const char* list : {kFighterListPath, kDesignListPath, kSampleListPath}) {
-        std::string bytes;
-        if (!ReadWholeFile(list, &bytes)) return list;
-    }
-    return nullptr;
 }
 
 // A start that cannot go on says on the terminal what is missing and where the game looked, as
@@ -284,6 +252,7 @@ int RunGame(bool title_first) {
     }
 
     frame_rate = FrameRateMeter{};
+    NoteFrameTimeAverage(0);
     loop = LoopState{};
     return platform::RunFrames(RunPass, FinishGame);
 }

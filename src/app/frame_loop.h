@@ -12,16 +12,3 @@ int RunGame(bool title_first = false);
 // The end of a run, however it ends: the frame log closed, the runner's last dump written.
 // Returns the exit status for the game's `status`.
 int FinishRun(int status);
-
-// The start-up's loading, in its fixed order (the data checker runs the same steps): a fresh
-// battle world, then fighters, enemies with their patterns and rankings, shot graphics, layouts,
-// effects and music, then the battle's start-up hook. false when the fighter list is missing.
-bool LoadGameData(bool remembered_test_battle = true);
-// The screen designs, then the maker's samples. false when either list is missing.
-bool LoadMenusAndMaker();
-// The first of the required lists (fighters, designs, the maker's samples) that cannot be read,
-// as the game names it; nullptr when every one can.
-const char* MissingRequiredList();
-
-// The frame-rate display's current average in milliseconds (0 until the first average exists).
-int FrameTimeAverage();

@@ -5,19 +5,19 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/battle_replay.h"
-#include "app/check_data.h"
-#include "app/command_line.h"
 #include "app/frame_log.h"
 #include "app/frame_loop.h"
-#include "app/headless_runner.h"
-#include "app/input_script.h"
-#include "app/pattern_sheet.h"
-#include "app/test_reload.h"
 #include "core/file_io.h"
 #include "core/player_folder.h"
 #include "platform/harness.h"
 #include "platform/platform.h"
+#include "tooling/battle_replay.h"
+#include "tooling/check_data.h"
+#include "tooling/command_line.h"
+#include "tooling/headless_runner.h"
+#include "tooling/input_script.h"
+#include "tooling/pattern_sheet.h"
+#include "tooling/test_reload.h"
 
 namespace fs = std::filesystem;
 

@@ -1,10 +1,8 @@
 // The scene switch: one update/draw pair per screen, indexed by Scene.
 #include "app/scene_table.h"
 
-#include "app/battle_replay.h"
 #include "app/frame_log.h"
-#include "app/replay_watch.h"
-#include "app/test_reload.h"
+#include "battle/battle_definitions.h"
 #include "battle/battle_draw.h"
 #include "battle/battle_flow.h"
 #include "battle/test_overlay.h"
@@ -14,13 +12,34 @@
 #include "screens/help_screen.h"
 #include "screens/option_screen.h"
 #include "screens/score_viewer.h"
-#include "screens/title_screen.h"
+#include "screens/menu_screens.h"
+#include "tooling/battle_replay.h"
+#include "tooling/replay_watch.h"
+#include "tooling/test_reload.h"
+#include "world/battle_world.h"
 
 static void QuitScene() { SetQuitFlag(); }
 
-static ScreenStates screens;
+// Scene 1: the replay being watched, or the battle with its recording.
+static void UpdateBattleScene() {
+    if (Watching() != WatchState::kOff) {
+        UpdateWatchedBattle();
+        return;
+    }
+    RecordBattleInput();
+    UpdateBattle();
+}
 
-ScreenStates& Screens() { return screens; }
+static void DrawBattleScene() {
+    DrawBattle(World(), BattleDefinitions());
+    DrawWatchOverlay();
+}
+
+// Scene 4: a watched change, F5 and F6, then the battle.
+static void UpdateTestBattleScene() {
+    ReloadOnRequest();
+    UpdateBattle();
+}
 
 struct SceneRoutines {
     void (*update)();
@@ -30,14 +49,14 @@ struct SceneRoutines {
 
 static const SceneRoutines kSceneTable[] = {
     // 0 title: draw, then update
-    {[] { UpdateTitle(screens.title); }, [] { DrawTitle(screens.title); }, true},
+    {[] { UpdateTitle(Screens().title); }, [] { DrawTitle(Screens().title); }, true},
     {UpdateBattleScene, DrawBattleScene, false},     // 1 battle (recorded, or watched)
     {UpdateScoreScene, DrawScoreViewer, false},      // 2 score viewer (starts a watch)
     {UpdateMaker, DrawMaker, false},                 // 3 fighter maker
     {UpdateTestBattleScene, DrawTestBattle, false},  // 4 test battle (F5 reloads; overlays)
-    {[] { UpdateHelp(screens.help); }, [] { DrawHelp(screens.help); }, false},  // 5 help
+    {[] { UpdateHelp(Screens().help); }, [] { DrawHelp(Screens().help); }, false},  // 5 help
     // 6 option
-    {[] { UpdateOption(screens.option); }, [] { DrawOption(screens.option); }, false},
+    {[] { UpdateOption(Screens().option); }, [] { DrawOption(Screens().option); }, false},
     {QuitScene, nullptr, false},  // 7 quit: nothing is drawn
 };
 

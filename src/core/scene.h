@@ -1,5 +1,6 @@
-// Which screen runs (`Scene`), the quit flag, the frame budget and the frame counter. Screens
-// change scene through here; the table of their routines is the app's (app/scene_table.h).
+// Which screen runs (`Scene`) and which scene each of the title's items opens, the quit flag, the
+// frame budget and the frame counter. Screens change scene through here; the table of their
+// routines is the app's (app/scene_table.cpp).
 #pragma once
 
 enum SceneId {
@@ -11,6 +12,17 @@ enum SceneId {
     kSceneHelp = 5,
     kSceneOption = 6,
     kSceneQuit = 7,
+};
+
+// The scene each item of the title's menu opens, in the design's item order.
+constexpr SceneId kTitleItemScenes[] = {
+    kSceneBattle,      // battle
+    kSceneScore,       // rankings
+    kSceneMaker,       // fighter maker
+    kSceneTestBattle,  // test battle
+    kSceneHelp,        // help
+    kSceneOption,      // options
+    kSceneQuit,        // quit
 };
 
 int Scene();

@@ -4,7 +4,7 @@
 
 #include "core/data_files.h"
 #include "core/table_sizes.h"
-#include "fighters/fighter_file.h"  // kOptionShots
+#include "fighters/fighter_file.h"
 #include "world/battle_world.h"
 
 constexpr int kBodyCells = 5;  // leaning hard left .. level .. hard right
@@ -70,6 +70,10 @@ struct FighterDef {
     LaserDef laser_data;
     OptionsDef option_data;
     BombDef bomb_data;
+    // Every value of the fighter's file as it was read (a line the file lacks keeps what the
+    // file before it left in the read buffer): the fields above are those the rules convert; a
+    // value used as the file gives it is read from here.
+    FighterFileBuffers file;
 };
 
 // A fighter slot, or nullptr when index is outside the table. Slots from FighterCount() on are

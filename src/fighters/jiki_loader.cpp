@@ -67,6 +67,7 @@ static void ReadFighterFile(int index, DataFile* file) {
     // a record from an earlier load must not leak into blocks this file does not build
     std::memset(&jiki, 0, sizeof jiki);
     fighter_file_read[index] = true;
+    jiki.file = in;
 
     std::memcpy(jiki.name, shared.name, kPathSize);
     jiki.name[kPathSize - 1] = '\0';

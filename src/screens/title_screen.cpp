@@ -1,6 +1,6 @@
 // The title screen: prompt page with its blinking prompt, the menu page whose seven items glide
 // in, and the fade to black before the chosen screen starts.
-#include "screens/title_screen.h"
+#include <iterator>
 
 #include "core/input.h"
 #include "core/scene.h"
@@ -9,17 +9,10 @@
 #include "design/menu_mechanics.h"
 #include "design/menu_texts.h"
 #include "platform/platform.h"
+#include "screens/menu_screens.h"
 
-// The scene each menu item opens, in the design's item order.
-static const SceneId kTitleItemScenes[kTitleItems] = {
-    kSceneBattle,      // battle
-    kSceneScore,       // rankings
-    kSceneMaker,       // fighter maker
-    kSceneTestBattle,  // test battle
-    kSceneHelp,        // help
-    kSceneOption,      // options
-    kSceneQuit,        // quit
-};
+// every item of the design's title menu opens a scene
+static_assert(std::size(kTitleItemScenes) == kTitleItems);
 
 constexpr int kBlinkStep = 10;
 constexpr int kFadeStep = 12;

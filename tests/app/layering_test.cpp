@@ -29,7 +29,8 @@ const std::vector<std::string> kLayers = {
     "battle",       // the battle's flow, combat, motion, menus, selection, music, check.ini
     "screens",      // title, help, option screen, score viewer
     "maker",        // the fighter maker
-    "app",          // launch, main loop, scene table, headless runner, dumps, hash, data check
+    "tooling",      // headless runner, input scripts, replays, dump, hash, data check, reload
+    "app",          // launch, command line, main loop, frame rate, scene table, F12 and F9
 };
 
 int LayerOf(const std::string& folder) {

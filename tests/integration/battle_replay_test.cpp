@@ -110,8 +110,8 @@ TEST(BattleReplay, ARankedScoreKeepsItsReplayBesideItsRow) {
     const std::string ranking = test::ReadFile(enemy / "score.txt");
     const size_t at = ranking.find("=" + groups + "\n");
     ASSERT_NE(at, std::string::npos) << ranking;
-    const std::string row = ranking.substr(ranking.rfind('\n', at) + 1,
-                                           at - ranking.rfind('\n', at) - 1);
+    const std::string row =
+        ranking.substr(ranking.rfind('\n', at) + 1, at - ranking.rfind('\n', at) - 1);
     std::vector<std::string> kept;
     for (const auto& entry : fs::directory_iterator(enemy / "score-replays")) {
         kept.push_back(entry.path().filename().string());

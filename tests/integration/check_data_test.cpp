@@ -124,8 +124,7 @@ const FixtureCase kFixtureCases[] = {
     {"list_ending",
      {"data/load/jiki.txt:4: no line break at the end: the next fighter the maker saves joins "
       "this line"}},
-    {"missing_file",
-     {"data/enemy/ghost.txt: cannot be opened (data/error.txt names it too)"}},
+    {"missing_file", {"data/enemy/ghost.txt: cannot be opened (data/error.txt names it too)"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, CheckDataFixture, ::testing::ValuesIn(kFixtureCases),
@@ -158,8 +157,7 @@ TEST(CheckData, ARankingOutsideTheGameFolderIsFoundAndNeverCreated) {
     ASSERT_NE(score, std::string::npos);
     text.replace(score, text.find('\n', score) - score, "score=../../outside_ranking.txt");
     test::WriteFile(enemy, text);
-    const test::RunResult run =
-        test::RunTelum({"--check-data", "--game-dir", game.string()});
+    const test::RunResult run = test::RunTelum({"--check-data", "--game-dir", game.string()});
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_EQ(FindingLines(run.output),
               std::vector<std::string>{"data/enemy/corvid.txt:2: score=../../outside_ranking.txt "

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "core/texts.h"
-#include "platform/platform.h"
 #include "integration/default_game.h"
+#include "platform/platform.h"
 #include "test_util.h"
 
 namespace fs = std::filesystem;
@@ -76,10 +76,12 @@ TEST(HeadlessRun, CleanStartWritesTheLogTheSettingsAndTheDump) {
 TEST(HeadlessRun, AStartRemovesWhatKilledWritesLeftAndNothingElse) {
     test::TempDir game;
     test::CopyDefaultGame(game.path());
-    const std::vector<std::string> leftovers = {
-        ".telum.tmp-a1B2c3", "system.ini.tmp-Ab3dE9", "data/error.txt.tmp-zzzzzz",
-        "data/load/jiki.txt.tmp-QWERTY", "data/jiki/mine.txt.tmp-000000",
-        "data/enemy/corvid/score.txt.tmp-abcdef"};
+    const std::vector<std::string> leftovers = {".telum.tmp-a1B2c3",
+                                                "system.ini.tmp-Ab3dE9",
+                                                "data/error.txt.tmp-zzzzzz",
+                                                "data/load/jiki.txt.tmp-QWERTY",
+                                                "data/jiki/mine.txt.tmp-000000",
+                                                "data/enemy/corvid/score.txt.tmp-abcdef"};
     const std::vector<std::string> kept = {
         "notes.tmp-abcde",                   // five, not six
         "keep.tmp-abcdef.txt",               // not at the end
@@ -143,9 +145,9 @@ TEST(HeadlessRun, AFolderMadeOnWindowsLoadsCleanAndPlays) {
     test::WriteFile(root / "data/load/enemy.txt", enemies);
     test::WriteFile(root / "check.ini", "jiki=0\nenemy=0\nbgm=0\n");
 
-    const test::RunResult run = test::RunTelum({"--game-dir", root.string(), "--headless",
-                                                "--frames", "300", "--dump-state",
-                                                (root / "dump.json").string()});
+    const test::RunResult run =
+        test::RunTelum({"--game-dir", root.string(), "--headless", "--frames", "300",
+                        "--dump-state", (root / "dump.json").string()});
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(test::ReadFile(root / "data/error.txt"), kCleanLog);
     EXPECT_EQ(run.output.find("cannot load"), std::string::npos) << run.output;
@@ -201,12 +203,11 @@ TEST(HeadlessRun, MissingFilesAreLoggedInPlaceOrEndTheStart) {
         EXPECT_EQ(run.status, c.expected_status) << run.output;
         EXPECT_EQ(test::ReadFile(game / "data/error.txt"), c.expected_log);
         const std::string folder = fs::canonical(game.path()).string();
-        const bool says_why =
-            run.output.find("telum: cannot start: " + std::string(c.remove) +
-                            " is missing from the game folder " + folder + "\n") !=
-                std::string::npos &&
-            run.output.find("telum: the load log is " + folder + "/data/error.txt\n") !=
-                std::string::npos;
+        const bool says_why = run.output.find("telum: cannot start: " + std::string(c.remove) +
+                                              " is missing from the game folder " + folder +
+                                              "\n") != std::string::npos &&
+                              run.output.find("telum: the load log is " + folder +
+                                              "/data/error.txt\n") != std::string::npos;
         EXPECT_EQ(says_why, c.expected_status == 1) << run.output;
     }
 }
@@ -220,12 +221,13 @@ TEST(HeadlessRun, AFolderWithoutDataStillEndsWithStatusOne) {
     EXPECT_TRUE(test::FileExists(empty / "system.ini"));
     const std::string folder = fs::canonical(empty.path()).string();
     EXPECT_NE(run.output.find("telum: cannot start: data/load/jiki.txt is missing from the game "
-                              "folder " + folder + "\n"),
+                              "folder " +
+                              folder + "\n"),
               std::string::npos)
         << run.output;
-    EXPECT_NE(run.output.find("telum: no load log could be written (" + folder +
-                              "/data/error.txt)\n"),
-              std::string::npos)
+    EXPECT_NE(
+        run.output.find("telum: no load log could be written (" + folder + "/data/error.txt)\n"),
+        std::string::npos)
         << run.output;
 }
 

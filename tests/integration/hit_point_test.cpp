@@ -89,13 +89,17 @@ struct Frame {
 };
 
 class BattleRun {
-public:
+  public:
     BattleRun(const fs::path& game, const std::string& script, int start) {
         test::WriteFile((game / "script.txt").string(), script);
         const int last = start + std::end(kMoments)[-1];
-        std::vector<std::string> args = {"--game-dir", game.string(), "--headless",
-                                         "--input",    (game / "script.txt").string(),
-                                         "--frames",   std::to_string(last + 1)};
+        std::vector<std::string> args = {"--game-dir",
+                                         game.string(),
+                                         "--headless",
+                                         "--input",
+                                         (game / "script.txt").string(),
+                                         "--frames",
+                                         std::to_string(last + 1)};
         for (const int moment : kMoments) {
             const std::string pass = std::to_string(start + moment) + ":";
             args.push_back("--screenshot");
@@ -128,7 +132,7 @@ public:
     BattleRun& operator=(const BattleRun&) = delete;
     const std::vector<Frame>& frames() const { return frames_; }
 
-private:
+  private:
     std::vector<Frame> frames_;
 };
 
@@ -142,15 +146,15 @@ int Difference(const SDL_Surface* a, const SDL_Surface* b, int x, int y) {
 }
 
 struct Comparison {
-    int most = 0;        // the largest channel difference
-    double mean = 0;     // the mean of the largest channel difference per pixel
-    int differing = 0;   // pixels that differ at all
+    int most = 0;       // the largest channel difference
+    double mean = 0;    // the mean of the largest channel difference per pixel
+    int differing = 0;  // pixels that differ at all
 };
 
 // Compares the pixels whose centres lie in [x0, x1) x [y0, y1), and within `radius` of (cx, cy)
 // when a radius is given.
-Comparison Compare(const SDL_Surface* a, const SDL_Surface* b, double cx, double cy, int x0,
-                   int x1, int y0, int y1, double radius) {
+Comparison Compare(const SDL_Surface* a, const SDL_Surface* b, double cx, double cy, int x0, int x1,
+                   int y0, int y1, double radius) {
     Comparison result;
     int pixels = 0;
     for (int y = std::max(y0, 0); y < std::min(y1, a->h); y++) {
@@ -172,7 +176,7 @@ Comparison Compare(const SDL_Surface* a, const SDL_Surface* b, double cx, double
 struct Case {
     int fighter;
     const char* name;
-    const char* key;  // LSHIFT held: focus mode (laser, options); Z held: Auto in normal mode
+    const char* key;        // LSHIFT held: focus mode (laser, options); Z held: Auto in normal mode
     int sample_laser = -1;  // the maker's sample laser 0..2 instead of the fighter's own
 };
 
@@ -263,15 +267,16 @@ TEST_P(HitPointVisible, NothingOfTheFighterCoversItsCentreMark) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DefaultFighters, HitPointVisible,
-    ::testing::Values(Case{0, "aegis", "LSHIFT"}, Case{1, "vesper", "LSHIFT"},
-                      Case{2, "zephyr", "LSHIFT"}, Case{3, "kestrel", "LSHIFT"},
-                      Case{0, "aegis", "Z"}, Case{1, "vesper", "Z"}, Case{2, "zephyr", "Z"},
-                      Case{3, "kestrel", "Z"}),
-    [](const ::testing::TestParamInfo<Case>& info) {
-        return std::string(info.param.name) + (info.param.key[0] == 'Z' ? "Auto" : "Focus");
-    });
+INSTANTIATE_TEST_SUITE_P(DefaultFighters, HitPointVisible,
+                         ::testing::Values(Case{0, "aegis", "LSHIFT"}, Case{1, "vesper", "LSHIFT"},
+                                           Case{2, "zephyr", "LSHIFT"},
+                                           Case{3, "kestrel", "LSHIFT"}, Case{0, "aegis", "Z"},
+                                           Case{1, "vesper", "Z"}, Case{2, "zephyr", "Z"},
+                                           Case{3, "kestrel", "Z"}),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name) +
+                                    (info.param.key[0] == 'Z' ? "Auto" : "Focus");
+                         });
 
 // Fighters made in the maker draw their laser with the sample parts.
 INSTANTIATE_TEST_SUITE_P(SampleLasers, HitPointVisible,

@@ -1,4 +1,6 @@
 // telum --pattern-sheet: a contact sheet of an enemy's patterns, one row per hit-point window.
+#include "tooling/pattern_sheet.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -8,8 +10,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "app/pattern_sheet.h"
 
 #include "integration/default_game.h"
 #include "test_util.h"
@@ -35,8 +35,8 @@ TEST(PatternSheet, OneRowPerHitPointWindowAndFourFramesEach) {
     for (const char* which : {"0", "corvid", "Corvid"}) {
         SCOPED_TRACE(which);
         const std::string out = game / (std::string("sheet-") + which + ".png");
-        const test::RunResult run = test::RunTelum(
-            {"--game-dir", game.path().string(), "--pattern-sheet", which, out});
+        const test::RunResult run =
+            test::RunTelum({"--game-dir", game.path().string(), "--pattern-sheet", which, out});
         ASSERT_EQ(run.status, 0) << run.output;
         SDL_Surface* sheet = IMG_Load(out.c_str());
         ASSERT_NE(sheet, nullptr);
@@ -79,8 +79,8 @@ std::vector<std::vector<int>> BulletsShown(const std::string& output) {
 TEST(PatternSheet, EveryDefaultEnemyShowsBulletsInEveryFrameOfEveryRow) {
     test::TempDir game;
     test::CopyDefaultGame(game.path());
-    for (const char* enemy : {"Corvid", "Drifter", "Lantern", "Sentinel", "Bastion", "Seraph",
-                              "Heron"}) {
+    for (const char* enemy :
+         {"Corvid", "Drifter", "Lantern", "Sentinel", "Bastion", "Seraph", "Heron"}) {
         SCOPED_TRACE(enemy);
         const std::string out = game / (std::string(enemy) + ".png");
         const test::RunResult run =

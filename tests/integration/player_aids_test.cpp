@@ -52,10 +52,10 @@ TEST(Screenshots, F12SavesNumberedPicturesInEveryScene) {
         "20 press F12\n40 press LSHIFT\n80 press LSHIFT\n90 press F12\n"
         "100 press LSHIFT\n120 press LSHIFT\n140 press LSHIFT\n"
         "200 press F12\n";
-    test::RunResult run = RunHeadless(
-        game, script,
-        {"--frames", "210", "--screenshot", "90:" + (game / "pass90.png"), "--dump-at",
-         "90:" + (game / "after.json")});
+    test::RunResult run =
+        RunHeadless(game, script,
+                    {"--frames", "210", "--screenshot", "90:" + (game / "pass90.png"), "--dump-at",
+                     "90:" + (game / "after.json")});
     ASSERT_EQ(run.status, 0) << run.output;
     // each save says so for a moment, in the notice band
     EXPECT_EQ(nlohmann::json::parse(test::ReadFile(game / "after.json"))["notice"],

@@ -52,9 +52,9 @@ void PlayRankedBattle(Ranked* ranked) {
 std::vector<json> Watch(const Ranked& ranked, const std::string& script, int passes,
                         const std::vector<int>& dump_passes) {
     test::WriteFile(ranked.game / "watch.txt", script);
-    std::vector<std::string> args = {"--game-dir", ranked.game.path().string(), "--headless",
-                                     "--no-draw", "--input", ranked.game / "watch.txt",
-                                     "--frames", std::to_string(passes)};
+    std::vector<std::string> args = {
+        "--game-dir", ranked.game.path().string(), "--headless", "--no-draw",
+        "--input",    ranked.game / "watch.txt",   "--frames",   std::to_string(passes)};
     for (int pass : dump_passes) {
         args.push_back("--dump-at");
         args.push_back(std::to_string(pass) + ":" +
@@ -104,8 +104,8 @@ TEST(ReplayWatch, ARankedRowPlaysItsBattleToTheSameScore) {
                                    "300 down X\n310 up X\n400 down LSHIFT\n500 press C\n"
                                    "520 press Z\n530 down LEFT\n600 up LSHIFT\n610 up LEFT\n";
         const std::vector<json> dumps =
-            Watch(ranked, script, kReplayStart + 1301, {kReplayStart + 200, kReplayStart + 1030,
-                                                         kReplayStart + 1300});
+            Watch(ranked, script, kReplayStart + 1301,
+                  {kReplayStart + 200, kReplayStart + 1030, kReplayStart + 1300});
         const json& during = dumps[0];
         EXPECT_EQ(during["scene"], 1);
         EXPECT_EQ(during["watch"]["state"], "playing");

@@ -12,7 +12,7 @@
 #include "screens/help_screen.h"
 #include "screens/option_screen.h"
 #include "screens/screen_test_util.h"
-#include "screens/title_screen.h"
+#include "screens/menu_screens.h"
 
 namespace {
 

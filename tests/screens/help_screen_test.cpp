@@ -10,7 +10,7 @@
 #include "core/scene.h"
 #include "design/design_loader.h"
 #include "screens/screen_test_util.h"
-#include "screens/title_screen.h"
+#include "screens/menu_screens.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/platform.h"
 #include "rankings/ranking.h"
 #include "screens/screen_test_util.h"
-#include "screens/title_screen.h"
+#include "screens/menu_screens.h"
 #include "world/battle_world.h"
 
 namespace {

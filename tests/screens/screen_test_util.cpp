@@ -17,7 +17,7 @@
 #include "platform/platform.h"
 #include "screens/help_screen.h"
 #include "screens/option_screen.h"
-#include "screens/title_screen.h"
+#include "screens/menu_screens.h"
 
 namespace fs = std::filesystem;
 using platform_test::Rgb;

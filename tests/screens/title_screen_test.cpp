@@ -1,6 +1,6 @@
 // The title screen: prompt page, menu moves with repeat, choosing with its 22-frame fade, backing
 // out, the hand-over to the chosen screen, and what the frames look like.
-#include "screens/title_screen.h"
+#include "screens/menu_screens.h"
 
 #include <gtest/gtest.h>
 

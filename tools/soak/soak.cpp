@@ -36,9 +36,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include <malloc.h>
 #endif
 
-#include "app/frame_loop.h"
 #include "app/scene_table.h"
-#include "app/state_dump.h"
 #include "battle/battle_flow.h"
 #include "battle/bgm_loader.h"
 #include "battle/shot_motion.h"
@@ -65,7 +63,9 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "screens/help_screen.h"
 #include "screens/option_screen.h"
 #include "screens/score_viewer.h"
-#include "screens/title_screen.h"
+#include "screens/menu_screens.h"
+#include "tooling/game_data.h"
+#include "tooling/state_dump.h"
 #include "world/battle_world.h"
 
 namespace fs = std::filesystem;

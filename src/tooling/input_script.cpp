@@ -1,5 +1,5 @@
 // Reading input scripts and the names of keys and joypad buttons in them.
-#include "app/input_script.h"
+#include "tooling/input_script.h"
 
 #include <algorithm>
 #include <cctype>

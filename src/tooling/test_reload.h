@@ -31,6 +31,6 @@ void WatchForChanges(bool on);
 // How many reloads a change made so far.
 int ReloadsOnChange();
 
-// The test battle's update: a watched change, F5 and F6, then the battle's own update, whose input is kept from the
-// battle's start for F6.
-void UpdateTestBattleScene();
+// Before the test battle's update: a watched change, F5 and F6; then this pass's input is kept
+// from the battle's start for F6.
+void ReloadOnRequest();

@@ -1,12 +1,10 @@
 // The test battle's reload.
-#include "app/test_reload.h"
+#include "tooling/test_reload.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/battle_replay.h"
-#include "app/check_data.h"
 #include "battle/battle_flow.h"
 #include "battle/test_overlay.h"
 #include "core/data_files.h"
@@ -26,6 +24,8 @@
 #include "platform/harness.h"
 #include "platform/platform.h"
 #include "projectiles/shot_loader.h"
+#include "tooling/battle_replay.h"
+#include "tooling/check_data.h"
 #include "world/battle_world.h"
 
 namespace {
@@ -244,7 +244,7 @@ void ReloadAndReplayTestBattle() {
     ShowTestReport(report, kTestReportFrames);
 }
 
-void UpdateTestBattleScene() {
+void ReloadOnRequest() {
     AdvanceTestReport();
     ReloadOnChange();
     if (KeyCounter(kReloadKey) == 1) {
@@ -258,5 +258,4 @@ void UpdateTestBattleScene() {
         reload.battle_start_carried = CarriedValuesNow();
     }
     if (Battle().phase >= kPhaseStart) reload.battle_input.push_back(InputOfThisPass());
-    UpdateBattle();
 }

@@ -1,6 +1,6 @@
 // The runner hands the keyboard and pads back to the player once its script has run out, so a
 // replay watched with --input in a window ends in a game the player can go on with.
-#include "app/headless_runner.h"
+#include "tooling/headless_runner.h"
 
 #include <gtest/gtest.h>
 

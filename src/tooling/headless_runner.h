@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/command_line.h"
-#include "app/input_script.h"
+#include "tooling/command_line.h"
+#include "tooling/input_script.h"
 
 // Takes the options (paths already absolute) and the parsed script (may be empty). Opens the
 // recording; false with a message when it cannot be written.

@@ -1,6 +1,6 @@
 // The gameplay state hash: FNV-1a over the fields one by one (never whole records, whose padding
 // bytes are not part of the state).
-#include "app/state_hash.h"
+#include "tooling/state_hash.h"
 
 #include <cstdint>
 #include <cstdio>

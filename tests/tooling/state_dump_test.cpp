@@ -1,6 +1,6 @@
 // The state dump is JSON a tool can read whatever text the game holds: every game string is
 // Shift-JIS, and the dump writes it as UTF-8, a byte that does not convert as U+FFFD.
-#include "app/state_dump.h"
+#include "tooling/state_dump.h"
 
 #include <gtest/gtest.h>
 

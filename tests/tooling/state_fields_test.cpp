@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/battle_replay.h"
-#include "app/state_dump.h"
-#include "app/state_hash.h"
 #include "core/scene.h"
+#include "tooling/battle_replay.h"
+#include "tooling/state_dump.h"
+#include "tooling/state_hash.h"
 #include "world/world_fields.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // Reading input scripts and command lines.
-#include "app/input_script.h"
+#include "tooling/input_script.h"
 
 #include <gtest/gtest.h>
 
-#include "app/command_line.h"
+#include "tooling/command_line.h"
 
 namespace {
 

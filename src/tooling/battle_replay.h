@@ -53,10 +53,9 @@ void RestoreBattleSetup(const BattleSetup& setup);
 std::vector<std::pair<std::string, std::string>> CarriedValuesNow();
 void PutCarriedValues(const std::vector<std::pair<std::string, std::string>>& carried);
 
-// Scene 1's update: the battle's, with its recording, or the replay being watched.
-void UpdateBattleScene();
-// Scene 1's draw: the battle, and over it what watching a replay shows.
-void DrawBattleScene();
+// Before the battle scene's update: a normal battle at its start begins a recording, and a battle
+// being recorded takes this pass's input.
+void RecordBattleInput();
 // The pass has ended (the frame counter moved on): the recording's check line, and at the
 // battle's end (a result, leaving, a restart) its file.
 void BattleRecorderAfterPass(int pass);

@@ -1,6 +1,6 @@
 // Battle replays: the setup lines of a recorded battle, entering that battle without the menus,
 // and the recording of every normal battle into replays/last.txt.
-#include "app/battle_replay.h"
+#include "tooling/battle_replay.h"
 
 #include <cerrno>
 #include <cmath>
@@ -8,9 +8,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/input_script.h"
-#include "app/replay_watch.h"
-#include "app/state_hash.h"
 #include "battle/battle_definitions.h"
 #include "battle/battle_draw.h"
 #include "battle/battle_flow.h"
@@ -34,6 +31,9 @@
 #include "platform/platform.h"
 #include "rankings/rank_replays.h"
 #include "rankings/ranking.h"
+#include "tooling/input_script.h"
+#include "tooling/replay_watch.h"
+#include "tooling/state_hash.h"
 #include "world/battle_world.h"
 #include "world/world_fields.h"
 
@@ -438,11 +438,7 @@ void RestoreBattleSetup(const BattleSetup& setup) {
     ApplySetup(setup);
 }
 
-void UpdateBattleScene() {
-    if (Watching() != WatchState::kOff) {
-        UpdateWatchedBattle();
-        return;
-    }
+void RecordBattleInput() {
     // a replay being played is not recorded again
     if (!Battle().replayed && Battle().phase == kPhaseStart && !Battle().test_battle) {
         BeginRecording();
@@ -450,7 +446,6 @@ void UpdateBattleScene() {
     if (recording.active) {
         recording.body += recording.input.Lines(FrameCounter() - recording.first_pass);
     }
-    UpdateBattle();
 }
 
 // A score that entered its enemy's ranking takes the replay of its battle to its row.
@@ -463,11 +458,6 @@ static void KeepReplayOfRankedScore() {
         ReportFailedSave("The replay of the score could not be kept",
                          RankReplayFolder(ranking).c_str(), LastWriteFailure(), kShortNoticeFrames);
     }
-}
-
-void DrawBattleScene() {
-    DrawBattle(World(), BattleDefinitions());
-    DrawWatchOverlay();
 }
 
 void BattleRecorderAfterPass(int pass) {

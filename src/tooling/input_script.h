@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/battle_replay.h"
+#include "tooling/battle_replay.h"
 
 enum class ScriptEventKind {
     kKeyDown,

@@ -1,15 +1,15 @@
 // Scripted input, recording, screenshots, state dumps and the pass limit.
-#include "app/headless_runner.h"
+#include "tooling/headless_runner.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <vector>
 
-#include "app/state_dump.h"
-#include "app/state_hash.h"
 #include "platform/harness.h"
 #include "platform/platform.h"
+#include "tooling/state_dump.h"
+#include "tooling/state_hash.h"
 
 namespace {
 

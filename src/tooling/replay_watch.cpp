@@ -1,14 +1,11 @@
 // Watching a kept battle replay inside the game.
-#include "app/replay_watch.h"
+#include "tooling/replay_watch.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "app/battle_replay.h"
-#include "app/input_script.h"
-#include "app/state_hash.h"
 #include "battle/battle_flow.h"
 #include "battle/battle_menu.h"
 #include "battle/battle_texts.h"
@@ -23,6 +20,9 @@
 #include "rankings/rank_replays.h"
 #include "rankings/ranking.h"
 #include "screens/score_viewer.h"
+#include "tooling/battle_replay.h"
+#include "tooling/input_script.h"
+#include "tooling/state_hash.h"
 #include "world/battle_world.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Parsing of telum's command line.
-#include "app/command_line.h"
+#include "tooling/command_line.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // The data checker: the game's loaders run with the findings hook of the data readers and the
 // platform's load observer attached, so whatever they swallow is collected here.
-#include "app/check_data.h"
+#include "tooling/check_data.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,7 +8,6 @@
 #include <map>
 #include <set>
 
-#include "app/frame_loop.h"
 #include "core/data_files.h"
 #include "core/file_io.h"
 #include "core/settings.h"
@@ -17,6 +16,7 @@
 #include "maker/sample_loader.h"
 #include "platform/harness.h"
 #include "platform/platform.h"
+#include "tooling/game_data.h"
 
 namespace {
 

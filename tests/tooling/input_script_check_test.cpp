@@ -1,7 +1,7 @@
 // The check lines of input scripts, which --record writes and a replay compares.
 #include <gtest/gtest.h>
 
-#include "app/input_script.h"
+#include "tooling/input_script.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Builds the state dump. Each subsystem's state goes under its own key (docs/headless.md).
-#include "app/state_dump.h"
+#include "tooling/state_dump.h"
 
 #include <cmath>
 #include <memory>
@@ -7,9 +7,6 @@
 #include <set>
 #include <type_traits>
 
-#include "app/frame_loop.h"
-#include "app/replay_watch.h"
-#include "app/scene_table.h"
 #include "battle/battle_definitions.h"
 #include "battle/battle_flow.h"
 #include "battle/bgm_loader.h"
@@ -34,9 +31,10 @@
 #include "rankings/ranking.h"
 #include "rankings/score.h"
 #include "screens/help_screen.h"
+#include "screens/menu_screens.h"
 #include "screens/option_screen.h"
 #include "screens/score_viewer.h"
-#include "screens/title_screen.h"
+#include "tooling/replay_watch.h"
 #include "world/battle_world.h"
 #include "world/world_fields.h"
 
@@ -108,13 +106,17 @@ static Json SettingsJson(const SystemIni& settings) {
     return object;
 }
 
+static int frame_time_average = 0;
+
+void NoteFrameTimeAverage(int ms) { frame_time_average = ms; }
+
 std::string StateDumpJson() {
     Json dump = Json::object();
     dump["frame"] = FrameCounter();
     dump["scene"] = Scene();
     dump["quit"] = QuitFlag();
     dump["frame_budget"] = FrameBudget();
-    dump["frame_time_average"] = FrameTimeAverage();
+    dump["frame_time_average"] = frame_time_average;
     dump["notice"] = DumpText(CurrentNotice());
 
     Json buttons = Json::object();
@@ -123,12 +125,9 @@ std::string StateDumpJson() {
     }
     dump["buttons"] = buttons;
 
-    const ScreenStates& screens = Screens();
-    dump["title"] = {{"state", screens.title.state}, {"cursor", screens.title.cursor}};
-    dump["help"] = {{"item", screens.help.item}, {"page", screens.help.page}};
-    dump["option"] = {{"item", screens.option.item},
-                      {"editing", screens.option.editing},
-                      {"line", screens.option.line}};
+    VisitShownScreenFields(Screens(), [&dump](const char* screen, const char* field, int value) {
+        dump[screen][field] = value;
+    });
 
     const SettingsState& settings = Settings();
     SystemIni edit = settings.edit;

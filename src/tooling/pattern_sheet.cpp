@@ -1,5 +1,5 @@
 // The pattern contact sheet.
-#include "app/pattern_sheet.h"
+#include "tooling/pattern_sheet.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/frame_loop.h"
 #include "battle/battle_definitions.h"
 #include "battle/battle_draw.h"
 #include "battle/battle_flow.h"
@@ -27,6 +26,7 @@
 #include "hud/disp_loader.h"
 #include "platform/harness.h"
 #include "platform/platform.h"
+#include "tooling/game_data.h"
 #include "world/battle_world.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The test battle's reload (F5), frame by frame inside the test process on a copy of the default
 // game: an edited pattern reaches the battle, which restarts; a file that cannot be read keeps
 // the old data; a file with a problem reloads and shows the finding.
-#include "app/test_reload.h"
+#include "tooling/test_reload.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <set>
 #include <string>
 
-#include "app/frame_loop.h"
 #include "battle/battle_definitions.h"
+#include "battle/battle_flow.h"
 #include "battle/test_overlay.h"
 #include "core/input.h"
 #include "core/scene.h"
@@ -24,6 +24,7 @@
 #include "platform/headless_platform.h"
 #include "projectiles/shot_graphics.h"
 #include "test_util.h"
+#include "tooling/game_data.h"
 #include "world/battle_world.h"
 
 namespace {
@@ -59,7 +60,8 @@ class TestReload : public ::testing::Test {
     static void Frames(int count) {
         for (int i = 0; i < count; i++) {
             UpdateKeyboard();
-            UpdateTestBattleScene();
+            ReloadOnRequest();
+            UpdateBattle();
         }
     }
     static void PressReload() {
