@@ -61,7 +61,10 @@ std::set<std::string> WordsOfTheCode() {
 // A path as the page writes it: under src/ unless it starts with a top-level folder; a `*` in
 // the file name matches any run of characters.
 bool PathExists(const std::string& path) {
-    const bool top_level = path.rfind("docs/", 0) == 0 || path.rfind("tests/", 0) == 0;
+    bool top_level = false;
+    for (const char* folder : {"src/", "docs/", "tests/", "tools/"}) {
+        if (path.rfind(folder, 0) == 0) top_level = true;
+    }
     const fs::path full = top_level ? kRoot / path : kRoot / "src" / path;
     const std::string name = full.filename().string();
     if (name.find('*') == std::string::npos) return fs::exists(full);
