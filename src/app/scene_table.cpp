@@ -10,9 +10,9 @@
 #include "maker/maker_flow.h"
 #include "maker/maker_screen.h"
 #include "screens/help_screen.h"
+#include "screens/menu_screens.h"
 #include "screens/option_screen.h"
 #include "screens/score_viewer.h"
-#include "screens/menu_screens.h"
 #include "tooling/battle_replay.h"
 #include "tooling/replay_watch.h"
 #include "tooling/test_reload.h"
@@ -35,6 +35,12 @@ static void DrawBattleScene() {
     DrawWatchOverlay();
 }
 
+// Scene 2: the viewer, then the watch it asked for.
+static void UpdateScoreScene() {
+    UpdateScoreViewer(Screens().score);
+    WatchAskedRow(Screens().score);
+}
+
 // Scene 4: a watched change, F5 and F6, then the battle.
 static void UpdateTestBattleScene() {
     ReloadOnRequest();
@@ -50,8 +56,9 @@ struct SceneRoutines {
 static const SceneRoutines kSceneTable[] = {
     // 0 title: draw, then update
     {[] { UpdateTitle(Screens().title); }, [] { DrawTitle(Screens().title); }, true},
-    {UpdateBattleScene, DrawBattleScene, false},     // 1 battle (recorded, or watched)
-    {UpdateScoreScene, DrawScoreViewer, false},      // 2 score viewer (starts a watch)
+    {UpdateBattleScene, DrawBattleScene, false},  // 1 battle (recorded, or watched)
+    {UpdateScoreScene, [] { DrawScoreViewer(Screens().score); },
+     false},                                         // 2 score viewer (starts a watch)
     {UpdateMaker, DrawMaker, false},                 // 3 fighter maker
     {UpdateTestBattleScene, DrawTestBattle, false},  // 4 test battle (F5 reloads; overlays)
     {[] { UpdateHelp(Screens().help); }, [] { DrawHelp(Screens().help); }, false},  // 5 help

@@ -12,11 +12,11 @@ const char* BattleMenuDescription(int item);
 
 // The texts of watching a kept replay (replay1.. of a design's texts.txt).
 enum ReplayTextId {
-    kReplayTag,        // shown while a replay plays
-    kReplayGoOn,       // its pause: go on watching
-    kReplayLeave,      // its pause: back to the scores
-    kReplayChanged,    // a replay that no longer matches the game stops with this
-    kReplayHowToWatch, // the score viewer: how to choose and watch a row's replay
+    kReplayTag,         // shown while a replay plays
+    kReplayGoOn,        // its pause: go on watching
+    kReplayLeave,       // its pause: back to the scores
+    kReplayChanged,     // a replay that no longer matches the game stops with this
+    kReplayHowToWatch,  // the score viewer: how to choose and watch a row's replay
     kReplayTextCount,
 };
 // Shift-JIS: the current design's own or the built-in one; "" for any other id.

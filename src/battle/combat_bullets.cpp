@@ -379,9 +379,9 @@ void ResolveBulletContacts(BattleWorld& world, const Definitions& defs) {
     const bool burst = world.player_battle.burst_time != 0;
     if (burst) BuildShotGrid(world.player.shots);
     // nothing else writes the spark and item pools until the step ends
-    BeginEffectSpawnRun();
-    BeginItemDropRun();
+    BeginEffectSpawnRun(world.effects);
+    BeginItemDropRun(world.hud);
     ContactEveryBullet(world, defs, burst);
-    EndItemDropRun();
-    EndEffectSpawnRun();
+    EndItemDropRun(world.hud);
+    EndEffectSpawnRun(world.effects);
 }

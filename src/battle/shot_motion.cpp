@@ -17,22 +17,18 @@ constexpr int kLaserBottom = 480;
 // automatic bomb) turns the bullets into items.
 constexpr int kBombFirstFrameInvulnerability = 200;
 
-static int live_shots;
-static int live_bullets;
-
-int LiveShotCount() { return live_shots; }
-int LiveBulletCount() { return live_bullets; }
-
-static void MoveFighterShots(FighterInPlay& player, const FighterDef* jiki) {
+static int MoveFighterShots(FighterInPlay& player, const FighterDef* jiki) {
     ProjectilePool& pool = player.shots;
+    int moved = 0;
     for (int s = 0; s < kPoolSlots; s++) {
         const int stream = pool.slots[s].source;
         if (!pool.slots[s].live) continue;
         // option shots (source -1) fly straight; a source outside the streams is taken as one
         const int turn = (stream >= 0 && stream < kStreams) ? IntPart(jiki->turn[stream]) : 0;
         MoveShot(&pool, s, turn, jiki->shot_accel);
-        live_shots++;
+        moved++;
     }
+    return moved;
 }
 
 static void GrowLaser(BattleWorld& world, const LaserDef& definition) {
@@ -62,8 +58,8 @@ static void RunBomb(BattleWorld& world) {
     }
     const bool drop_items = player.state.invulnerability == kBombFirstFrameInvulnerability;
     // a bomb over a full screen spawns a spark and an item per bullet into pools that fill up
-    BeginEffectSpawnRun();
-    BeginItemDropRun();
+    BeginEffectSpawnRun(world.effects);
+    BeginItemDropRun(world.hud);
     for (int k = 0; k < kBulletKinds; k++) {
         for (PoolSlot& slot : world.bullets[k].slots) {
             if (!slot.live) continue;
@@ -74,11 +70,12 @@ static void RunBomb(BattleWorld& world) {
             slot.life = life;
         }
     }
-    EndItemDropRun();
-    EndEffectSpawnRun();
+    EndItemDropRun(world.hud);
+    EndEffectSpawnRun(world.effects);
 }
 
-static void MoveEnemyBullets(BattleWorld& world, const Definitions& defs) {
+static int MoveEnemyBullets(BattleWorld& world, const Definitions& defs) {
+    int moved = 0;
     for (int k = 0; k < kBulletKinds; k++) {
         ProjectilePool* pool = &world.bullets[k];
         // neighbouring bullets mostly come from one entry, whose motion the step does not change
@@ -96,19 +93,19 @@ static void MoveEnemyBullets(BattleWorld& world, const Definitions& defs) {
                 known = true;
             }
             MoveShot(pool, s, turn, accel);
-            live_bullets++;
+            moved++;
         }
     }
+    return moved;
 }
 
 void MoveShotsAndBullets(BattleWorld& world, const Definitions& defs) {
-    live_shots = 0;
-    live_bullets = 0;
+    world.moved = MovedCounts{};
     const FighterDef* jiki = defs.fighter;
     if (jiki != nullptr) {
-        MoveFighterShots(world.player, jiki);
+        world.moved.shots = MoveFighterShots(world.player, jiki);
         if (world.player.laser.active) GrowLaser(world, jiki->laser_data);
         if (world.player.bomb.active) RunBomb(world);
     }
-    MoveEnemyBullets(world, defs);
+    world.moved.bullets = MoveEnemyBullets(world, defs);
 }

@@ -5,9 +5,5 @@
 #include "world/battle_world.h"
 #include "world/definitions.h"
 
+// Counts in `world.moved` the live shots and bullets it moved (those that died in the move too).
 void MoveShotsAndBullets(BattleWorld& world, const Definitions& defs);
-
-// Live fighter shots and live enemy bullets seen by the last motion step (shots and bullets that
-// died in that step's move included).
-int LiveShotCount();
-int LiveBulletCount();

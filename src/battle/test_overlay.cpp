@@ -62,9 +62,9 @@ static void AddEnemyLines(const BattleWorld& world, const Definitions& defs, Ove
     AddLine(lines, count, kRightColumn, 200, "NO = %d", world.status.step);
 }
 
-static void AddShotCounterLines(OverlayLine* lines, int* count) {
-    AddLine(lines, count, kLeftColumn, 300, "SHOT_ %3d", LiveShotCount());
-    AddLine(lines, count, kRightColumn, 240, "SHOT_ %5d", LiveBulletCount());
+static void AddShotCounterLines(const BattleWorld& world, OverlayLine* lines, int* count) {
+    AddLine(lines, count, kLeftColumn, 300, "SHOT_ %3d", world.moved.shots);
+    AddLine(lines, count, kRightColumn, 240, "SHOT_ %5d", world.moved.bullets);
 }
 
 static void AddFighterLines(const BattleWorld& world, const Definitions& defs, OverlayLine* lines,
@@ -92,7 +92,7 @@ static void AddFighterLines(const BattleWorld& world, const Definitions& defs, O
 int BuildTestOverlayLines(const BattleWorld& world, const Definitions& defs, OverlayLine* lines) {
     int count = 0;
     AddEnemyLines(world, defs, lines, &count);
-    AddShotCounterLines(lines, &count);
+    AddShotCounterLines(world, lines, &count);
     AddFighterLines(world, defs, lines, &count);
     return count;
 }

@@ -31,36 +31,22 @@ EffectSlots& ShotEffectPool(EffectsInPlay& effects, int bullet_pool) {
     return EffectPool(effects, ShotEffectPoolId(bullet_pool));
 }
 
-// During a spawn run: per pool, every slot below this index is taken.
-static bool spawn_run;
-static int taken_below[kEffectPoolCount];
-
-// The index of a pool of the world in play, or -1 for a pool elsewhere (a test's own).
-static int PoolIndex(const EffectSlots* pool) {
-    for (int id = 0; id < kEffectPoolCount; id++) {
-        if (pool == &World().effects.pools[id]) return id;
-    }
-    return -1;
+void BeginEffectSpawnRun(EffectsInPlay& effects) {
+    for (EffectSlots& pool : effects.pools) pool.run = SpawnRun{true, 0};
 }
 
-void BeginEffectSpawnRun() {
-    spawn_run = true;
-    for (int& below : taken_below) below = 0;
+void EndEffectSpawnRun(EffectsInPlay& effects) {
+    for (EffectSlots& pool : effects.pools) pool.run = SpawnRun{};
 }
-
-void EndEffectSpawnRun() { spawn_run = false; }
 
 // A slot freed inside a run may lie below where the pool's free slots were thought to start.
-static void ForgetTakenSlots(const EffectSlots* pool) {
-    const int id = PoolIndex(pool);
-    if (id >= 0) taken_below[id] = 0;
-}
+static void ForgetTakenSlots(EffectSlots* pool) { pool->run.taken_below = 0; }
 
 void SpawnEffect(EffectSlots* pool, int kind, double x, double y, double scale) {
-    const int id = spawn_run ? PoolIndex(pool) : -1;
-    int s = id >= 0 ? taken_below[id] : 0;
+    SpawnRun& run = pool->run;
+    int s = run.active ? run.taken_below : 0;
     while (s < kEffectSlots && pool->slots[s].active) s++;
-    if (id >= 0) taken_below[id] = s < kEffectSlots ? s + 1 : kEffectSlots;
+    if (run.active) run.taken_below = s < kEffectSlots ? s + 1 : kEffectSlots;
     if (s == kEffectSlots) return;
     EffectSlot& slot = pool->slots[s];
     slot.kind = kind;

@@ -44,8 +44,8 @@ void SpawnEffect(EffectSlots* pool, int kind, double x, double y, double scale);
 // its free slots start, so a full pool drops a spark without being searched again; the slot
 // taken is the same as without the run. Outside a run every spawn searches from slot 0, so a slot
 // written directly (a test restoring a pool, say) is always seen. Runs do not nest.
-void BeginEffectSpawnRun();
-void EndEffectSpawnRun();
+void BeginEffectSpawnRun(EffectsInPlay& effects);
+void EndEffectSpawnRun(EffectsInPlay& effects);
 // Every live effect one frame older; an effect that has lived `lifetime` frames (5 at least) is
 // freed. AdvanceEffectPool does it to pool `id` with its strip's lifetime.
 void AdvanceEffects(EffectSlots* pool, int lifetime);

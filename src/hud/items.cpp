@@ -15,22 +15,16 @@ static constexpr int kHitValueCeiling = 2000000000;
 static constexpr int kItemsTakenCeiling = 1000000;
 static constexpr int kHitValuePerItem = 100;
 
-// During a drop run: the index below which every slot is taken.
-static bool drop_run;
-static int taken_below;
+void BeginItemDropRun(HudInPlay& hud) { hud.item_run = SpawnRun{true, 0}; }
 
-void BeginItemDropRun() {
-    drop_run = true;
-    taken_below = 0;
-}
-
-void EndItemDropRun() { drop_run = false; }
+void EndItemDropRun(HudInPlay& hud) { hud.item_run = SpawnRun{}; }
 
 void DropItem(HudInPlay& hud, double x, double y) {
     ItemSlot* items = hud.items;
-    int s = drop_run ? taken_below : 0;
+    SpawnRun& run = hud.item_run;
+    int s = run.active ? run.taken_below : 0;
     while (s < kItemSlots && items[s].live) s++;
-    if (drop_run) taken_below = s < kItemSlots ? s + 1 : kItemSlots;
+    if (run.active) run.taken_below = s < kItemSlots ? s + 1 : kItemSlots;
     if (s == kItemSlots) return;
     items[s] = ItemSlot{x, y, kItemDropSpeed, 1};
 }
@@ -96,7 +90,7 @@ static void CollectItems(HudInPlay& hud, BattleStatus& battle, const HudLayout& 
 
 void UpdateItems(BattleWorld& world, const Definitions& defs) {
     const HudLayout& layout = *defs.layout;
-    taken_below = 0;  // items may be freed below
+    world.hud.item_run.taken_below = 0;  // items may be freed below
     const PlayerState* fighter = defs.fighter != nullptr ? &world.player.state : nullptr;
     AdvanceItemFrame(world.hud, layout);
     MoveItems(world.hud, fighter);

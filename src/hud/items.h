@@ -17,10 +17,9 @@ void DropItem(HudInPlay& hud, double x, double y);
 // A run of drops with nothing but DropItem touching the pool in between (the items of thousands
 // of bullets destroyed in one step): inside it the pool remembers where its free slots start, so
 // a full pool drops an item without being searched again; the slot taken is the same as without
-// the run. Outside a run every drop searches from slot 0. Runs do not nest, and a run drops into
-// one HudInPlay only.
-void BeginItemDropRun();
-void EndItemDropRun();
+// the run. Outside a run every drop searches from slot 0. Runs do not nest.
+void BeginItemDropRun(HudInPlay& hud);
+void EndItemDropRun(HudInPlay& hud);
 
 // The item step of a playing frame: animation, motion, collection, then the display values that
 // follow the fight (bomb-icon blink, full-gauge frames, burst overlay, digits).

@@ -6,7 +6,7 @@
 #include "projectiles/shot_pool.h"
 
 void CancelBullets(BattleWorld& world) {
-    BeginEffectSpawnRun();  // thousands of sparks into a pool that fills up
+    BeginEffectSpawnRun(world.effects);  // thousands of sparks into a pool that fills up
     for (int k = 0; k < kBulletKinds; k++) {
         for (PoolSlot& slot : world.bullets[k].slots) {
             if (!slot.live) continue;
@@ -20,5 +20,5 @@ void CancelBullets(BattleWorld& world) {
             slot.counter = 0;
         }
     }
-    EndEffectSpawnRun();
+    EndEffectSpawnRun(world.effects);
 }

@@ -3,6 +3,8 @@
 // menu screen declares its state and routines here, beside the others.
 #pragma once
 
+#include "rankings/ranking.h"  // kRankRows
+
 // The title screen and main menu (Scene 0).
 enum TitleStateId {
     kTitlePrompt = 0,
@@ -55,10 +57,24 @@ struct OptionScreenState {
 void UpdateOption(OptionScreenState& screen);
 void DrawOption(const OptionScreenState& screen);
 
+// The score viewer (Scene 2).
+struct ScoreViewerState {
+    int cursor = 0;   // the enemy under the cursor, 0 .. enemy count - 1
+    int showing = 0;  // 0 the enemy grid, 1 the ranking of the cursor's enemy
+    int row = -1;     // the ranking row chosen to watch; -1 when no row has a replay
+    // which rows of the shown ranking have a replay, read when it is shown
+    bool replay[kRankRows] = {};
+    int watch = -1;  // a row whose replay the player asked to watch, until the game takes it
+};
+
+void UpdateScoreViewer(ScoreViewerState& viewer);
+void DrawScoreViewer(const ScoreViewerState& viewer);
+
 struct ScreenStates {
     TitleScreenState title;
     HelpScreenState help;
     OptionScreenState option;
+    ScoreViewerState score;
 };
 // The screens of this run (a test starts them afresh with `Screens() = ScreenStates{}`).
 ScreenStates& Screens();

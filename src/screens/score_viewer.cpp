@@ -15,13 +15,9 @@
 #include "rankings/ranking.h"
 #include "world/battle_world.h"
 
-static ScoreViewerState viewer;
-
-ScoreViewerState& ScoreViewer() { return viewer; }
-
 static bool Pressed(ButtonId button) { return Button(button) == 1; }
 
-void ShowRanking(int enemy, int row) {
+void ShowRanking(ScoreViewerState& viewer, int enemy, int row) {
     viewer.cursor = enemy;
     viewer.showing = 1;
     viewer.row = row;
@@ -38,7 +34,7 @@ void ShowRanking(int enemy, int row) {
 }
 
 // Up and Down go from marked row to marked row, round the ends.
-static void ChooseRow(int step) {
+static void ChooseRow(ScoreViewerState& viewer, int step) {
     int row = viewer.row < 0 ? (step > 0 ? -1 : kRankRows) : viewer.row;
     for (int tries = 0; tries < kRankRows; tries++) {
         row = (row + step + kRankRows) % kRankRows;
@@ -50,7 +46,7 @@ static void ChooseRow(int step) {
     }
 }
 
-void UpdateScoreViewer() {
+void UpdateScoreViewer(ScoreViewerState& viewer) {
     UpdateButtons();
     ScoreSection& score = CurrentDesign().score;
     for (GlideElement& row : score.rows) {
@@ -64,7 +60,7 @@ void UpdateScoreViewer() {
     if (viewer.showing == 1) {
         const ButtonId direction = RepeatedMenuDirection();
         if (direction == kButtonUp || direction == kButtonDown) {
-            ChooseRow(direction == kButtonUp ? -1 : 1);
+            ChooseRow(viewer, direction == kButtonUp ? -1 : 1);
         }
     } else {
         const SelectionBlock& block = CurrentDesign().selection.blocks[kBlockEnemy];
@@ -80,7 +76,7 @@ void UpdateScoreViewer() {
     if (Pressed(kButtonShot) || Pressed(kButtonAuto) || Pressed(kButtonBurst)) {
         if (viewer.showing != 1) {
             PlaySe(kSeEnter);
-            ShowRanking(viewer.cursor, -1);
+            ShowRanking(viewer, viewer.cursor, -1);
         } else if (viewer.row >= 0 && viewer.replay[viewer.row]) {
             PlaySe(kSeEnter);
             viewer.watch = viewer.row;
@@ -116,7 +112,7 @@ static void DrawRankingRow(const ScoreSection& score, const RankData& ranking, i
 
 // A row with a replay: a mark beside it (left, or right where the left has no room). The chosen
 // row, which Shot plays, is the only one with the arrow and the frame; the others have a dim dot.
-static void DrawReplayMark(const ScoreSection& score, int r) {
+static void DrawReplayMark(const ScoreSection& score, int r, int chosen_row) {
     int width = 0;
     int height = 0;
     GetGraphSize(score.row_image, &width, &height);
@@ -125,7 +121,7 @@ static void DrawReplayMark(const ScoreSection& score, int r) {
     constexpr int kMark = 8;  // the arrow's width; twice that high
     const int left = x - 2 * kMark >= 0 ? x - 2 * kMark : x + width + kMark;
     const int middle = y + height / 2;
-    if (r != viewer.row) {
+    if (r != chosen_row) {
         constexpr int kDot = 3;
         const int centre = left + kMark / 2;
         DrawBox(centre - kDot, middle - kDot, centre + kDot, middle + kDot, GetColor(150, 150, 150),
@@ -149,25 +145,25 @@ static void DrawHowToWatch() {
     DrawFormatString((kScreenWidth - width) / 2, kTop, GetColor(255, 255, 255), "%s", text);
 }
 
-static void DrawRanking() {
+static void DrawRanking(const ScoreViewerState& viewer) {
     const ScoreSection& score = CurrentDesign().score;
     const RankData& ranking = GetRanking(viewer.cursor);
     bool any_replay = false;
     for (int r = 0; r < kRankRows && r < kScoreRowGlides && r < kRankLabels; r++) {
         DrawRankingRow(score, ranking, r);
         if (viewer.replay[r]) {
-            DrawReplayMark(score, r);
+            DrawReplayMark(score, r, viewer.row);
             any_replay = true;
         }
     }
     if (any_replay) DrawHowToWatch();
 }
 
-void DrawScoreViewer() {
+void DrawScoreViewer(const ScoreViewerState& viewer) {
     const TitleSection& title = CurrentDesign().title;
     DrawCoverBackground(title.menu_back, title.menu_back_width, title.menu_back_height);
     if (viewer.showing == 1) {
-        DrawRanking();
+        DrawRanking(viewer);
     } else {
         DrawSelectionGrid(kBlockEnemy, viewer.cursor);
     }

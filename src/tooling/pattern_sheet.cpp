@@ -99,7 +99,7 @@ std::vector<int> ProbeBullets(int enemy, int hp) {
     StartParkedBattle(enemy);
     for (int frame = 1; frame <= kSheetProbeFrames; frame++) {
         StepParkedBattle(hp);
-        bullets.push_back(LiveBulletCount());
+        bullets.push_back(World().moved.bullets);
     }
     return bullets;
 }
@@ -138,11 +138,11 @@ void DrawColumn(const std::pair<double, double>& window, int frame, int row, int
     DrawBattle(World(), BattleDefinitions());
     char label[96];
     std::snprintf(label, sizeof label, "HP %g%% to %g%%, frame %d, %d bullets", window.first,
-                  window.second, frame, LiveBulletCount());
+                  window.second, frame, World().moved.bullets);
     DrawBox(0, 0, 8 * static_cast<int>(std::string(label).size()) + 8, 20, GetColor(0, 0, 0), 1);
     DrawFormatString(4, 2, GetColor(255, 255, 255), "%s", label);
     platform::AddScreenToSheet(column, row);
-    std::printf(" frame %d %d bullets%s", frame, LiveBulletCount(),
+    std::printf(" frame %d %d bullets%s", frame, World().moved.bullets,
                 static_cast<size_t>(column) + 1 < columns ? "," : "\n");
 }
 

@@ -85,7 +85,7 @@ void EndWatching() {
     SetButtons(held);
     watch.state = WatchState::kOff;
     SetScene(kSceneScore);
-    ShowRanking(watch.enemy, watch.row);
+    ShowRanking(Screens().score, watch.enemy, watch.row);
 }
 
 constexpr int kScreenWidth = 640;
@@ -199,9 +199,7 @@ bool StartWatching(const char* path, int enemy, int row) {
     return true;
 }
 
-void UpdateScoreScene() {
-    UpdateScoreViewer();
-    ScoreViewerState& viewer = ScoreViewer();
+void WatchAskedRow(ScoreViewerState& viewer) {
     if (viewer.watch < 0) return;
     const int row = viewer.watch;
     viewer.watch = -1;

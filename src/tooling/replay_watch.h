@@ -4,6 +4,8 @@
 // game's content has changed since) stops there with a message.
 #pragma once
 
+#include "screens/menu_screens.h"
+
 enum class WatchState {
     kOff,
     kPlaying,
@@ -21,8 +23,8 @@ WatchState Watching();
 int WatchedPass();
 int WatchMenuCursor();
 
-// The score viewer's update (Scene 2): the viewer's, and the start of the watch it asked for.
-void UpdateScoreScene();
+// After the score viewer's update: the start of the watch it asked for, if any.
+void WatchAskedRow(ScoreViewerState& viewer);
 
 // The main loop's hooks: the start of pass `pass` (after the runner's input), the battle scene's
 // update and draw while watching, and the end of the pass.

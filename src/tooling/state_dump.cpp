@@ -185,21 +185,21 @@ std::string StateDumpJson() {
     }
     dump["test_report"] = report;
 
-    dump["counts"] = {{"shots", LiveShotCount()},
-                      {"bullets", LiveBulletCount()},
+    dump["counts"] = {{"shots", World().moved.shots},
+                      {"bullets", World().moved.bullets},
                       {"items", LiveItemCount()},
                       {"effects", LiveEffectCount()}};
 
     // the ten rows of the enemy under the viewer's cursor, as the viewer shows them
     Json ranking_rows = Json::array();
-    for (const Score& row : GetRanking(ScoreViewer().cursor).row)
+    for (const Score& row : GetRanking(Screens().score.cursor).row)
         ranking_rows.push_back(ScoreText(row));
     Json replay_rows = Json::array();
-    for (bool has : ScoreViewer().replay) replay_rows.push_back(Flag(has));
-    dump["score_viewer"] = {{"cursor", ScoreViewer().cursor},
-                            {"showing", ScoreViewer().showing},
+    for (bool has : Screens().score.replay) replay_rows.push_back(Flag(has));
+    dump["score_viewer"] = {{"cursor", Screens().score.cursor},
+                            {"showing", Screens().score.showing},
                             {"rows", ranking_rows},
-                            {"row", ScoreViewer().row},
+                            {"row", Screens().score.row},
                             {"replays", replay_rows}};
     static const char* const kWatchStates[] = {"off", "playing", "paused", "stopped"};
     dump["watch"] = {{"state", kWatchStates[static_cast<int>(Watching())]},

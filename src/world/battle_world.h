@@ -19,6 +19,13 @@ struct BackdropScroll {
     double y[kScrollCopies];
 };
 
+// The live shots and bullets the last motion step moved: the test battle's overlay, the dump and
+// the pattern sheets show them. Counted from the pools, so the state hash leaves them out.
+struct MovedCounts {
+    int shots = 0;
+    int bullets = 0;
+};
+
 struct BattleWorld {
     BattleStatus status;                    // who fights whom, the phase, the score, the step
     PlayerBattleState player_battle;        // lives, bombs, gauge, burst: whichever fighter flies
@@ -28,6 +35,7 @@ struct BattleWorld {
     EffectsInPlay effects;                  // explosions, sparks and the looping animations
     HudInPlay hud;                          // what the display shows as the fight goes
     BackdropScroll backdrops[kMaxDesigns];  // by design index
+    MovedCounts moved;                      // what the last motion step moved
 };
 
 // The world the steps act on. The game makes one at launch; a battle start renews what a battle

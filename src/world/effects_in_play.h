@@ -2,6 +2,8 @@
 // animation stands.
 #pragma once
 
+#include "world/spawn_run.h"
+
 constexpr int kEffectSlots = 1024;
 
 // The five effect pools, in the order of the lines of data/load/effect.txt.
@@ -36,6 +38,7 @@ struct EffectSlot {
 // The live effects of one pool.
 struct EffectSlots {
     EffectSlot slots[kEffectSlots];
+    SpawnRun run;
 };
 
 // The effects of a battle in play: the five pools and where each looping animation stands.

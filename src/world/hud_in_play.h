@@ -4,6 +4,7 @@
 
 #include "core/table_sizes.h"
 #include "rankings/score.h"
+#include "world/spawn_run.h"
 
 constexpr int kItemSlots = 4096;
 constexpr int kOverlayElements = 2;
@@ -50,6 +51,7 @@ struct HudInPlay {
     int full_gauge_frames;
     int item_frame;  // 0..item_count - 1; runs on from battle to battle
     ItemSlot items[kItemSlots];
+    SpawnRun item_run;  // drops into `items`
     HudDigits digits;
     OverlayScroll overlays[kMaxLayouts];  // by layout index
 };

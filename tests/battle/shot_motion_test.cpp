@@ -18,14 +18,14 @@ TEST_F(FighterTest, ShotsTurnByTheirStreamAndOptionShotsFlyStraight) {
     SpawnShot(&Player().shots, -1, 300, 400, 90.0, 10.0);
     SpawnShot(&Player().shots, 0, 300, 0, 90.0, 20.0);  // leaves this step, still counted
     MoveShotsAndBullets(World(), BattleDefinitions());
-    EXPECT_EQ(LiveShotCount(), 3);
+    EXPECT_EQ(World().moved.shots, 3);
     EXPECT_EQ(Player().shots.slots[0].y, 390.0);
     EXPECT_EQ(Player().shots.slots[0].angle, 93.0);
     EXPECT_EQ(Player().shots.slots[0].speed, 9.5);
     EXPECT_EQ(Player().shots.slots[1].angle, 90.0);
     EXPECT_EQ(Player().shots.slots[2].live, 0);
     MoveShotsAndBullets(World(), BattleDefinitions());
-    EXPECT_EQ(LiveShotCount(), 2);
+    EXPECT_EQ(World().moved.shots, 2);
 }
 
 TEST_F(FighterTest, BulletsTurnAndAccelerateByTheEntryThatFiredThem) {
@@ -42,7 +42,7 @@ TEST_F(FighterTest, BulletsTurnAndAccelerateByTheEntryThatFiredThem) {
     EXPECT_EQ(bullet.angle, 268.0);
     EXPECT_EQ(bullet.speed, 4.25);
     EXPECT_EQ(EnemyBulletPool(14)->slots[0].angle, 270.0);
-    EXPECT_EQ(LiveBulletCount(), 2);
+    EXPECT_EQ(World().moved.bullets, 2);
 }
 
 struct LaserCase {
@@ -85,7 +85,7 @@ TEST_F(FighterTest, TheBombTurnsEveryBulletIntoASparkUntilItEnds) {
     for (int k : {0, 4, 14}) EXPECT_EQ(EnemyBulletPool(k)->slots[0].live, 0) << k;
     EXPECT_EQ(EnemyBulletPool(14)->slots[0].x, 0.0);
     EXPECT_EQ(EnemyBulletPool(14)->slots[0].life, 123);
-    EXPECT_EQ(LiveBulletCount(), 0);
+    EXPECT_EQ(World().moved.bullets, 0);
     for (int p = 0; p < 3; p++) EXPECT_EQ(LiveEffects(ShotEffectPool(p)), 1) << p;
     EXPECT_EQ(ShotEffectPool(1).slots[0].x, 310.0);
 

@@ -13,9 +13,9 @@ using items_test::ItemsTest;
 TEST(EffectSpawnRun, ASlotFreedBetweenRunsIsTakenAgain) {
     EffectSlots& pool = EffectPool(kShotEffect1);
     ClearEffects(&pool);
-    BeginEffectSpawnRun();
+    BeginEffectSpawnRun(World().effects);
     for (int i = 0; i <= kEffectSlots; i++) SpawnEffect(&pool, i, 1.0, 1.0, 1.0);
-    EndEffectSpawnRun();
+    EndEffectSpawnRun(World().effects);
     EXPECT_EQ(pool.slots[kEffectSlots - 1].kind, kEffectSlots - 1) << "the last spawn was dropped";
 
     // freed by hand, the way a test restores a pool
@@ -23,9 +23,9 @@ TEST(EffectSpawnRun, ASlotFreedBetweenRunsIsTakenAgain) {
     SpawnEffect(&pool, 5000, 2.0, 2.0, 1.0);
     EXPECT_EQ(pool.slots[700].kind, 5000);
     pool.slots[300] = EffectSlot{};
-    BeginEffectSpawnRun();
+    BeginEffectSpawnRun(World().effects);
     SpawnEffect(&pool, 6000, 3.0, 3.0, 1.0);
-    EndEffectSpawnRun();
+    EndEffectSpawnRun(World().effects);
     EXPECT_EQ(pool.slots[300].kind, 6000);
     ClearEffects(&pool);
 }
@@ -36,7 +36,7 @@ TEST(EffectSpawnRun, SlotsFreedInsideARunAreTakenLowestFirst) {
     for (int i = 0; i < 10; i++) SpawnEffect(&pool, i, 0.0, 0.0, 1.0);
     pool.slots[7].counter = 4;  // both live out their lifetime in the next advance
     pool.slots[2].counter = 4;
-    BeginEffectSpawnRun();
+    BeginEffectSpawnRun(World().effects);
     SpawnEffect(&pool, 10, 0.0, 0.0, 1.0);
     AdvanceEffects(&pool, 5);
     SpawnEffect(&pool, 11, 0.0, 0.0, 1.0);
@@ -48,22 +48,22 @@ TEST(EffectSpawnRun, SlotsFreedInsideARunAreTakenLowestFirst) {
     EXPECT_EQ(pool.slots[11].kind, 13);
     ClearEffects(&pool);
     SpawnEffect(&pool, 14, 0.0, 0.0, 1.0);
-    EndEffectSpawnRun();
+    EndEffectSpawnRun(World().effects);
     EXPECT_EQ(pool.slots[0].kind, 14) << "a cleared pool starts again at slot 0";
     ClearEffects(&pool);
 }
 
 TEST_F(ItemsTest, ItemDropRunsTakeTheSlotsASearchFromZeroTakes) {
-    BeginItemDropRun();
+    BeginItemDropRun(Hud());
     for (int i = 0; i <= kItemSlots; i++) DropItem(Hud(), 200.0 + i % 100, 100.0);
-    EndItemDropRun();
+    EndItemDropRun(Hud());
     EXPECT_EQ(LiveItems(), kItemSlots);
 
     // freed by hand between runs
     Hud().items[1234] = ItemSlot{0.0, 0.0, 0.0, 0};
-    BeginItemDropRun();
+    BeginItemDropRun(Hud());
     DropItem(Hud(), 400.0, 300.0);
-    EndItemDropRun();
+    EndItemDropRun(Hud());
     EXPECT_EQ(Hud().items[1234].x, 400.0);
 
     // freed by the item step inside a run: items that leave the area go, the lowest is refilled
@@ -72,12 +72,12 @@ TEST_F(ItemsTest, ItemDropRunsTakeTheSlotsASearchFromZeroTakes) {
     Hud().items[2000].y = 489.9;
     Hud().items[2000].speed = 8.0;
     Player().state.alive = 0;
-    BeginItemDropRun();
+    BeginItemDropRun(Hud());
     DropItem(Hud(), 410.0, 300.0);  // full: dropped
     UpdateItems(World(), BattleDefinitions());
     DropItem(Hud(), 420.0, 300.0);
     DropItem(Hud(), 430.0, 300.0);
-    EndItemDropRun();
+    EndItemDropRun(Hud());
     EXPECT_EQ(Hud().items[2000].x, 420.0);
     EXPECT_EQ(Hud().items[3000].x, 430.0);
 }

@@ -321,14 +321,14 @@ TEST_F(FighterTest, FocusStartsTheLaserAndLeavingFocusEndsIt) {
     jiki->laser_data.spd = 8;
     Frames(9, {kShot});
     EXPECT_EQ(Player().laser.active, 0);
-    const int shots = LiveShotCount();
+    const int shots = World().moved.shots;
     Frame({kShot});
     EXPECT_EQ(Player().laser.active, 1);
     EXPECT_EQ(Player().laser.x, 320);
     EXPECT_EQ(Player().laser.y, 400 - 32 - 8);  // started, then grown once by the motion step
     EXPECT_EQ(Player().laser.frame_counter, 1);
     Frames(4, {kShot});
-    EXPECT_EQ(LiveShotCount(), shots);  // no streams while the laser fires
+    EXPECT_EQ(World().moved.shots, shots);  // no streams while the laser fires
     Frame();
     EXPECT_EQ(Player().laser.active, 0);
     EXPECT_EQ(Player().laser.y, 0);
@@ -349,16 +349,16 @@ TEST_F(FighterTest, OptionsDeployInFocusFireInPositionAndRetract) {
     options.theta_max = 120;
     jiki->laser = 2;  // no streams and no laser in focus: only the options fire
     Frames(9, {kShot});
-    const int normal_shots = LiveShotCount();
+    const int normal_shots = World().moved.shots;
     Frames(5, {kShot});  // frames 10..14: five deploy steps of (-6, 2) and (6, 2)
     EXPECT_EQ(Player().options.offset_x[0], -30);
     EXPECT_EQ(Player().options.offset_y[0], 10);
     Frame({kShot});  // 15: y still one step short
     EXPECT_EQ(Player().options.offset_y[1], 12);
-    EXPECT_EQ(LiveShotCount(), normal_shots);
+    EXPECT_EQ(World().moved.shots, normal_shots);
     Frame({kShot});  // 16: not a cadence frame
     Frame({kShot});  // 17: 17 mod 4 = 1, both fire five shots each
-    EXPECT_EQ(LiveShotCount(), normal_shots + 10);
+    EXPECT_EQ(World().moved.shots, normal_shots + 10);
     const PoolSlot& first = Player().shots.slots[normal_shots];
     EXPECT_EQ(first.source, -1);
     EXPECT_EQ(first.speed, 6.0);
@@ -384,7 +384,7 @@ TEST_F(FighterTest, AnOptionOffsetBelowFivePixelsIsNeverReached) {
     Frames(30, {kShot});
     EXPECT_EQ(Player().options.offset_x[0], 0);
     EXPECT_EQ(Player().options.offset_x[1], 20);
-    EXPECT_EQ(LiveShotCount(), 3 * 16);  // only the normal-mode volleys of frames 1, 5, 9
+    EXPECT_EQ(World().moved.shots, 3 * 16);  // only the normal-mode volleys of frames 1, 5, 9
 }
 
 TEST_F(FighterTest, TestBattleKeysSetTheFrameBudgetAndToggleInvulnerability) {

@@ -12,8 +12,8 @@
 #include "design/design_loader.h"
 #include "platform/platform.h"
 #include "rankings/ranking.h"
-#include "screens/screen_test_util.h"
 #include "screens/menu_screens.h"
+#include "screens/screen_test_util.h"
 #include "world/battle_world.h"
 
 namespace {
@@ -30,7 +30,7 @@ class ScoreViewerTest : public screen_test::ScreenTest {
     void SetUp() override {
         ScreenTest::SetUp();
         SetScene(kSceneScore);
-        ScoreViewer() = ScoreViewerState{};
+        Screens().score = ScoreViewerState{};
         Battle().enemy_count = 5;
         SelectionBlock& block = CurrentDesign().selection.blocks[kBlockEnemy];
         block.row = 3;
@@ -76,12 +76,12 @@ TEST_F(ScoreViewerTest, CursorMovesLikeTheEnemySelectionOnlyOnTheGrid) {
     };
     for (const Step& step : steps) {
         Tap(step.key);
-        EXPECT_EQ(ScoreViewer().cursor, step.cursor) << step.key;
+        EXPECT_EQ(Screens().score.cursor, step.cursor) << step.key;
         EXPECT_EQ(SoundsPlayed(), Bit(kSeSelect));
     }
     Tap(kKeyZ);
     Tap(kKeyRight);
-    EXPECT_EQ(ScoreViewer().cursor, 1);  // the ranking page holds the cursor
+    EXPECT_EQ(Screens().score.cursor, 1);  // the ranking page holds the cursor
     EXPECT_EQ(SoundsPlayed(), Bit(kSeEnter));
 }
 
@@ -90,22 +90,22 @@ TEST_F(ScoreViewerTest, ConfirmShowsRankingOnceAndBackingOutReturnsToTheTitleMen
     Tap(kKeyRight);
     SoundsPlayed();
     Tap(kKeyZ);
-    EXPECT_EQ(ScoreViewer().showing, 1);
+    EXPECT_EQ(Screens().score.showing, 1);
     EXPECT_EQ(SoundsPlayed(), Bit(kSeEnter));
     Tap(kKeyZ);  // already showing: no sound
-    EXPECT_EQ(ScoreViewer().showing, 1);
+    EXPECT_EQ(Screens().score.showing, 1);
     EXPECT_EQ(SoundsPlayed(), 0);
 
     Tap(kKeyX);  // back to the grid, cursor kept
-    EXPECT_EQ(ScoreViewer().showing, 0);
-    EXPECT_EQ(ScoreViewer().cursor, 2);
+    EXPECT_EQ(Screens().score.showing, 0);
+    EXPECT_EQ(Screens().score.cursor, 2);
     EXPECT_EQ(Scene(), kSceneScore);
     EXPECT_EQ(SoundsPlayed(), Bit(kSeCancel));
 
     Tap(kKeyX);  // out of the grid: the next frame is the title's, on its menu page
     EXPECT_EQ(Scene(), kSceneTitle);
-    EXPECT_EQ(ScoreViewer().cursor, 0);
-    EXPECT_EQ(ScoreViewer().showing, 0);
+    EXPECT_EQ(Screens().score.cursor, 0);
+    EXPECT_EQ(Screens().score.showing, 0);
     Picture title;
     ASSERT_TRUE(title.Valid());
     EXPECT_TRUE(Near(title.At(5, 300), screen_test::kMenuBackColor));
@@ -149,7 +149,7 @@ TEST_F(ScoreViewerTest, NoEnemiesShowsRowsAndLabelsWithoutDigits) {
     UseRankingPictures();
     Battle().enemy_count = 0;
     Tap(kKeyRight);
-    EXPECT_EQ(ScoreViewer().cursor, 0);
+    EXPECT_EQ(Screens().score.cursor, 0);
     Tap(kKeyZ);
     Picture page;
     ASSERT_TRUE(page.Valid());
@@ -189,8 +189,8 @@ TEST_F(ScoreViewerTest, TheBestRowWithAReplayIsChosenAsTheRankingOpens) {
     Tap(kKeyRight);
     Tap(kKeyRight);
     Tap(kKeyZ);
-    ASSERT_EQ(ScoreViewer().showing, 1);
-    EXPECT_EQ(ScoreViewer().row, 2);
+    ASSERT_EQ(Screens().score.showing, 1);
+    EXPECT_EQ(Screens().score.row, 2);
     Tap(kKeyZ);  // at once, without choosing: the 3rd row
     EXPECT_EQ(CurrentNotice(), kThirdsNotice);
 
@@ -200,7 +200,7 @@ TEST_F(ScoreViewerTest, TheBestRowWithAReplayIsChosenAsTheRankingOpens) {
     };
     for (const Step& step : {Step{kKeyDown, 5}, Step{kKeyDown, 2}, Step{kKeyUp, 5}}) {
         Tap(step.key);
-        EXPECT_EQ(ScoreViewer().row, step.row) << step.key;
+        EXPECT_EQ(Screens().score.row, step.row) << step.key;
     }
     ClearNotice();
     Tap(kKeyZ);
@@ -208,10 +208,10 @@ TEST_F(ScoreViewerTest, TheBestRowWithAReplayIsChosenAsTheRankingOpens) {
 
     // back to the grid and into a ranking without replays: nothing is chosen, Shot plays nothing
     Tap(kKeyX);
-    EXPECT_EQ(ScoreViewer().row, -1);
+    EXPECT_EQ(Screens().score.row, -1);
     Tap(kKeyLeft);
     Tap(kKeyZ);
-    EXPECT_EQ(ScoreViewer().row, -1);
+    EXPECT_EQ(Screens().score.row, -1);
     ClearNotice();
     SoundsPlayed();
     Tap(kKeyZ);

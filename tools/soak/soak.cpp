@@ -61,9 +61,9 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "projectiles/shot_loader.h"
 #include "projectiles/shot_pool.h"
 #include "screens/help_screen.h"
+#include "screens/menu_screens.h"
 #include "screens/option_screen.h"
 #include "screens/score_viewer.h"
-#include "screens/menu_screens.h"
 #include "tooling/game_data.h"
 #include "tooling/state_dump.h"
 #include "world/battle_world.h"
@@ -330,8 +330,9 @@ void CheckFrame() {
         Within("chosen music", battle.chosen_music, -1, TuneCount() - 1);
     }
 
-    Within("live shots", LiveShotCount(), 0, kPoolSlots);
-    Within("live bullets", LiveBulletCount(), 0, static_cast<long long>(kBulletKinds) * kPoolSlots);
+    Within("live shots", World().moved.shots, 0, kPoolSlots);
+    Within("live bullets", World().moved.bullets, 0,
+           static_cast<long long>(kBulletKinds) * kPoolSlots);
     Within("live items", LiveItemCount(), 0, kItemSlots);
     Within("live effects", LiveEffectCount(), 0,
            static_cast<long long>(kEffectPoolCount) * kEffectSlots);
@@ -347,8 +348,8 @@ void CheckFrame() {
 
     for (const PartInPlay& part : Boss().parts) Within("part present", part.present, 0, 1);
 
-    Within("score viewer cursor", ScoreViewer().cursor, 0, Last(EnemyCount()));
-    Within("score viewer page", ScoreViewer().showing, 0, 1);
+    Within("score viewer cursor", Screens().score.cursor, 0, Last(EnemyCount()));
+    Within("score viewer page", Screens().score.showing, 0, 1);
 
     const MakerState& m = Maker();
     Within("maker stage", m.stage, kStageBody, kStageSave);
@@ -414,7 +415,7 @@ void NoteReached() {
     const int bursts = PlayerBattle().bursts_started;
     if (bursts > previous_bursts) reached.bursts++;
     previous_bursts = bursts;
-    if (scene == kSceneScore && ScoreViewer().showing == 1) reached.ranking_pages++;
+    if (scene == kSceneScore && Screens().score.showing == 1) reached.ranking_pages++;
     if (scene == kSceneMaker) reached.maker_stage_frames[Maker().stage]++;
     if (scene == kSceneOption && Screens().option.editing != 0) reached.option_edit_frames++;
     if (scene == kSceneHelp && Screens().help.page != previous_help_page) reached.help_page_turns++;
