@@ -58,9 +58,10 @@ static const SceneRoutines kSceneTable[] = {
     {[] { UpdateTitle(Screens().title); }, [] { DrawTitle(Screens().title); }, true},
     {UpdateBattleScene, DrawBattleScene, false},  // 1 battle (recorded, or watched)
     {UpdateScoreScene, [] { DrawScoreViewer(Screens().score); },
-     false},                                         // 2 score viewer (starts a watch)
-    {UpdateMaker, DrawMaker, false},                 // 3 fighter maker
-    {UpdateTestBattleScene, DrawTestBattle, false},  // 4 test battle (F5 reloads; overlays)
+     false},                          // 2 score viewer (starts a watch)
+    {UpdateMaker, DrawMaker, false},  // 3 fighter maker
+    {UpdateTestBattleScene, [] { DrawTestBattle(Screens().test_battle); },
+     false},  // 4 test battle (F5 reloads; overlays)
     {[] { UpdateHelp(Screens().help); }, [] { DrawHelp(Screens().help); }, false},  // 5 help
     // 6 option
     {[] { UpdateOption(Screens().option); }, [] { DrawOption(Screens().option); }, false},

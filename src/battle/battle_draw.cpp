@@ -204,7 +204,7 @@ static void DrawMenuOverlay(const BattleStatus& battle, int phase) {
                           BattleMenuDescription(battle.menu_cursor));
 }
 
-void DrawBattle(const BattleWorld& world, const Definitions& defs) {
+void DrawBattle(const BattleWorld& world, const Definitions& defs, bool hit_areas) {
     const int phase = world.status.phase;
     const bool in_play = phase >= kPhasePlaying && phase <= kPhaseEnemyDefeated;
     const SelectionSection& selection = CurrentDesign().selection;
@@ -214,7 +214,7 @@ void DrawBattle(const BattleWorld& world, const Definitions& defs) {
         DrawFighterLayer(world, defs);
         DrawBattleItems(world, defs);
         DrawShotLayer(world, defs);
-        DrawHitAreas(world, defs);  // the test battle's aid; nothing unless H turned it on
+        if (hit_areas) DrawHitAreas(world, defs);
     }
     DrawGraph(0, 0, selection.wind, 1);
     if (in_play) DrawBattleHud(world, defs);

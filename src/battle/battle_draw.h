@@ -5,7 +5,9 @@
 #include "world/battle_world.h"
 #include "world/definitions.h"
 
-void DrawBattle(const BattleWorld& world, const Definitions& defs);
+// The battle picture of the phase in play; `hit_areas` (the test battle's aid) draws the hit
+// areas over the play field, under the frame and the display.
+void DrawBattle(const BattleWorld& world, const Definitions& defs, bool hit_areas = false);
 
 // A selection screen's heading, grid and the name of the item under `cursor` (fighters, enemies
 // or music, by block); the score viewer draws its enemy choice with it too.

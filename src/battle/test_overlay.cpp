@@ -122,24 +122,20 @@ void DrawTestOverlays(const BattleWorld& world, const Definitions& defs) {
 
 // ---- The report of a reload ----
 
-static std::vector<std::string> report_lines;
-static int report_frames_left = 0;
 static constexpr int kReportTop = 320;
 static constexpr int kReportLineHeight = 18;
 static constexpr int kReportLinesShown = 8;
 
-void ShowTestReport(const std::vector<std::string>& lines, int frames) {
-    report_lines = lines;
-    report_frames_left = frames;
+void ShowTestReport(TestBattleAids& aids, const std::vector<std::string>& lines, int frames) {
+    aids.report = lines;
+    aids.report_frames_left = frames;
 }
 
-void AdvanceTestReport() {
-    if (report_frames_left > 0 && --report_frames_left == 0) report_lines.clear();
+void AdvanceTestReport(TestBattleAids& aids) {
+    if (aids.report_frames_left > 0 && --aids.report_frames_left == 0) aids.report.clear();
 }
 
-const std::vector<std::string>& TestReport() { return report_lines; }
-
-static void DrawTestReport() {
+static void DrawTestReport(const std::vector<std::string>& report_lines) {
     const unsigned int white = GetColor(255, 255, 255);
     const int shown = std::min(static_cast<int>(report_lines.size()), kReportLinesShown);
     for (int i = 0; i < shown; i++) {
@@ -150,15 +146,9 @@ static void DrawTestReport() {
 
 // ---- Hit areas ----
 
-static int hit_areas_shown = 0;
-
 // The beam ends this far above the fighter, as combat measures it.
 // A bullet reaches the fighter's centre when closer than its radius plus this.
 static constexpr double kBulletReachMargin = 0.5;
-
-int HitAreasShown() { return hit_areas_shown; }
-
-void SetHitAreasShown(int shown) { hit_areas_shown = shown != 0 ? 1 : 0; }
 
 // A circle outline of single pixels, about one every two pixels of its length.
 static void DrawCircleOutline(double x, double y, double radius, unsigned int colour) {
@@ -223,7 +213,6 @@ static void DrawFighterAreas(const BattleWorld& world, const Definitions& defs,
 }
 
 void DrawHitAreas(const BattleWorld& world, const Definitions& defs) {
-    if (hit_areas_shown == 0 || Scene() != kSceneTestBattle) return;
     // plain colours, whatever blending the shot layer left behind
     SetDrawBlendMode(BlendMode::kOpaque, 0);
     SetDrawBright(255, 255, 255);
@@ -232,14 +221,14 @@ void DrawHitAreas(const BattleWorld& world, const Definitions& defs) {
     if (defs.fighter != nullptr) DrawFighterAreas(world, defs, *defs.fighter);
 }
 
-void DrawTestBattle() {
+void DrawTestBattle(TestBattleAids& aids) {
     // H is read here: the test battle shares its update with the battle, and the toggle only
     // changes what is drawn
-    if (KeyCounter(kHitAreaKey) == 1) hit_areas_shown = 1 - hit_areas_shown;
+    if (KeyCounter(kHitAreaKey) == 1) aids.hit_areas_shown = 1 - aids.hit_areas_shown;
     // the test battle scene's edge
     const BattleWorld& world = World();
     const Definitions defs = BattleDefinitions();
-    DrawBattle(world, defs);
+    DrawBattle(world, defs, aids.hit_areas_shown != 0);
     if (world.status.phase == kPhasePlaying) {
         DrawTestOverlays(world, defs);
         // every start comes back here while check.ini exists: the way to the title, once
@@ -250,5 +239,5 @@ void DrawTestBattle() {
         DrawBackedLine(kLeftColumn, kWayOutLineY + 20, hint,
                        "F5: reload the data   F6: reload and play back to here");
     }
-    DrawTestReport();
+    DrawTestReport(aids.report);
 }

@@ -25,23 +25,28 @@ int BuildTestOverlayLines(const BattleWorld& world, const Definitions& defs, Ove
 // Draws the three overlays.
 void DrawTestOverlays(const BattleWorld& world, const Definitions& defs);
 
-// Scene 4's drawing: the battle picture, then the overlays while the battle is playing.
-void DrawTestBattle();
+// What the test battle shows besides the battle and its overlays: the hit areas, which the H key
+// shows and hides for the whole run, and the report of the last reload. One value for the run,
+// held with the menu screens' states.
+struct TestBattleAids {
+    int hit_areas_shown = 0;          // 1 while shown
+    std::vector<std::string> report;  // the lines shown now; empty when none
+    int report_frames_left = 0;
+};
+
+// Scene 4's drawing: the battle picture (with the hit areas when shown), then the overlays while
+// the battle is playing, then the report. H, read here, shows or hides the hit areas.
+void DrawTestBattle(TestBattleAids& aids);
 
 // A report over the test battle (what a reload found), in every phase, for `frames` passes.
 constexpr int kTestReportFrames = 360;
-void ShowTestReport(const std::vector<std::string>& lines, int frames);
+void ShowTestReport(TestBattleAids& aids, const std::vector<std::string>& lines, int frames);
 // Once a pass, by the test battle's update: counts the report down.
-void AdvanceTestReport();
-// The lines shown now; empty when none.
-const std::vector<std::string>& TestReport();
+void AdvanceTestReport(TestBattleAids& aids);
 
 // The H key (DirectInput code 35) in the test battle shows or hides the hit areas.
 constexpr int kHitAreaKey = 0x23;
 
-// 1 while the test battle shows the hit areas. Kept for the whole run.
-int HitAreasShown();
-void SetHitAreasShown(int shown);
-// Draws the hit areas over the play field when they are shown in the test battle: the fighter's
-// hit point, every enemy bullet's radius, every present part's rectangle and the laser's beam.
+// Draws the hit areas over the play field: the fighter's hit point, every enemy bullet's radius,
+// every present part's rectangle and the laser's beam.
 void DrawHitAreas(const BattleWorld& world, const Definitions& defs);

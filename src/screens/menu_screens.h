@@ -3,6 +3,7 @@
 // menu screen declares its state and routines here, beside the others.
 #pragma once
 
+#include "battle/test_overlay.h"
 #include "rankings/ranking.h"  // kRankRows
 
 // The title screen and main menu (Scene 0).
@@ -75,6 +76,7 @@ struct ScreenStates {
     HelpScreenState help;
     OptionScreenState option;
     ScoreViewerState score;
+    TestBattleAids test_battle;
 };
 // The screens of this run (a test starts them afresh with `Screens() = ScreenStates{}`).
 ScreenStates& Screens();

@@ -141,7 +141,7 @@ std::string StateDumpJson() {
 
     BattleWorld& world = World();
     Json battle = RecordJson(world.status);
-    battle["hit_areas"] = HitAreasShown();
+    battle["hit_areas"] = Screens().test_battle.hit_areas_shown;
     dump["battle"] = battle;
 
     // the fighter's record when one is chosen, else a blank one: the keys stay the same
@@ -180,7 +180,7 @@ std::string StateDumpJson() {
     dump["bullet_speeds"] = speeds;
 
     Json report = Json::array();
-    for (const std::string& line : TestReport()) {
+    for (const std::string& line : Screens().test_battle.report) {
         report.push_back(DumpText(line));
     }
     dump["test_report"] = report;

@@ -24,6 +24,7 @@
 #include "platform/harness.h"
 #include "platform/platform.h"
 #include "projectiles/shot_loader.h"
+#include "screens/menu_screens.h"
 #include "tooling/battle_replay.h"
 #include "tooling/check_data.h"
 #include "world/battle_world.h"
@@ -169,7 +170,8 @@ void WatchLoadedFiles() {
 void Reload(const std::string& label) {
     const std::string unreadable = UnreadableFile();
     if (!unreadable.empty()) {
-        ShowTestReport({"NOT " + label + ": " + unreadable +
+        ShowTestReport(Screens().test_battle,
+                       {"NOT " + label + ": " + unreadable +
                         " cannot be read now; the battle goes on with the data it had"},
                        kTestReportFrames);
         return;
@@ -185,7 +187,7 @@ void Reload(const std::string& label) {
     const DataCheck check = FinishCollectingFindings();
     for (int handle = old_first; handle < old_end; handle++) DeleteGraph(handle);
     RestartWithNewData();
-    ShowTestReport(ReportLines(label, check), kTestReportFrames);
+    ShowTestReport(Screens().test_battle, ReportLines(label, check), kTestReportFrames);
 }
 
 // A watched file changed: reload once the saving is over.
@@ -235,17 +237,17 @@ void ReloadAndReplayTestBattle() {
     // nothing reloaded, or no battle to land back in
     if (!in_battle || Battle().phase != kPhaseStart) return;
     ReplayBattleInput();
-    std::vector<std::string> report = TestReport();
+    std::vector<std::string> report = Screens().test_battle.report;
     if (!report.empty() && report[0].rfind("RELOADED (F5)", 0) == 0) {
         report[0].replace(
             0, std::string("RELOADED (F5)").size(),
             "RELOADED AND REPLAYED " + std::to_string(reload.battle_input.size()) + " FRAMES (F6)");
     }
-    ShowTestReport(report, kTestReportFrames);
+    ShowTestReport(Screens().test_battle, report, kTestReportFrames);
 }
 
 void ReloadOnRequest() {
-    AdvanceTestReport();
+    AdvanceTestReport(Screens().test_battle);
     ReloadOnChange();
     if (KeyCounter(kReloadKey) == 1) {
         ReloadTestBattle();

@@ -12,6 +12,7 @@
 #include "core/notice.h"
 #include "core/scene.h"
 #include "maker/maker_state.h"
+#include "screens/menu_screens.h"
 #include "world/battle_world.h"
 
 namespace {
@@ -45,7 +46,7 @@ class StateDumpText : public ::testing::Test {
     }
     void TearDown() override {
         ClearNotice();
-        ShowTestReport({}, 0);
+        Screens().test_battle = TestBattleAids{};
         ResetMakerState();
     }
 };
@@ -54,7 +55,7 @@ TEST_F(StateDumpText, EveryTextThatReachesTheDumpIsUtf8) {
     for (const TextCase& text : kTexts) {
         SCOPED_TRACE(text.what);
         PostNotice(text.sjis, kShortNoticeFrames);
-        ShowTestReport({"reloaded", text.sjis}, kTestReportFrames);
+        ShowTestReport(Screens().test_battle, {"reloaded", text.sjis}, kTestReportFrames);
         std::snprintf(Maker().name, sizeof Maker().name, "%s", text.sjis.c_str());
 
         const std::string written = StateDumpJson();

@@ -23,6 +23,7 @@
 #include "platform/harness.h"
 #include "platform/headless_platform.h"
 #include "projectiles/shot_graphics.h"
+#include "screens/menu_screens.h"
 #include "test_util.h"
 #include "tooling/game_data.h"
 #include "world/battle_world.h"
@@ -106,8 +107,8 @@ TEST_F(TestReload, AnEditedPatternReachesTheRestartedBattle) {
     EXPECT_EQ(Boss().state.hp, BattleDefinitions().enemy->hp_max) << "the battle restarted";
     EXPECT_EQ(Battle().chosen_fighter, 0);
     EXPECT_EQ(Battle().chosen_enemy, kDrifter);
-    ASSERT_FALSE(TestReport().empty());
-    EXPECT_EQ(TestReport()[0], "RELOADED (F5): the data is clean");
+    ASSERT_FALSE(Screens().test_battle.report.empty());
+    EXPECT_EQ(Screens().test_battle.report[0], "RELOADED (F5): the data is clean");
     Frames(300);
     EXPECT_EQ(BulletSpeeds().count(70), 1u);
     EXPECT_EQ(BulletSpeeds().count(30), 0u);
@@ -121,9 +122,10 @@ TEST_F(TestReload, AFileThatCannotBeReadKeepsTheOldData) {
     const long hp = Boss().state.hp;
     std::filesystem::remove(dir_ / "data/danmaku/alternate.txt");
     PressReload();
-    ASSERT_FALSE(TestReport().empty());
+    ASSERT_FALSE(Screens().test_battle.report.empty());
     const std::string expected = "NOT RELOADED (F5): data/danmaku/alternate.txt cannot be read";
-    EXPECT_EQ(TestReport()[0].rfind(expected, 0), 0u) << TestReport()[0];
+    EXPECT_EQ(Screens().test_battle.report[0].rfind(expected, 0), 0u)
+        << Screens().test_battle.report[0];
     EXPECT_LE(Boss().state.hp, hp) << "the battle went on";
     Frames(100);
     EXPECT_EQ(BulletSpeeds(), (std::set<long>{30}));
@@ -133,17 +135,18 @@ TEST_F(TestReload, AFileWithAProblemReloadsAndShowsTheFinding) {
     Frames(60);
     EditPattern("spd=3\n", "speed=7\n");
     PressReload();
-    ASSERT_GE(TestReport().size(), 2u);
-    ASSERT_EQ(TestReport().size(), 3u);
-    EXPECT_EQ(TestReport()[0], "RELOADED (F5): 2 findings");
-    EXPECT_EQ(TestReport()[1],
+    ASSERT_GE(Screens().test_battle.report.size(), 2u);
+    ASSERT_EQ(Screens().test_battle.report.size(), 3u);
+    EXPECT_EQ(Screens().test_battle.report[0], "RELOADED (F5): 2 findings");
+    EXPECT_EQ(Screens().test_battle.report[1],
               "data/danmaku/alternate.txt:5: expected \"spd=\", found \"speed=7\": its value is "
               "carried over from an earlier read");
-    EXPECT_EQ(TestReport()[2].rfind("data/danmaku/alternate.txt:5: the next 6 reads stop here", 0),
+    EXPECT_EQ(Screens().test_battle.report[2].rfind(
+                  "data/danmaku/alternate.txt:5: the next 6 reads stop here", 0),
               0u)
-        << TestReport()[2];
+        << Screens().test_battle.report[2];
     Frames(kTestReportFrames);
-    EXPECT_TRUE(TestReport().empty()) << "shown for a few seconds";
+    EXPECT_TRUE(Screens().test_battle.report.empty()) << "shown for a few seconds";
 }
 
 // --watch: a save (in place, or a new file renamed over the old, as editors do) reloads once,
@@ -161,8 +164,8 @@ TEST_F(TestReload, WatchReloadsOncePerSave) {
     std::filesystem::rename(path + ".new", path);
     Frames(40);
     EXPECT_EQ(ReloadsOnChange(), 1);
-    ASSERT_FALSE(TestReport().empty());
-    EXPECT_EQ(TestReport()[0], "RELOADED (a file changed): the data is clean");
+    ASSERT_FALSE(Screens().test_battle.report.empty());
+    EXPECT_EQ(Screens().test_battle.report[0], "RELOADED (a file changed): the data is clean");
     platform::SetScriptKey(kKeyLShift, true);
     Frames(300);
     EXPECT_EQ(BulletSpeeds().count(70), 1u);
