@@ -208,8 +208,8 @@ static void FillShots(FighterDef* jiki, ShotLayout layout) {
 
 // The enemy's first entry that fires into pool k, so the bullets move as that pattern moves them.
 static int EntryOfPool(int enemy, int k) {
-    for (int e = 0; e < kMaxDanmaku; e++) {
-        if (GetDanmaku(enemy, e).type == k && GetDanmaku(enemy, e).can_fire == 1) return e;
+    for (int e = 0; e < kMaxPatterns; e++) {
+        if (GetPattern(enemy, e).type == k && GetPattern(enemy, e).can_fire == 1) return e;
     }
     return 0;
 }
