@@ -23,14 +23,14 @@ static int live_bullets;
 int LiveShotCount() { return live_shots; }
 int LiveBulletCount() { return live_bullets; }
 
-static void MoveFighterShots(FighterInPlay& player, const FighterDef* jiki) {
+static void MoveFighterShots(FighterInPlay& player, const FighterDef* fighter) {
     ProjectilePool& pool = player.shots;
     for (int s = 0; s < kPoolSlots; s++) {
         const int stream = pool.slots[s].source;
         if (!pool.slots[s].live) continue;
         // option shots (source -1) fly straight; a source outside the streams is taken as one
-        const int turn = (stream >= 0 && stream < kStreams) ? IntPart(jiki->turn[stream]) : 0;
-        MoveShot(&pool, s, turn, jiki->shot_accel);
+        const int turn = (stream >= 0 && stream < kStreams) ? IntPart(fighter->turn[stream]) : 0;
+        MoveShot(&pool, s, turn, fighter->shot_accel);
         live_shots++;
     }
 }
@@ -104,10 +104,10 @@ static void MoveEnemyBullets(BattleWorld& world, const Definitions& defs) {
 void MoveShotsAndBullets(BattleWorld& world, const Definitions& defs) {
     live_shots = 0;
     live_bullets = 0;
-    const FighterDef* jiki = defs.fighter;
-    if (jiki != nullptr) {
-        MoveFighterShots(world.player, jiki);
-        if (world.player.laser.active) GrowLaser(world, jiki->laser_data);
+    const FighterDef* fighter = defs.fighter;
+    if (fighter != nullptr) {
+        MoveFighterShots(world.player, fighter);
+        if (world.player.laser.active) GrowLaser(world, fighter->laser_data);
         if (world.player.bomb.active) RunBomb(world);
     }
     MoveEnemyBullets(world, defs);
