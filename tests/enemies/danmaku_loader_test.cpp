@@ -15,9 +15,9 @@ namespace {
 using enemy_test::Lines;
 using test::WriteFile;
 
-class DanmakuLoader : public enemy_test::ScratchGameTest {
+class PatternLoader : public enemy_test::ScratchGameTest {
   protected:
-    DanmakuLoader() { ClearPatterns(); }
+    PatternLoader() { ClearPatterns(); }
 };
 
 // The nine lines after "load=" of one list entry.
@@ -46,7 +46,7 @@ std::string PatternText(int count, const char* num = "3,1", int alternate = 0) {
                   "theta_plus=10,0", "accel_plus=0,0", "set_theta_plus=0", "set_accel_plus=0"});
 }
 
-TEST_F(DanmakuLoader, StoresListAndPatternValues) {
+TEST_F(PatternLoader, StoresListAndPatternValues) {
     WriteFile("list.txt",
               Lines({"load=p\\fan.txt", "no=2",      "type=7",  "hp=80,40", "reverse=0",
                      "lock=1",          "set_on=0",  "stay=60", "set=5",    "theta=30",
@@ -96,7 +96,7 @@ TEST_F(DanmakuLoader, StoresListAndPatternValues) {
     EXPECT_FALSE(GetPattern(4, 2).listed);  // not in the list
 }
 
-TEST_F(DanmakuLoader, ReverseOneMirrorsOnlyTheTurning) {
+TEST_F(PatternLoader, ReverseOneMirrorsOnlyTheTurning) {
     WriteFile("p/turn.txt", Lines({"num=1,1", "alternate=0", "wide=0", "count=1", "spd=4",
                                    "accel=-5", "theta_move=3", "theta_plus=10,-20",
                                    "accel_plus=2,2", "set_theta_plus=6", "set_accel_plus=1"}));
@@ -130,7 +130,7 @@ std::vector<double> FanDirections(const PatternDef& d, int volley) {
     return directions;
 }
 
-TEST(DanmakuFan, WideCentresTheFan) {
+TEST(PatternFan, WideCentresTheFan) {
     const struct {
         const char* label;
         int num1;
@@ -162,7 +162,7 @@ TEST(DanmakuFan, WideCentresTheFan) {
     }
 }
 
-TEST_F(DanmakuLoader, OnlyTheFirstHundredEntriesAreRead) {
+TEST_F(PatternLoader, OnlyTheFirstHundredEntriesAreRead) {
     std::vector<ListEntry> entries(120, ListEntry{.pattern = "p/fan.txt"});
     for (int i = 0; i < 120; i++) entries[static_cast<size_t>(i)].no = i;
     entries[100].pattern = "p/never_opened.txt";
@@ -177,7 +177,7 @@ TEST_F(DanmakuLoader, OnlyTheFirstHundredEntriesAreRead) {
     EXPECT_FALSE(GetPattern(1, 0).listed);    // the next enemy is untouched
 }
 
-TEST_F(DanmakuLoader, MissingPatternFileStopsTheRestOfThatEnemy) {
+TEST_F(PatternLoader, MissingPatternFileStopsTheRestOfThatEnemy) {
     WriteFile("p/fan.txt", PatternText(5));
     WriteFile("list.txt", ListText({{.pattern = "p/fan.txt", .no = 0},
                                     {.pattern = "p/gone.txt", .no = 1},
@@ -197,7 +197,7 @@ TEST_F(DanmakuLoader, MissingPatternFileStopsTheRestOfThatEnemy) {
     }
 }
 
-TEST_F(DanmakuLoader, MissingListIsLoggedAndLeavesNoEntries) {
+TEST_F(PatternLoader, MissingListIsLoggedAndLeavesNoEntries) {
     LoadPatterns(3, "data\\danmaku\\gone.txt");
     EXPECT_EQ(Log(), "FILE NAME -> data\\danmaku\\gone.txt\n");
     EXPECT_FALSE(GetPattern(3, 0).listed);
@@ -206,7 +206,7 @@ TEST_F(DanmakuLoader, MissingListIsLoggedAndLeavesNoEntries) {
 
 // Values the firing would divide by or index with: such an entry never fires, and what it
 // stores stays inside the tables.
-TEST_F(DanmakuLoader, EntriesThatCannotFire) {
+TEST_F(PatternLoader, EntriesThatCannotFire) {
     const struct {
         const char* label;
         std::vector<ListEntry> list;
@@ -254,7 +254,7 @@ TEST_F(DanmakuLoader, EntriesThatCannotFire) {
     }
 }
 
-TEST_F(DanmakuLoader, HugeFansAreKeptWithinAPool) {
+TEST_F(PatternLoader, HugeFansAreKeptWithinAPool) {
     WriteFile("p/huge.txt", Lines({"num=99999999999,-99999999999", "alternate=2147483647", "wide=1",
                                    "count=1", "spd=1", "accel=0", "theta_move=0", "theta_plus=1,0",
                                    "accel_plus=0,0", "set_theta_plus=0", "set_accel_plus=0"}));
@@ -267,7 +267,7 @@ TEST_F(DanmakuLoader, HugeFansAreKeptWithinAPool) {
     EXPECT_EQ(PatternFanSize(d, 1), 2 * kPoolSlots);
 }
 
-TEST_F(DanmakuLoader, MissingLinesKeepWhatThePreviousFileRead) {
+TEST_F(PatternLoader, MissingLinesKeepWhatThePreviousFileRead) {
     // enemy 0: a full list and pattern file
     WriteFile("p/a.txt", PatternText(12, "4,2", 3));
     WriteFile("list_a.txt", Lines({"load=p/a.txt", "no=5", "type=6", "hp=90,10", "reverse=0",
@@ -290,7 +290,7 @@ TEST_F(DanmakuLoader, MissingLinesKeepWhatThePreviousFileRead) {
     EXPECT_FALSE(GetPattern(1, 1).listed);
 }
 
-TEST_F(DanmakuLoader, TenMegabytesOfJunkLoadWithoutHarm) {
+TEST_F(PatternLoader, TenMegabytesOfJunkLoadWithoutHarm) {
     const std::vector<std::string> keys = {
         "load=",          "no=",         "type=",       "hp=",         "reverse=",
         "lock=",          "set_on=",     "stay=",       "set=",        "theta=",

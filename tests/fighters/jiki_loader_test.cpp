@@ -132,7 +132,7 @@ bool IsAllZero(const void* bytes, size_t size) {
     return true;
 }
 
-TEST(JikiLoader, CompleteFighterWithoutLaserAndOptions) {
+TEST(FighterLoader, CompleteFighterWithoutLaserAndOptions) {
     FighterFiles files;
     ASSERT_TRUE(files.Load({Join(AceLines())}));
     EXPECT_EQ(FighterCount(), 1);
@@ -176,7 +176,7 @@ TEST(JikiLoader, CompleteFighterWithoutLaserAndOptions) {
     for (int i = 0; i < kBombAlphaLevels; i++) EXPECT_EQ(fighter.bomb_data.alpha[i], alpha[i]);
 }
 
-TEST(JikiLoader, LaserAndOptionBlocksAreBuiltWhenTheirFlagIsOne) {
+TEST(FighterLoader, LaserAndOptionBlocksAreBuiltWhenTheirFlagIsOne) {
     FighterFiles files;
     ASSERT_TRUE(files.Load({Join(WithBlocks("1", "1"))}));
     const FighterDef& fighter = Slot(0);
@@ -207,7 +207,7 @@ TEST(JikiLoader, LaserAndOptionBlocksAreBuiltWhenTheirFlagIsOne) {
     EXPECT_EQ(option.lock, 1);
 }
 
-TEST(JikiLoader, FlagOtherThanZeroOrOneReadsTheBlockButBuildsNothing) {
+TEST(FighterLoader, FlagOtherThanZeroOrOneReadsTheBlockButBuildsNothing) {
     struct FlagCase {
         const char* laser;
         const char* option;
@@ -247,7 +247,7 @@ TEST(JikiLoader, FlagOtherThanZeroOrOneReadsTheBlockButBuildsNothing) {
     }
 }
 
-TEST(JikiLoader, ClampsAndConversions) {
+TEST(FighterLoader, ClampsAndConversions) {
     struct ClampCase {
         Line line;
         const char* text;
@@ -293,7 +293,7 @@ TEST(JikiLoader, ClampsAndConversions) {
     }
 }
 
-TEST(JikiLoader, MissingLineInheritsThePreviousFightersValue) {
+TEST(FighterLoader, MissingLineInheritsThePreviousFightersValue) {
     std::vector<std::string> first = AceLines();
     first[kPow] = "pow=7";
     first[kSr] = "sr=9";
@@ -322,7 +322,7 @@ TEST(JikiLoader, MissingLineInheritsThePreviousFightersValue) {
     EXPECT_STREQ(SharedBuffers().name, "ace");
 }
 
-TEST(JikiLoader, LineBreaksAndBlankLinesDoNotChangeTheRecord) {
+TEST(FighterLoader, LineBreaksAndBlankLinesDoNotChangeTheRecord) {
     struct Variant {
         const char* what;
         std::string text;
@@ -356,7 +356,7 @@ TEST(JikiLoader, LineBreaksAndBlankLinesDoNotChangeTheRecord) {
     }
 }
 
-TEST(JikiLoader, ListOf300EntriesYields256Fighters) {
+TEST(FighterLoader, ListOf300EntriesYields256Fighters) {
     FighterFiles files;
     test::WriteFile(files.dir() / "data/jiki/ace.txt", Join(AceLines()));
     std::string list;
@@ -369,7 +369,7 @@ TEST(JikiLoader, ListOf300EntriesYields256Fighters) {
     EXPECT_EQ(FighterSlot(-1), nullptr);
 }
 
-TEST(JikiLoader, MissingListedFileLeavesAnEmptySlotThatStillCounts) {
+TEST(FighterLoader, MissingListedFileLeavesAnEmptySlotThatStillCounts) {
     FighterFiles files;
     test::WriteFile(files.dir() / "data/jiki/ace.txt", Join(AceLines()));
     // the slot is filled by an earlier load first: it must not keep that fighter
@@ -384,7 +384,7 @@ TEST(JikiLoader, MissingListedFileLeavesAnEmptySlotThatStillCounts) {
     EXPECT_STREQ(Slot(2).name, "ace");
 }
 
-TEST(JikiLoader, MissingListFailsTheLoad) {
+TEST(FighterLoader, MissingListFailsTheLoad) {
     FighterFiles files;
     ASSERT_TRUE(files.Load({Join(AceLines())}));
     std::remove((files.dir() / "data/load/jiki.txt").c_str());
@@ -395,7 +395,7 @@ TEST(JikiLoader, MissingListFailsTheLoad) {
     EXPECT_EQ(files.Log(), "FILE NAME -> data/load/jiki.txt\n");
 }
 
-TEST(JikiLoader, AnyBytesLoadWithinTheClamps) {
+TEST(FighterLoader, AnyBytesLoadWithinTheClamps) {
     std::mt19937 random(20240611);
     std::string noise(10 * 1024 * 1024, '\0');
     for (char& byte : noise) byte = static_cast<char>(random() & 0xFF);
@@ -496,7 +496,7 @@ void MakeFighter(int laser, int option, FighterFileBuffers* own, SharedReadBuffe
     std::snprintf(own->option_image, kPathSize, "%s", "data/jiki/img/rt_option.png");
 }
 
-TEST(JikiLoader, WhatTheWriterMakesReadsBackAsTheSameFighter) {
+TEST(FighterLoader, WhatTheWriterMakesReadsBackAsTheSameFighter) {
     struct Case {
         const char* what;
         int laser;
@@ -570,7 +570,7 @@ void CollectFinding(const std::string& path, int line, const std::string& messag
     findings.push_back(path + ":" + std::to_string(line) + ": " + message);
 }
 
-TEST(JikiLoader, CheckedValuesAreNotedAtTheirLines) {
+TEST(FighterLoader, CheckedValuesAreNotedAtTheirLines) {
     FighterFileBuffers own;
     SharedReadBuffers shared;
     MakeFighter(2, -1, &own, &shared);
@@ -603,7 +603,7 @@ TEST(JikiLoader, CheckedValuesAreNotedAtTheirLines) {
 // restart would load it: reading on from the buffers the last fighter file left, not from what
 // the enemy, shot and other files loaded since left in the shared buffers, which the game in
 // play keeps.
-TEST(JikiLoader, AFighterAddedLaterLoadsAsARestartWould) {
+TEST(FighterLoader, AFighterAddedLaterLoadsAsARestartWould) {
     // stops at its third line: everything after carries over from the fighter before it
     const std::string partial = "name=late\nimage=data/jiki/late.png\nspeed=9\n";
     FighterFiles restart;
