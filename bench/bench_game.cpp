@@ -179,7 +179,7 @@ static void HoldShot() {
     UpdateKeyboard();
 }
 
-static void FillShots(FighterDef* jiki, ShotLayout layout) {
+static void FillShots(FighterDef* fighter, ShotLayout layout) {
     const double fx = Player().state.x;
     const double fy = Player().state.y;
     for (int s = 0; s < kPoolSlots; s++) {
@@ -187,7 +187,7 @@ static void FillShots(FighterDef* jiki, ShotLayout layout) {
         shot = PoolSlot{};
         shot.live = 1;
         shot.source = s % 16;
-        shot.speed = jiki->shot_speed;
+        shot.speed = fighter->shot_speed;
         if (layout == ShotLayout::kEverywhere) {
             shot.x = Uniform(kPoolLeft + 1, kPoolRight - 1);
             shot.y = Uniform(kPoolTop + 1, kPoolBottom - 1);
@@ -200,7 +200,7 @@ static void FillShots(FighterDef* jiki, ShotLayout layout) {
         const double angle = 80.0 + 20.0 * stream / 15.0;
         const double distance = 16.0 + 1.6 * along;
         const double radians = angle * kPi / 180.0;
-        shot.x = fx + jiki->sx[stream] - std::cos(radians) * distance;
+        shot.x = fx + fighter->sx[stream] - std::cos(radians) * distance;
         shot.y = fy - std::sin(radians) * distance;
         shot.angle = angle;
     }
@@ -208,8 +208,8 @@ static void FillShots(FighterDef* jiki, ShotLayout layout) {
 
 // The enemy's first entry that fires into pool k, so the bullets move as that pattern moves them.
 static int EntryOfPool(int enemy, int k) {
-    for (int e = 0; e < kMaxDanmaku; e++) {
-        if (GetDanmaku(enemy, e).type == k && GetDanmaku(enemy, e).can_fire == 1) return e;
+    for (int e = 0; e < kMaxPatterns; e++) {
+        if (GetPattern(enemy, e).type == k && GetPattern(enemy, e).can_fire == 1) return e;
     }
     return 0;
 }
@@ -286,7 +286,7 @@ void MakeFullPools(bool burst, ShotLayout shots, DirectionNotes notes) {
     battle.phase = kPhaseStart;
     SRand(3);
     UpdateBattle();  // the start: every reset, then playing
-    FighterDef* jiki = FighterSlotToFill(0);
+    FighterDef* fighter = FighterSlotToFill(0);
     // play with Shot held, untouchable, until the enemy has made its entry
     for (int frame = 0; frame < 2000; frame++) {
         HoldShot();
@@ -305,7 +305,7 @@ void MakeFullPools(bool burst, ShotLayout shots, DirectionNotes notes) {
     player.burst_time = burst ? 600 : 0;
     player.bursts_started = burst ? 1 : 0;
     Player().state.boost = burst ? 1 : 0;
-    FillShots(jiki, shots);
+    FillShots(fighter, shots);
     FillBullets(battle.chosen_enemy);
     FillItemsAndEffects();
     SetNotes(&Player().shots, notes);

@@ -86,18 +86,18 @@ void ReadPatternList(const char* path) {
     // only the two enemies read here start blank: clearing every enemy's entries would take
     // most of the time of an input
     for (int enemy = 0; enemy < 2; enemy++) {
-        for (int entry = 0; entry < kMaxDanmaku; entry++)
+        for (int entry = 0; entry < kMaxPatterns; entry++)
             PatternToFill(enemy, entry) = PatternDef{};
     }
-    LoadDanmaku(0, path);
-    LoadDanmaku(1, path);
+    LoadPatterns(0, path);
+    LoadPatterns(1, path);
     for (int enemy = 0; enemy < 2; enemy++) {
-        for (int entry = 0; entry < kMaxDanmaku; entry++) {
-            const PatternDef& d = GetDanmaku(enemy, entry);
-            DanmakuFanSize(d, 0);
-            DanmakuFanSize(d, 1);
-            DanmakuFanOffset(d, 0);
-            DanmakuFanOffset(d, 1);
+        for (int entry = 0; entry < kMaxPatterns; entry++) {
+            const PatternDef& d = GetPattern(enemy, entry);
+            PatternFanSize(d, 0);
+            PatternFanSize(d, 1);
+            PatternFanOffset(d, 0);
+            PatternFanOffset(d, 1);
         }
     }
 }

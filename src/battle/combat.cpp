@@ -56,14 +56,14 @@ static void ScoreHit(BattleWorld& world, RaiseKind kind) {
 
 // Whether any shot hit a part.
 static bool ShotsAgainstParts(BattleWorld& world, const Definitions& defs) {
-    const FighterDef* jiki = defs.fighter;
+    const FighterDef* fighter = defs.fighter;
     const EnemyDef& enemy = *defs.enemy;
     const EnemyInPlay& boss = world.boss;
     ProjectilePool& shots = world.player.shots;
     BattleStatus& battle = world.status;
     PlayerBattleState& player_battle = world.player_battle;
-    const double sr = jiki->shot_sr;
-    const int damage = IntPart(jiki->pow * 10 * BurstDamageFactor(player_battle));
+    const double sr = fighter->shot_sr;
+    const int damage = IntPart(fighter->pow * 10 * BurstDamageFactor(player_battle));
     bool hit = false;
     for (PoolSlot& shot : shots.slots) {
         if (!shot.live) continue;
@@ -99,13 +99,13 @@ static void LaserHit(BattleWorld& world, const Definitions& defs, int damage) {
 // The beam stops at the lowest part it meets, so it damages at most one part a frame; contact
 // with the enemy's body burns every part close enough. Whether the laser hit.
 static bool LaserAgainstParts(BattleWorld& world, const Definitions& defs) {
-    const FighterDef* jiki = defs.fighter;
+    const FighterDef* fighter_def = defs.fighter;
     const EnemyDef& enemy = *defs.enemy;
     const EnemyInPlay& boss = world.boss;
     LaserInPlay& laser = world.player.laser;
     const PlayerState& fighter = world.player.state;
-    const int damage = IntPart(jiki->pow * 60 * BurstDamageFactor(world.player_battle));
-    const int half = jiki->laser_data.r / 2;
+    const int damage = IntPart(fighter_def->pow * 60 * BurstDamageFactor(world.player_battle));
+    const int half = fighter_def->laser_data.r / 2;
     const double beam_bottom = fighter.y - kBeamBottomAbove;
     int laser_damage = 0;
     bool hit = false;
@@ -142,13 +142,13 @@ static void PlayBombSound() {
 }
 
 static void BombAgainstEnemy(BattleWorld& world, const Definitions& defs) {
-    const FighterDef& jiki = *defs.fighter;
+    const FighterDef& fighter = *defs.fighter;
     PlayBombSound();
     PlayerBattleState& battle = world.player_battle;
     battle.gauge -= 1;
     if (battle.gauge < 0) battle.gauge = 0;
     BreakChainWhenRunOut(world.status);
-    const int damage = IntPart(jiki.pow * 10 * 0.2);
+    const int damage = IntPart(fighter.pow * 10 * 0.2);
     for (int i = 0; i < kBombDamageTimes; i++) DamageEnemy(world, defs, damage);
 }
 
@@ -178,10 +178,10 @@ static void DrainChainForBurst(BattleStatus& battle) {
 }
 
 void ResolveCombat(BattleWorld& world, const Definitions& defs) {
-    const FighterDef* jiki = defs.fighter;
+    const FighterDef* fighter = defs.fighter;
     const EnemyState& enemy = world.boss.state;
     bool hit = false;  // a shot or the laser hit the enemy this frame
-    if (!enemy.entering && jiki != nullptr) {
+    if (!enemy.entering && fighter != nullptr) {
         hit = ShotsAgainstParts(world, defs);
         if (world.player.laser.active && LaserAgainstParts(world, defs)) hit = true;
         if (world.player.bomb.active) BombAgainstEnemy(world, defs);

@@ -140,7 +140,7 @@ static void BuildShotGrid(const ProjectilePool& shots) {
 // ---- one pool's values --------------------------------------------------------------------------
 
 PoolContact ContactOfPool(const BattleWorld& world, const Definitions& defs, int k) {
-    const FighterDef& jiki = *defs.fighter;
+    const FighterDef& fighter = *defs.fighter;
     const ShotGraphics& table = *defs.shots;
     const double factor = BurstDamageFactor(world.player_battle);
     PoolContact pool;
@@ -148,9 +148,9 @@ PoolContact ContactOfPool(const BattleWorld& world, const Definitions& defs, int
     pool.r_b = table.kinds[k].sr;
     pool.bursts_started = world.player_battle.bursts_started;
     pool.shot_reach = ReachOf(static_cast<double>(pool.r_b + table.burst_sr));
-    pool.shot_strength = IntPart(jiki.pow * 50 * factor);
-    pool.beam_strength = IntPart(jiki.pow * 2 * factor);
-    pool.root_strength = IntPart(jiki.pow * 5 * factor);
+    pool.shot_strength = IntPart(fighter.pow * 50 * factor);
+    pool.beam_strength = IntPart(fighter.pow * 2 * factor);
+    pool.root_strength = IntPart(fighter.pow * 5 * factor);
     pool.beam_half = table.burst_r / 2;
     const LaserInPlay& laser = world.player.laser;
     pool.beam_left = static_cast<double>(laser.x) - pool.beam_half;

@@ -17,15 +17,15 @@ constexpr int kLaserBottom = 480;
 // automatic bomb) turns the bullets into items.
 constexpr int kBombFirstFrameInvulnerability = 200;
 
-static int MoveFighterShots(FighterInPlay& player, const FighterDef* jiki) {
+static int MoveFighterShots(FighterInPlay& player, const FighterDef* fighter) {
     ProjectilePool& pool = player.shots;
     int moved = 0;
     for (int s = 0; s < kPoolSlots; s++) {
         const int stream = pool.slots[s].source;
         if (!pool.slots[s].live) continue;
         // option shots (source -1) fly straight; a source outside the streams is taken as one
-        const int turn = (stream >= 0 && stream < kStreams) ? IntPart(jiki->turn[stream]) : 0;
-        MoveShot(&pool, s, turn, jiki->shot_accel);
+        const int turn = (stream >= 0 && stream < kStreams) ? IntPart(fighter->turn[stream]) : 0;
+        MoveShot(&pool, s, turn, fighter->shot_accel);
         moved++;
     }
     return moved;
@@ -101,10 +101,10 @@ static int MoveEnemyBullets(BattleWorld& world, const Definitions& defs) {
 
 void MoveShotsAndBullets(BattleWorld& world, const Definitions& defs) {
     world.moved = MovedCounts{};
-    const FighterDef* jiki = defs.fighter;
-    if (jiki != nullptr) {
-        world.moved.shots = MoveFighterShots(world.player, jiki);
-        if (world.player.laser.active) GrowLaser(world, jiki->laser_data);
+    const FighterDef* fighter = defs.fighter;
+    if (fighter != nullptr) {
+        world.moved.shots = MoveFighterShots(world.player, fighter);
+        if (world.player.laser.active) GrowLaser(world, fighter->laser_data);
         if (world.player.bomb.active) RunBomb(world);
     }
     world.moved.bullets = MoveEnemyBullets(world, defs);

@@ -70,11 +70,11 @@ static void AddShotCounterLines(const BattleWorld& world, OverlayLine* lines, in
 static void AddFighterLines(const BattleWorld& world, const Definitions& defs, OverlayLine* lines,
                             int* count) {
     static const FighterDef kNoFighter{};
-    const FighterDef& jiki = defs.fighter != nullptr ? *defs.fighter : kNoFighter;
+    const FighterDef& fighter = defs.fighter != nullptr ? *defs.fighter : kNoFighter;
     const PlayerBattleState& player = world.player_battle;
     const PlayerState& state = world.player.state;
     char name[kNameBufferSize];
-    CopyName(name, jiki.name);
+    CopyName(name, fighter.name);
     // a fighter without a gauge maximum shows an empty gauge rather than a division by zero
     const double gauge = player.gauge_max > 0.0 ? player.gauge / player.gauge_max : 0.0;
     AddLine(lines, count, kLeftColumn, 80, "JIKI_DATA");
@@ -189,12 +189,13 @@ static void DrawBulletRadii(const BattleWorld& world, const Definitions& defs) {
 }
 
 static void DrawFighterAreas(const BattleWorld& world, const Definitions& defs,
-                             const FighterDef& jiki) {
+                             const FighterDef& fighter_def) {
     const PlayerState& fighter = world.player.state;
     const LaserInPlay& laser = world.player.laser;
-    if (jiki.laser == 1 && laser.active) {
+    if (fighter_def.laser == 1 && laser.active) {
         // during a burst the beam takes the burst file's width
-        const int r = world.player_battle.burst_time != 0 ? defs.shots->burst_r : jiki.laser_data.r;
+        const int r =
+            world.player_battle.burst_time != 0 ? defs.shots->burst_r : fighter_def.laser_data.r;
         const int half = r / 2;
         const int bottom = static_cast<int>(fighter.y) - kBeamBottomAbove;
         if (bottom > laser.y) {

@@ -17,7 +17,7 @@ const SettingField kSettingFields[kSettingCount] = {
     {"stock",    &SystemIni::stock,       2,  0,  6, SettingTop::kFixed,   1,  true,  true,   true},
     {"bomb",     &SystemIni::bomb,        1,  0,  1, SettingTop::kFixed,   1,  true,  true,   true},
     {"design",   &SystemIni::design,      0,  0,  0, SettingTop::kDesigns, 1,  true,  true,   true},
-    {"ico",      &SystemIni::ico,         0,  0,  0, SettingTop::kLayouts, 1,  true,  true,   true},
+    {"ico",      &SystemIni::layout,      0,  0,  0, SettingTop::kLayouts, 1,  true,  true,   true},
     {"bgm",      &SystemIni::bgm,        80,  0, 100, SettingTop::kFixed,  5,  false, true,   false},
     {"se",       &SystemIni::se,         80,  0, 100, SettingTop::kFixed,  5,  false, true,   false},
     {"position", &SystemIni::position,    0,  0,  1, SettingTop::kFixed,   1,  true,  true,   true},
@@ -93,7 +93,7 @@ int RunSettingsStep() {
 void ApplyDisplaySettings(int design_count, int layout_count) {
     SettingsState& s = settings_state;
     const int design = s.active.design;
-    const int layout = s.active.ico;
+    const int layout = s.active.layout;
     s.current_design = (design >= 0 && design < design_count) ? design : 0;
     s.current_layout = (layout >= 0 && layout < layout_count) ? layout : 0;
 }

@@ -12,7 +12,7 @@ struct SystemIni {
     int stock;     // spare fighters at a battle's start
     int bomb;      // 0: a hit spends a bomb while bombs remain; 1: a hit destroys the fighter
     int design;    // screen design of the menus
-    int ico;       // heads-up display layout in battle
+    int layout;    // heads-up display layout in battle (the file's key: ico)
     int bgm;       // music volume, percent
     int se;        // sound-effect volume, percent
     int position;  // keyboard layout of the five buttons
@@ -51,11 +51,11 @@ extern const SettingField kSettingFields[kSettingCount];
 const SettingField* FindSetting(const char* key);
 
 struct SettingsState {
-    SystemIni file;    // as read from (or written to) system.ini at start-up
-    SystemIni active;  // what the game uses
-    SystemIni edit;    // what the option screen changes; its window field is never used
-    int current_design;   // index into the loaded screen designs
-    int current_layout;   // index into the loaded display layouts
+    SystemIni file;      // as read from (or written to) system.ini at start-up
+    SystemIni active;    // what the game uses
+    SystemIni edit;      // what the option screen changes; its window field is never used
+    int current_design;  // index into the loaded screen designs
+    int current_layout;  // index into the loaded display layouts
 };
 
 SettingsState& Settings();

@@ -6,7 +6,7 @@
 
 #include "core/play_field.h"
 
-static PatternDef danmaku_table[kMaxEnemies][kMaxDanmaku];
+static PatternDef pattern_table[kMaxEnemies][kMaxPatterns];
 // handed out for an index outside the table; blanked on every such request
 static PatternDef outside_entry;
 
@@ -14,7 +14,7 @@ static PatternDef outside_entry;
 // leaves the value the previous list put here. The pattern file names are kept by position, so a
 // "load=" line that fails names the file the previous list had at that position.
 static struct {
-    char pattern_names[kMaxDanmaku][kPathSize];
+    char pattern_names[kMaxPatterns][kPathSize];
     int no;
     int type;
     int hp[2];
@@ -69,31 +69,31 @@ static const CheckedLine kPatternLines[] = {
     {{"set_accel_plus=%d\n", pattern_buffers.set_accel_plus}},
 };
 
-void ClearDanmaku() {
-    std::memset(danmaku_table, 0, sizeof danmaku_table);
+void ClearPatterns() {
+    std::memset(pattern_table, 0, sizeof pattern_table);
     list_buffers = {};
     pattern_buffers = {};
 }
 
-const PatternDef& GetDanmaku(int enemy, int entry) { return PatternToFill(enemy, entry); }
+const PatternDef& GetPattern(int enemy, int entry) { return PatternToFill(enemy, entry); }
 
 PatternDef& PatternToFill(int enemy, int entry) {
-    if (enemy < 0 || enemy >= kMaxEnemies || entry < 0 || entry >= kMaxDanmaku) {
+    if (enemy < 0 || enemy >= kMaxEnemies || entry < 0 || entry >= kMaxPatterns) {
         std::memset(&outside_entry, 0, sizeof outside_entry);
         return outside_entry;
     }
-    return danmaku_table[enemy][entry];
+    return pattern_table[enemy][entry];
 }
 
-static const PatternDef kBlankPatterns[kMaxDanmaku] = {};
+static const PatternDef kBlankPatterns[kMaxPatterns] = {};
 
 const PatternDef* PatternsOf(int enemy) {
     if (enemy < 0 || enemy >= kMaxEnemies) return kBlankPatterns;
-    return danmaku_table[enemy];
+    return pattern_table[enemy];
 }
 
 const PatternDef& PatternEntry(const PatternDef* patterns, int entry) {
-    if (entry < 0 || entry >= kMaxDanmaku) return kBlankPatterns[0];
+    if (entry < 0 || entry >= kMaxPatterns) return kBlankPatterns[0];
     return patterns[entry];
 }
 
@@ -208,22 +208,22 @@ static void CheckEntries(PatternDef* entries, int count) {
     }
 }
 
-void LoadDanmaku(int enemy, const char* list_path) {
+void LoadPatterns(int enemy, const char* list_path) {
     if (enemy < 0 || enemy >= kMaxEnemies) return;
-    PatternDef* entries = danmaku_table[enemy];
+    PatternDef* entries = pattern_table[enemy];
     DataFile list;
     if (!OpenDataFile(list_path, &list)) {
         LogMissingFile(list_path);
         return;
     }
     int n = 0;
-    while (n < kMaxDanmaku) {
+    while (n < kMaxPatterns) {
         if (ScanDataOrEnd(&list, "load=%s\n", list_buffers.pattern_names[n]) == kEndOfFile) break;
         const int set_on_line = ReadListEntry(&list, &entries[n], n);
         NoteOrigin(&list, set_on_line, entries, n, enemy);
         n++;
     }
-    if (n == kMaxDanmaku) NoteUnreadEntries(&list, kMaxDanmaku, "entries");
+    if (n == kMaxPatterns) NoteUnreadEntries(&list, kMaxPatterns, "entries");
     for (int m = 0; m < n; m++) {
         DataFile pattern;
         if (!OpenDataFile(list_buffers.pattern_names[m], &pattern)) {
@@ -236,11 +236,11 @@ void LoadDanmaku(int enemy, const char* list_path) {
     CheckEntries(entries, n);
 }
 
-int DanmakuFanSize(const PatternDef& entry, int volley) {
+int PatternFanSize(const PatternDef& entry, int volley) {
     return entry.num1 + (volley % 2 != 0 ? entry.alternate : 0);
 }
 
-double DanmakuFanOffset(const PatternDef& entry, int volley) {
+double PatternFanOffset(const PatternDef& entry, int volley) {
     if (entry.wide == 0) return 0.0;
     const int fan = entry.num1 + (entry.alternate == 1 && volley % 2 != 0 ? 1 : 0);
     double offset = -(fan / 2) * entry.theta_plus1;

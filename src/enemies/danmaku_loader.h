@@ -42,27 +42,27 @@ struct PatternDef {
 };
 
 // Empties the entries of every enemy and the read buffers, as at program start.
-void ClearDanmaku();
+void ClearPatterns();
 
 // Reads the pattern list `list_path` and its pattern files into enemy `enemy`'s entries, logging
 // every file that cannot be opened. Called by the enemy loader right after the ranking file.
-void LoadDanmaku(int enemy, const char* list_path);
+void LoadPatterns(int enemy, const char* list_path);
 
 // Entry `entry` of enemy `enemy`. Indices outside the tables (a chained entry's source included)
 // get a blank entry that cannot fire.
-const PatternDef& GetDanmaku(int enemy, int entry);
+const PatternDef& GetPattern(int enemy, int entry);
 // The same entry to fill: for the loader, and for tests that set a pattern up.
 PatternDef& PatternToFill(int enemy, int entry);
-// The kMaxDanmaku entries of enemy `enemy`; blank entries that cannot fire for an index outside
+// The kMaxPatterns entries of enemy `enemy`; blank entries that cannot fire for an index outside
 // the table.
 const PatternDef* PatternsOf(int enemy);
-// Entry `entry` of `patterns` (kMaxDanmaku entries); a blank entry outside them.
+// Entry `entry` of `patterns` (kMaxPatterns entries); a blank entry outside them.
 const PatternDef& PatternEntry(const PatternDef* patterns, int entry);
 
 // Bullets in one fan of volley `volley` (from 0): num1, plus alternate on odd volleys.
-int DanmakuFanSize(const PatternDef& entry, int volley);
+int PatternFanSize(const PatternDef& entry, int volley);
 
 // What centres a `wide` fan: added to the direction of every bullet of volley `volley`. The fan
 // is counted as num1, plus 1 on odd volleys only when `alternate` is exactly 1, so a larger
 // `alternate` widens the fan to one side.
-double DanmakuFanOffset(const PatternDef& entry, int volley);
+double PatternFanOffset(const PatternDef& entry, int volley);

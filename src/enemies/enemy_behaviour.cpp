@@ -30,7 +30,7 @@ void PrepareEnemyInPlay(BattleWorld& world, int index) {
     boss.state.hp = enemy.hp_max;
     boss.state.entering = true;
     for (int p = 0; p < kMaxParts; p++) boss.parts[p].present = enemy.parts[p].has_block ? 1 : 0;
-    for (int l = 0; l < kMaxDanmaku; l++) {
+    for (int l = 0; l < kMaxPatterns; l++) {
         boss.entries[l].running = PatternEntry(patterns, l).listed ? 1 : 0;
     }
 }
@@ -207,7 +207,7 @@ void UpdateEnemy(BattleWorld& world, const Definitions& defs) {
         battle.phase_pause -= 1;
         return;
     }
-    FireDanmaku(world, defs, hp_percent);
+    FirePatterns(world, defs, hp_percent);
 }
 
 void DamageEnemy(BattleWorld& world, const Definitions& defs, int amount) {

@@ -14,7 +14,7 @@ static bool IsEnabled(const PatternDef& entry) { return entry.no != -1; }
 
 void CheckPhaseThresholds(BattleWorld& world, const Definitions& defs, double hp_percent) {
     BattleStatus& battle = world.status;
-    for (int l = 0; l < kMaxDanmaku; l++) {
+    for (int l = 0; l < kMaxPatterns; l++) {
         const PatternDef& entry = PatternEntry(defs.patterns, l);
         if (!IsEnabled(entry) || !(entry.hp_lower < hp_percent)) continue;
         const int lower = IntPart(entry.hp_lower);
@@ -104,8 +104,8 @@ static void FireFromPart(const BattleWorld& world, const Definitions& defs, cons
         FighterPosition(world, defs, &fighter_x, &fighter_y);
         base = AimedAngle(entry.direction, x, y, fighter_x, fighter_y);
     }
-    const int fan = DanmakuFanSize(entry, s);
-    const double offset = DanmakuFanOffset(entry, s);
+    const int fan = PatternFanSize(entry, s);
+    const double offset = PatternFanOffset(entry, s);
     for (int i = 0; i < fan; i++) {
         for (int j = 0; j < entry.num2; j++) {
             const double angle = FanAngle(base, entry, offset, i, j, s);
@@ -124,8 +124,8 @@ static void FireFromSource(const BattleWorld& world, const Definitions& defs, in
     double fighter_x = 0.0;
     double fighter_y = 0.0;
     FighterPosition(world, defs, &fighter_x, &fighter_y);
-    const int fan = DanmakuFanSize(entry, s);
-    const double offset = DanmakuFanOffset(entry, s);
+    const int fan = PatternFanSize(entry, s);
+    const double offset = PatternFanOffset(entry, s);
     for (int i = 0; i < fan; i++) {
         for (int j = 0; j < entry.num2; j++) {
             bool any_source = false;
@@ -156,7 +156,7 @@ void FireVolley(BattleWorld& world, const Definitions& defs, int entry_index) {
     if (pool == nullptr) return;
     VolleyTarget target{pool, entry.index, 0};
     // the volley's place in its step turns and speeds its fan
-    const bool in_table = entry_index >= 0 && entry_index < kMaxDanmaku;
+    const bool in_table = entry_index >= 0 && entry_index < kMaxPatterns;
     const int s = in_table ? world.boss.entries[entry_index].volley_count : 0;
     if (entry.set_on >= 0) {
         FireFromPart(world, defs, entry, s, &target);
@@ -177,7 +177,7 @@ static void CheckChain(BattleWorld& world, const Definitions& defs, int entry_in
                        const PatternDef& entry) {
     if (entry.set_on >= 0) return;
     const int source_index = entry_index + entry.set_on;
-    if (source_index < 0 || entry_index >= kMaxDanmaku) return;
+    if (source_index < 0 || entry_index >= kMaxPatterns) return;
     const PatternDef& source = PatternEntry(defs.patterns, source_index);
     EnemyInPlay& boss = world.boss;
     if (boss.entries[source_index].running) return;
@@ -195,22 +195,22 @@ static bool IsCurrent(const PatternDef& entry, double hp_percent, int step) {
 static void ChangeStep(BattleWorld& world, const Definitions& defs) {
     BattleStatus& battle = world.status;
     int largest = 0;
-    for (int l = 0; l < kMaxDanmaku; l++) {
+    for (int l = 0; l < kMaxPatterns; l++) {
         world.boss.entries[l] = PatternEntryInPlay{1, 0, 0};
         const PatternDef& entry = PatternEntry(defs.patterns, l);
         if (IsEnabled(entry) && entry.no > largest) largest = entry.no;
     }
     battle.step += 1;
     battle.step_frame = 0;
-    if (battle.step >= kMaxDanmaku || battle.step > largest) battle.step = 0;
+    if (battle.step >= kMaxPatterns || battle.step > largest) battle.step = 0;
 }
 
-void FireDanmaku(BattleWorld& world, const Definitions& defs, double hp_percent) {
+void FirePatterns(BattleWorld& world, const Definitions& defs, double hp_percent) {
     BattleStatus& battle = world.status;
     battle.step_frame += 1;
     int other = 0;
     int done = 0;
-    for (int l = 0; l < kMaxDanmaku; l++) {
+    for (int l = 0; l < kMaxPatterns; l++) {
         const PatternDef& entry = PatternEntry(defs.patterns, l);
         PatternEntryInPlay& live = world.boss.entries[l];
         if (!IsCurrent(entry, hp_percent, battle.step)) {
@@ -231,5 +231,5 @@ void FireDanmaku(BattleWorld& world, const Definitions& defs, double hp_percent)
         // a `set` of 0 or below is never reached: the entry fires for as long as its step lasts
         if (live.volley_count == entry.set) live.running = false;
     }
-    if (kMaxDanmaku - other == done) ChangeStep(world, defs);
+    if (kMaxPatterns - other == done) ChangeStep(world, defs);
 }

@@ -13,7 +13,7 @@ constexpr int kFinishedWait = 150;      // frames a finished entry holds its ste
 // the highest lower bound below them starts a pause and cancels every bullet.
 void CheckPhaseThresholds(BattleWorld& world, const Definitions& defs, double hp_percent);
 // One firing frame: the step frame counter, every entry's volleys and the step change.
-void FireDanmaku(BattleWorld& world, const Definitions& defs, double hp_percent);
+void FirePatterns(BattleWorld& world, const Definitions& defs, double hp_percent);
 // One volley of entry `entry_index` of defs.patterns into its bullet pool; stops early once the
 // pool is full.
 void FireVolley(BattleWorld& world, const Definitions& defs, int entry_index);

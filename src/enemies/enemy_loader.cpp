@@ -25,7 +25,7 @@ static struct {
     int spd;
     int move;
     int r[2];
-    char danmaku[kPathSize];
+    char pattern_list[kPathSize];
     // one part block
     char image[kPathSize];
     int order;
@@ -47,7 +47,7 @@ static const CheckedLine kHeaderLines[] = {
     {{"spd=%d\n", enemy_buffers.spd}},
     {{"move=%d\n", enemy_buffers.move}},
     {{"r=%d,%d\n", enemy_buffers.r}},
-    {{"danmaku=%s\n", enemy_buffers.danmaku}},
+    {{"danmaku=%s\n", enemy_buffers.pattern_list}},
 };
 
 // The lines of a part block after its image lines, in file order.
@@ -129,14 +129,14 @@ static void ReadEnemyFile(int index, DataFile* file) {
                             " leads outside the game folder: the ranking is never written");
     }
     LoadRanking(index, enemy_buffers.score);
-    LoadDanmaku(index, enemy_buffers.danmaku);
+    LoadPatterns(index, enemy_buffers.pattern_list);
 }
 
 void LoadEnemies() {
     // every load starts as the first did: a reload reads as a cold start
     enemy_buffers = {};
     ClearEnemies();
-    ClearDanmaku();
+    ClearPatterns();
     ClearRankings();
     if (LoadListedFiles(kEnemyListPath, enemy_paths, kMaxEnemies, &enemy_count, ReadEnemyFile)) {
         LogLine("ENEMY ALL OK\n");

@@ -34,19 +34,19 @@ void UpdateBurstClock(BattleWorld& world, const Definitions& defs) {
         battle.burst_time = 0;
         battle.burst_level = 0;
     }
-    const FighterDef* jiki = defs.fighter;
-    if (jiki != nullptr) battle.burst_laser_counter = world.player.laser.frame_counter;
+    const FighterDef* fighter = defs.fighter;
+    if (fighter != nullptr) battle.burst_laser_counter = world.player.laser.frame_counter;
     if (battle.burst_time != 0) return;
     PlaySe(kSeBurstDown);
-    if (jiki != nullptr) ClearFighterFire(world.player);
+    if (fighter != nullptr) ClearFighterFire(world.player);
     CancelBullets(world);
 }
 
 void GaugeToBomb(PlayerBattleState& battle, const Definitions& defs) {
-    const FighterDef* jiki = defs.fighter;
-    if (jiki == nullptr || Settings().active.bomb == 0 || battle.gauge_max <= 0.0) return;
+    const FighterDef* fighter = defs.fighter;
+    if (fighter == nullptr || Settings().active.bomb == 0 || battle.gauge_max <= 0.0) return;
     // "below the stock" rather than "not at the stock": bombs somehow above it must not climb on
-    if (battle.gauge / battle.gauge_max >= 1.0 && battle.bombs < jiki->stock) {
+    if (battle.gauge / battle.gauge_max >= 1.0 && battle.bombs < fighter->stock) {
         battle.bombs++;
         battle.gauge -= battle.gauge_max;
     }

@@ -50,15 +50,15 @@ void LaserOff(LaserInPlay* laser) {
     laser->frame_counter = 0;
 }
 
-void PrepareFighterInPlay(FighterInPlay& player, const FighterDef* jiki) {
+void PrepareFighterInPlay(FighterInPlay& player, const FighterDef* fighter) {
     player.state = PlayerState{0, kBankLevel, 0.0, 0.0, 0, 0};
     ClearPool(&player.shots);
     for (int i = 0; i < kStreams; i++) {
-        player.stream_angle[i] = jiki != nullptr ? jiki->base_angle[i] : 0.0;
+        player.stream_angle[i] = fighter != nullptr ? fighter->base_angle[i] : 0.0;
     }
     player.laser = LaserInPlay{};
     player.options = OptionsInPlay{};
-    if (jiki != nullptr && jiki->option == 1) {
+    if (fighter != nullptr && fighter->option == 1) {
         for (int k = 0; k < kOptions; k++) {
             player.options.aim[k] = kAngleUp;
             player.options.sweep_direction[k] = 1;
@@ -70,8 +70,8 @@ void PrepareFighterInPlay(FighterInPlay& player, const FighterDef* jiki) {
 void ResetFighterForBattle(BattleWorld& world, const Definitions& defs) {
     FighterInPlay& player = world.player;
     PlayerBattleState& battle = world.player_battle;
-    const FighterDef* jiki = defs.fighter;
-    if (jiki != nullptr) {
+    const FighterDef* fighter = defs.fighter;
+    if (fighter != nullptr) {
         PutFighterInPlay(&player.state);
         ClearPool(&player.shots);
         LaserOff(&player.laser);
@@ -91,25 +91,27 @@ void ResetFighterForBattle(BattleWorld& world, const Definitions& defs) {
     ResetBurstValues(battle);
     battle.burst_laser_counter = 0;
     battle.respawn_countdown = kRespawnDelay;
-    battle.bombs = jiki != nullptr ? jiki->stock : 0;
+    battle.bombs = fighter != nullptr ? fighter->stock : 0;
     battle.lives = Settings().active.stock;
 }
 
 // Streams 0..n-1 form the low group, 16-n..15 the high group; n may be anything the file gave.
-static bool InLowGroup(const FighterDef& jiki, int i) { return i < jiki.move_count; }
-static bool InHighGroup(const FighterDef& jiki, int i) { return i >= kStreams - jiki.move_count; }
+static bool InLowGroup(const FighterDef& fighter, int i) { return i < fighter.move_count; }
+static bool InHighGroup(const FighterDef& fighter, int i) {
+    return i >= kStreams - fighter.move_count;
+}
 
 // Both groups one step back toward their base angles.
-static void ReturnStreams(FighterInPlay& player, const FighterDef* jiki) {
+static void ReturnStreams(FighterInPlay& player, const FighterDef* fighter) {
     for (int i = 0; i < kStreams; i++) {
         double& angle = player.stream_angle[i];
-        const double base = jiki->base_angle[i];
-        if (InLowGroup(*jiki, i) && angle < base) {
-            angle += jiki->theta_plus;
+        const double base = fighter->base_angle[i];
+        if (InLowGroup(*fighter, i) && angle < base) {
+            angle += fighter->theta_plus;
             if (angle > base) angle = base;
         }
-        if (InHighGroup(*jiki, i) && angle > base) {
-            angle -= jiki->theta_plus;
+        if (InHighGroup(*fighter, i) && angle > base) {
+            angle -= fighter->theta_plus;
             if (angle < base) angle = base;
         }
     }
@@ -130,20 +132,20 @@ static void BankRight(PlayerState* state) {
     if (state->bank < kBankMax) state->bank++;
 }
 
-static double MoveStep(const PlayerState& state, const FighterDef& jiki) {
-    return jiki.spd + state.boost * jiki.spd * 0.5;
+static double MoveStep(const PlayerState& state, const FighterDef& fighter) {
+    return fighter.spd + state.boost * fighter.spd * 0.5;
 }
 
-static double HalfStep(const PlayerState& state, const FighterDef& jiki) {
-    if (jiki.spd / 2 < 1) return 1.0;
-    return MoveStep(state, jiki) * 0.5;
+static double HalfStep(const PlayerState& state, const FighterDef& fighter) {
+    if (fighter.spd / 2 < 1) return 1.0;
+    return MoveStep(state, fighter) * 0.5;
 }
 
 // Moving down fans the shot out; left swings the low group out to the left while the high group
 // comes back, right the opposite.
-static void MoveNormal(FighterInPlay& player, const FighterDef* jiki) {
+static void MoveNormal(FighterInPlay& player, const FighterDef* fighter) {
     PlayerState& state = player.state;
-    const double step = MoveStep(state, *jiki);
+    const double step = MoveStep(state, *fighter);
     if (Button(kButtonUp) >= 1) {
         state.y -= step;
         if (state.y < kAreaTop) state.y = kAreaTop;
@@ -153,13 +155,13 @@ static void MoveNormal(FighterInPlay& player, const FighterDef* jiki) {
         if (state.y > kAreaBottom) state.y = kAreaBottom;
         for (int i = 0; i < kStreams; i++) {
             double& angle = player.stream_angle[i];
-            if (InLowGroup(*jiki, i)) {
-                angle -= 2 * jiki->theta_plus;
-                if (angle < jiki->theta_min) angle = jiki->theta_min;
+            if (InLowGroup(*fighter, i)) {
+                angle -= 2 * fighter->theta_plus;
+                if (angle < fighter->theta_min) angle = fighter->theta_min;
             }
-            if (InHighGroup(*jiki, i)) {
-                angle += 2 * jiki->theta_plus;
-                if (angle > jiki->theta_max) angle = jiki->theta_max;
+            if (InHighGroup(*fighter, i)) {
+                angle += 2 * fighter->theta_plus;
+                if (angle > fighter->theta_max) angle = fighter->theta_max;
             }
         }
     }
@@ -168,13 +170,13 @@ static void MoveNormal(FighterInPlay& player, const FighterDef* jiki) {
         state.x -= step;
         if (state.x < kAreaLeft) state.x = kAreaLeft;
         for (int i = 0; i < kStreams; i++) {
-            const bool low = InLowGroup(*jiki, i);
-            const bool high = InHighGroup(*jiki, i);
+            const bool low = InLowGroup(*fighter, i);
+            const bool high = InHighGroup(*fighter, i);
             if (!low && !high) continue;
             double& angle = player.stream_angle[i];
-            angle -= jiki->theta_plus;
-            if (low && angle < jiki->theta_min) angle = jiki->theta_min;
-            if (high && angle < jiki->base_angle[i]) angle = jiki->base_angle[i];
+            angle -= fighter->theta_plus;
+            if (low && angle < fighter->theta_min) angle = fighter->theta_min;
+            if (high && angle < fighter->base_angle[i]) angle = fighter->base_angle[i];
         }
     }
     if (Button(kButtonRight) >= 1) {
@@ -182,83 +184,83 @@ static void MoveNormal(FighterInPlay& player, const FighterDef* jiki) {
         state.x += step;
         if (state.x > kAreaRight) state.x = kAreaRight;
         for (int i = 0; i < kStreams; i++) {
-            const bool low = InLowGroup(*jiki, i);
-            const bool high = InHighGroup(*jiki, i);
+            const bool low = InLowGroup(*fighter, i);
+            const bool high = InHighGroup(*fighter, i);
             if (!low && !high) continue;
             double& angle = player.stream_angle[i];
-            angle += jiki->theta_plus;
-            if (low && angle > jiki->base_angle[i]) angle = jiki->base_angle[i];
-            if (high && angle > jiki->theta_max) angle = jiki->theta_max;
+            angle += fighter->theta_plus;
+            if (low && angle > fighter->base_angle[i]) angle = fighter->base_angle[i];
+            if (high && angle > fighter->theta_max) angle = fighter->theta_max;
         }
     }
 }
 
 // Half speed, and every held direction brings the swung streams one step back.
-static void MoveFocus(FighterInPlay& player, const FighterDef* jiki) {
+static void MoveFocus(FighterInPlay& player, const FighterDef* fighter) {
     PlayerState& state = player.state;
-    const double half = HalfStep(state, *jiki);
+    const double half = HalfStep(state, *fighter);
     if (Button(kButtonUp) >= 1) {
         state.y -= half;
         if (state.y < kAreaTop) state.y = kAreaTop;
-        ReturnStreams(player, jiki);
+        ReturnStreams(player, fighter);
     }
     if (Button(kButtonDown) >= 1) {
         state.y += half;
         if (state.y > kAreaBottom) state.y = kAreaBottom;
-        ReturnStreams(player, jiki);
+        ReturnStreams(player, fighter);
     }
     if (Button(kButtonLeft) >= 1) {
         state.x -= half;
         if (state.x < kAreaLeft) state.x = kAreaLeft;
         BankLeft(&state);
-        ReturnStreams(player, jiki);
+        ReturnStreams(player, fighter);
     }
     if (Button(kButtonRight) >= 1) {
         state.x += half;
         if (state.x > kAreaRight) state.x = kAreaRight;
         BankRight(&state);
-        ReturnStreams(player, jiki);
+        ReturnStreams(player, fighter);
     }
 }
 
 // One shot per stream; offsets times m, speed as given.
-static void FireStreams(FighterInPlay& player, const FighterDef* jiki, int m, double speed) {
+static void FireStreams(FighterInPlay& player, const FighterDef* fighter, int m, double speed) {
     const PlayerState& state = player.state;
     for (int i = 0; i < kStreams; i++) {
-        SpawnShot(&player.shots, i, IntPart(state.x + jiki->sx[i] * m),
-                  IntPart(state.y + jiki->sy[i] * m), player.stream_angle[i], speed);
+        SpawnShot(&player.shots, i, IntPart(state.x + fighter->sx[i] * m),
+                  IntPart(state.y + fighter->sy[i] * m), player.stream_angle[i], speed);
     }
 }
 
-static void UpdateNormalMode(FighterInPlay& player, const FighterDef* jiki, int m) {
-    if (jiki->option == 1) RetractOptions(jiki->option_data, &player.options);
-    if (jiki->laser == 1) LaserOff(&player.laser);
-    MoveNormal(player, jiki);
+static void UpdateNormalMode(FighterInPlay& player, const FighterDef* fighter, int m) {
+    if (fighter->option == 1) RetractOptions(fighter->option_data, &player.options);
+    if (fighter->laser == 1) LaserOff(&player.laser);
+    MoveNormal(player, fighter);
     const int auto_count = Button(kButtonAuto);
-    if (FireCadence(auto_count, jiki->scount) ||
-        (FireCadence(Button(kButtonShot), jiki->scount) && auto_count == 0)) {
-        FireStreams(player, jiki, m, jiki->shot_speed * m);
+    if (FireCadence(auto_count, fighter->scount) ||
+        (FireCadence(Button(kButtonShot), fighter->scount) && auto_count == 0)) {
+        FireStreams(player, fighter, m, fighter->shot_speed * m);
     }
 }
 
-static void UpdateFocusMode(FighterInPlay& player, const FighterDef* jiki, int m,
+static void UpdateFocusMode(FighterInPlay& player, const FighterDef* fighter, int m,
                             const EnemyState& enemy) {
-    MoveFocus(player, jiki);
-    const bool cadence = FireCadence(Button(kButtonShot), jiki->scount);
-    if (jiki->option == 1) {
-        const OptionsDef& options = jiki->option_data;
+    MoveFocus(player, fighter);
+    const bool cadence = FireCadence(Button(kButtonShot), fighter->scount);
+    if (fighter->option == 1) {
+        const OptionsDef& options = fighter->option_data;
         if (OptionsInPosition(options, player.options) && options.scount != -1 && cadence) {
             for (int k = 0; k < kOptions; k++) {
-                FireOption(player, *jiki, k, m);
-                UpdateOptionAim(player, *jiki, k, enemy.x, enemy.y);
+                FireOption(player, *fighter, k, m);
+                UpdateOptionAim(player, *fighter, k, enemy.x, enemy.y);
             }
         } else {
             DeployOptions(options, &player.options);
         }
     }
-    if (jiki->laser == 0) {
-        if (cadence) FireStreams(player, jiki, m, jiki->shot_speed * 2 * m);
-    } else if (jiki->laser == 1) {
+    if (fighter->laser == 0) {
+        if (cadence) FireStreams(player, fighter, m, fighter->shot_speed * 2 * m);
+    } else if (fighter->laser == 1) {
         LaserInPlay& laser = player.laser;
         if (!laser.active) {
             laser.x = IntPart(player.state.x);
@@ -270,7 +272,7 @@ static void UpdateFocusMode(FighterInPlay& player, const FighterDef* jiki, int m
     }
 }
 
-static void UpdateDestroyed(BattleWorld& world, const FighterDef* jiki) {
+static void UpdateDestroyed(BattleWorld& world, const FighterDef* fighter) {
     FighterInPlay& player = world.player;
     PlayerBattleState& battle = world.player_battle;
     battle.respawn_countdown--;
@@ -283,11 +285,11 @@ static void UpdateDestroyed(BattleWorld& world, const FighterDef* jiki) {
             PutFighterInPlay(&player.state);
             battle.gauge += kRespawnGaugeBonus;
             if (battle.gauge > battle.gauge_max) battle.gauge = battle.gauge_max;
-            battle.bombs = jiki->stock;
+            battle.bombs = fighter->stock;
         }
     }
-    if (jiki->option == 1) RetractOptions(jiki->option_data, &player.options);
-    if (jiki->laser == 1) LaserOff(&player.laser);
+    if (fighter->option == 1) RetractOptions(fighter->option_data, &player.options);
+    if (fighter->laser == 1) LaserOff(&player.laser);
     if (battle.burst_time != 0) {
         battle.burst_time = 0;
         battle.burst_level = 0;
@@ -295,7 +297,7 @@ static void UpdateDestroyed(BattleWorld& world, const FighterDef* jiki) {
 }
 
 static void UpdateAlive(BattleWorld& world, const Definitions& defs) {
-    const FighterDef* jiki = defs.fighter;
+    const FighterDef* fighter = defs.fighter;
     FighterInPlay& player = world.player;
     PlayerBattleState& battle = world.player_battle;
     PlayerState& state = player.state;
@@ -316,13 +318,13 @@ static void UpdateAlive(BattleWorld& world, const Definitions& defs) {
     if (Button(kButtonBurst) == 1) PressBurst(world, defs);
     const int m = battle.burst_time != 0 ? 2 : 1;
     if (Button(kButtonShot) < kFocusThreshold) {
-        UpdateNormalMode(player, jiki, m);
+        UpdateNormalMode(player, fighter, m);
     } else {
-        UpdateFocusMode(player, jiki, m, world.boss.state);
+        UpdateFocusMode(player, fighter, m, world.boss.state);
     }
     if (Button(kButtonLeft) == 0 && Button(kButtonRight) == 0) {
         BankTowardLevel(&state);
-        ReturnStreams(player, jiki);
+        ReturnStreams(player, fighter);
     }
 }
 
@@ -340,11 +342,11 @@ static void UpdateTestKeys(BattleWorld& world) {
 }
 
 void UpdateFighter(BattleWorld& world, const Definitions& defs) {
-    const FighterDef* jiki = defs.fighter;
-    if (jiki == nullptr) return;
+    const FighterDef* fighter = defs.fighter;
+    if (fighter == nullptr) return;
     AdvanceEffectPool(world.effects, defs, kDeadEffect);
     if (!world.player.state.alive) {
-        UpdateDestroyed(world, jiki);
+        UpdateDestroyed(world, fighter);
     } else if (world.player.state.alive) {
         UpdateAlive(world, defs);
     }

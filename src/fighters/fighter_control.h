@@ -9,7 +9,7 @@
 // The fighter in play as a freshly loaded fighter stands: out of play and level, no shots, the
 // laser off, the options folded in (aiming up and sweeping outward when it has options) and no
 // bomb. Done whenever a fighter is chosen, so a battle starts from its own fighter alone.
-void PrepareFighterInPlay(FighterInPlay& player, const FighterDef* jiki);
+void PrepareFighterInPlay(FighterInPlay& player, const FighterDef* fighter);
 
 // The fighter side of a battle start: fighter state, shot pool, laser, options, bomb, gauges,
 // bombs and lives.

@@ -52,11 +52,11 @@ void PrepareBurstRing() {
     }
 }
 
-static int BodyCell(const PlayerState& state, const FighterDef& jiki) {
+static int BodyCell(const PlayerState& state, const FighterDef& fighter) {
     int cell = state.bank / kBodyCells;
     if (cell < 0) cell = 0;
     if (cell >= kBodyCells) cell = kBodyCells - 1;
-    return jiki.body_cells[cell];
+    return fighter.body_cells[cell];
 }
 
 static void DrawEffectSlot(const EffectStrip& strip, const EffectSlot& slot, double scale) {
@@ -64,19 +64,19 @@ static void DrawEffectSlot(const EffectStrip& strip, const EffectSlot& slot, dou
 }
 
 void DrawFighterLayer(const BattleWorld& world, const Definitions& defs) {
-    const FighterDef* jiki = defs.fighter;
-    if (jiki == nullptr) return;
+    const FighterDef* fighter = defs.fighter;
+    if (fighter == nullptr) return;
     const PlayerState& state = world.player.state;
     DrawBurstRing(world, defs);
     if (state.alive) {
         DrawGraph(IntPart(state.x - kBodyHalf), IntPart(state.y - kBodyHalf),
-                  BodyCell(state, *jiki), 1);
+                  BodyCell(state, *fighter), 1);
     }
     const OptionsInPlay& options = world.player.options;
-    if (jiki->option == 1 && options.deployed) {
+    if (fighter->option == 1 && options.deployed) {
         for (int k = 0; k < kOptions; k++) {
             DrawCentred(state.x + options.offset_x[k], state.y + options.offset_y[k], 1.0,
-                        TravelRotation(options.aim[k]), jiki->option_data.image);
+                        TravelRotation(options.aim[k]), fighter->option_data.image);
         }
     }
     if (state.alive) {
@@ -116,9 +116,10 @@ static LaserLook CurrentLaserLook(const BattleWorld& world, const Definitions& d
             live.frame_counter};
 }
 
-static void DrawLaser(const BattleWorld& world, const Definitions& defs, const FighterDef& jiki) {
+static void DrawLaser(const BattleWorld& world, const Definitions& defs,
+                      const FighterDef& fighter) {
     const LaserInPlay& laser = world.player.laser;
-    const LaserLook look = CurrentLaserLook(world, defs, jiki.laser_data);
+    const LaserLook look = CurrentLaserLook(world, defs, fighter.laser_data);
     const double y = world.player.state.y;
     // a column of beam copies one pixel apart, from 16 above the fighter's centre up to the tip;
     // never more copies than the screen is tall
@@ -140,13 +141,13 @@ static void DrawPool(const ProjectilePool& pool, int image) {
 }
 
 void DrawShotLayer(const BattleWorld& world, const Definitions& defs) {
-    const FighterDef* jiki = defs.fighter;
+    const FighterDef* fighter = defs.fighter;
     const ShotGraphics& shots = *defs.shots;
-    if (jiki != nullptr) {
+    if (fighter != nullptr) {
         const int image =
-            world.player_battle.burst_time != 0 ? shots.burst_image : jiki->shot_image;
+            world.player_battle.burst_time != 0 ? shots.burst_image : fighter->shot_image;
         DrawPool(world.player.shots, image);
-        if (world.player.laser.active) DrawLaser(world, defs, *jiki);
+        if (world.player.laser.active) DrawLaser(world, defs, *fighter);
     }
     for (int k = 0; k < kBulletKinds; k++) DrawPool(world.bullets[k], shots.kinds[k].image);
     for (int i = 0; i < kEffectSlots; i++) {
@@ -156,8 +157,8 @@ void DrawShotLayer(const BattleWorld& world, const Definitions& defs) {
             if (spark.active) DrawEffectSlot(EffectLook(defs, id), spark, 1.0);
         }
     }
-    if (jiki != nullptr && world.player.bomb.active) {
-        const BombDef& bomb = jiki->bomb_data;
+    if (fighter != nullptr && world.player.bomb.active) {
+        const BombDef& bomb = fighter->bomb_data;
         const int timer = world.player.bomb.timer;
         const int level =
             bomb.alpha[((timer % kBombAlphaLevels) + kBombAlphaLevels) % kBombAlphaLevels];

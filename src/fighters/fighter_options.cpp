@@ -62,8 +62,8 @@ bool OptionsInPosition(const OptionsDef& options, const OptionsInPlay& live) {
     return true;
 }
 
-void FireOption(FighterInPlay& player, const FighterDef& jiki, int k, int m) {
-    const OptionsDef& options = jiki.option_data;
+void FireOption(FighterInPlay& player, const FighterDef& fighter, int k, int m) {
+    const OptionsDef& options = fighter.option_data;
     const OptionsInPlay& live = player.options;
     const PlayerState& state = player.state;
     const int side = k == 0 ? 1 : -1;  // the second option mirrors the first
@@ -91,9 +91,9 @@ double LockOnAim(double ox, double oy, double ex, double ey) {
     return -kAngleUp - ArcTangent(ratio) * 180.0 / kPi;
 }
 
-void UpdateOptionAim(FighterInPlay& player, const FighterDef& jiki, int k, double enemy_x,
+void UpdateOptionAim(FighterInPlay& player, const FighterDef& fighter, int k, double enemy_x,
                      double enemy_y) {
-    const OptionsDef& options = jiki.option_data;
+    const OptionsDef& options = fighter.option_data;
     OptionsInPlay& live = player.options;
     double& aim = live.aim[k];
     if (options.lock == 0) {

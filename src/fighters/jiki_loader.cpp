@@ -63,40 +63,40 @@ static void ReadFighterFile(int index, DataFile* file) {
     ReadFighterLines(file);
     const SharedReadBuffers& shared = SharedBuffers();
 
-    FighterDef& jiki = *FighterSlotToFill(index);
+    FighterDef& fighter = *FighterSlotToFill(index);
     // a record from an earlier load must not leak into blocks this file does not build
-    std::memset(&jiki, 0, sizeof jiki);
+    std::memset(&fighter, 0, sizeof fighter);
     fighter_file_read[index] = true;
-    jiki.file = in;
+    fighter.file = in;
 
-    std::memcpy(jiki.name, shared.name, kPathSize);
-    jiki.name[kPathSize - 1] = '\0';
-    LoadDivGraph(in.body_image, kBodyCells, kBodyCells, 1, 32, 32, jiki.body_cells);
-    jiki.spd = Clamp(in.spd, 1, 10);
-    jiki.pow = Clamp(in.pow, 1, 40);
-    jiki.scount = Clamp(in.scount, 1, 20);
-    jiki.shot_speed = in.shot_spd <= 0 ? 1.0 : in.shot_spd > 100 ? 100.0 : in.shot_spd;
-    jiki.shot_accel = in.accel * 0.1;
+    std::memcpy(fighter.name, shared.name, kPathSize);
+    fighter.name[kPathSize - 1] = '\0';
+    LoadDivGraph(in.body_image, kBodyCells, kBodyCells, 1, 32, 32, fighter.body_cells);
+    fighter.spd = Clamp(in.spd, 1, 10);
+    fighter.pow = Clamp(in.pow, 1, 40);
+    fighter.scount = Clamp(in.scount, 1, 20);
+    fighter.shot_speed = in.shot_spd <= 0 ? 1.0 : in.shot_spd > 100 ? 100.0 : in.shot_spd;
+    fighter.shot_accel = in.accel * 0.1;
     for (int i = 0; i < kStreams; i++) {
-        jiki.sx[i] = in.sx[i];
-        jiki.sy[i] = in.sy[i];
+        fighter.sx[i] = in.sx[i];
+        fighter.sy[i] = in.sy[i];
         // in doubles: a theta near the 32-bit limit must not overflow
-        jiki.base_angle[i] = static_cast<double>(in.theta[i]) + kAngleUp;
-        jiki.turn[i] = in.theta_move[i];
+        fighter.base_angle[i] = static_cast<double>(in.theta[i]) + kAngleUp;
+        fighter.turn[i] = in.theta_move[i];
     }
-    jiki.theta_plus = in.theta_plus;
-    jiki.theta_min = in.theta_min;
-    jiki.theta_max = in.theta_max;
-    jiki.move_count = in.move_count;
-    jiki.stock = Clamp(in.stock, 0, 6);
-    jiki.laser = in.laser;
-    jiki.option = in.option;
+    fighter.theta_plus = in.theta_plus;
+    fighter.theta_min = in.theta_min;
+    fighter.theta_max = in.theta_max;
+    fighter.move_count = in.move_count;
+    fighter.stock = Clamp(in.stock, 0, 6);
+    fighter.laser = in.laser;
+    fighter.option = in.option;
 
-    jiki.shot_image = LoadGraph(shared.shot_image);
-    jiki.shot_sr = shared.shot_sr;
+    fighter.shot_image = LoadGraph(shared.shot_image);
+    fighter.shot_sr = shared.shot_sr;
 
     if (in.laser == 1) {
-        LaserDef& laser = jiki.laser_data;
+        LaserDef& laser = fighter.laser_data;
         laser.beam_image = LoadGraph(in.laser_beam);
         std::memcpy(laser.root_cells, laser_root_cells, sizeof laser.root_cells);
         std::memcpy(laser.tip_cells, laser_tip_cells, sizeof laser.tip_cells);
@@ -105,7 +105,7 @@ static void ReadFighterFile(int index, DataFile* file) {
     }
 
     if (in.option == 1) {
-        OptionsDef& option = jiki.option_data;
+        OptionsDef& option = fighter.option_data;
         option.image = LoadGraph(in.option_image);
         option.set1[0] = in.set1[0];
         option.set1[1] = in.set1[1];
@@ -124,7 +124,7 @@ static void ReadFighterFile(int index, DataFile* file) {
         option.lock = in.lock;
     }
 
-    BombDef& bomb = jiki.bomb_data;
+    BombDef& bomb = fighter.bomb_data;
     bomb.image = LoadGraph(in.bomb_image);
     std::memcpy(bomb.alpha, kBombAlpha, sizeof bomb.alpha);
 }

@@ -14,7 +14,7 @@ static SampleData samples;
 // One scratch buffer per key: a line that does not match leaves its key's buffer as it was, so
 // the entry takes the name read last for that key (empty when none was read yet).
 static struct {
-    char jiki[kPathSize];
+    char body[kPathSize];
     char solid[kPathSize];
     char beam[kPathSize];
     char bomb[kPathSize];
@@ -34,9 +34,10 @@ static void CopyName(char* to, const char* from) {
 static void ReadSamples(DataFile* file) {
     for (int row = 0; row < kSampleBodyRows; row++) {
         for (int c = 0; c < kSampleColours; c++) {
-            ScanData(file, "jiki=%s\n", scratch.jiki);
-            LoadDivGraph(scratch.jiki, kSampleBodyFrames, kSampleBodyFrames, 1, kSampleBodyCell, kSampleBodyCell, samples.body[row][c]);
-            CopyName(samples.body_names[row][c], scratch.jiki);
+            ScanData(file, "jiki=%s\n", scratch.body);
+            LoadDivGraph(scratch.body, kSampleBodyFrames, kSampleBodyFrames, 1, kSampleBodyCell,
+                         kSampleBodyCell, samples.body[row][c]);
+            CopyName(samples.body_names[row][c], scratch.body);
         }
     }
     for (int c = 0; c < kSampleColours; c++) {
@@ -60,13 +61,15 @@ static void ReadSamples(DataFile* file) {
         }
         for (int c = 0; c < kSampleColours; c++) {
             ScanData(file, "bottom=%s\n", scratch.bottom);
-            LoadDivGraph(scratch.bottom, kSampleBottomFrames, kSampleBottomFrames, 1, kLaserBottomCellSize, kLaserBottomCellSize, samples.bottom[w][c]);
+            LoadDivGraph(scratch.bottom, kSampleBottomFrames, kSampleBottomFrames, 1,
+                         kLaserBottomCellSize, kLaserBottomCellSize, samples.bottom[w][c]);
             CopyName(samples.bottom_names[w][c], scratch.bottom);
         }
         const int top_cell = kLaserTopCellSizes[w];
         for (int c = 0; c < kSampleColours; c++) {
             ScanData(file, "top=%s\n", scratch.top);
-            LoadDivGraph(scratch.top, kSampleTopFrames, kSampleTopFrames, 1, top_cell, top_cell, samples.top[w][c]);
+            LoadDivGraph(scratch.top, kSampleTopFrames, kSampleTopFrames, 1, top_cell, top_cell,
+                         samples.top[w][c]);
             CopyName(samples.top_names[w][c], scratch.top);
         }
     }

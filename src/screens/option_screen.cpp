@@ -397,10 +397,10 @@ static void DrawNames(const OptionSection& o, const SystemIni& e) {
         DrawFormatString(ToPixel(l.value_pos[0].x), ToPixel(l.value_pos[0].y), white, "%s",
                          Design(e.design).name);
     }
-    if (e.ico >= 0 && e.ico < LayoutCount()) {
+    if (e.layout >= 0 && e.layout < LayoutCount()) {
         Blend(l.value_levels[1]);
         DrawFormatString(ToPixel(l.value_pos[1].x), ToPixel(l.value_pos[1].y), white, "%s",
-                         Layout(e.ico).name);
+                         Layout(e.layout).name);
     }
     BlendOff();
 }

@@ -57,8 +57,8 @@ int FindEnemy(const std::string& wanted) {
 // The hit-point windows of the enemy's entries that can fire, from the highest.
 std::vector<std::pair<double, double>> Windows(int enemy) {
     std::vector<std::pair<double, double>> windows;
-    for (int l = 0; l < kMaxDanmaku; l++) {
-        const PatternDef& entry = GetDanmaku(enemy, l);
+    for (int l = 0; l < kMaxPatterns; l++) {
+        const PatternDef& entry = GetPattern(enemy, l);
         if (!entry.listed || entry.no == -1 || entry.can_fire != 1) continue;
         if (!(entry.hp_lower < entry.hp_upper)) continue;  // a window no hit points fall in
         const std::pair<double, double> window{entry.hp_upper, entry.hp_lower};

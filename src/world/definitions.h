@@ -15,7 +15,7 @@ struct AnimationStrip;
 struct Definitions {
     const FighterDef* fighter;               // nullptr when the chosen index names no slot
     const EnemyDef* enemy;                   // a blank record when it names no enemy
-    const PatternDef* patterns;              // the enemy's kMaxDanmaku pattern entries
+    const PatternDef* patterns;              // the enemy's kMaxPatterns pattern entries
     const ShotGraphics* shots;               // the bullet kinds and the burst graphics
     const HudLayout* layout;                 // the display layout in use
     const EffectStrip* effect_strips;        // one per effect pool

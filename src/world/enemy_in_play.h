@@ -2,8 +2,8 @@
 // and its pattern entries.
 #pragma once
 
-constexpr int kMaxParts = 30;     // part 0 is the body; the enemy falls when it breaks off
-constexpr int kMaxDanmaku = 100;  // pattern entries per enemy
+constexpr int kMaxParts = 30;      // part 0 is the body; the enemy falls when it breaks off
+constexpr int kMaxPatterns = 100;  // pattern entries per enemy
 
 // What a battle changes; reset at every battle start.
 struct EnemyState {
@@ -40,5 +40,5 @@ struct PatternEntryInPlay {
 struct EnemyInPlay {
     EnemyState state;
     PartInPlay parts[kMaxParts];
-    PatternEntryInPlay entries[kMaxDanmaku];
+    PatternEntryInPlay entries[kMaxPatterns];
 };

@@ -229,7 +229,7 @@ void Visit(EnemyInPlay& boss, V& v) {
         v.Element("part_tint_g", p, part.tint_g, kHashed);
         v.Element("part_tint_b", p, part.tint_b, kHashed);
     }
-    for (int e = 0; e < kMaxDanmaku; e++) {
+    for (int e = 0; e < kMaxPatterns; e++) {
         PatternEntryInPlay& entry = boss.entries[e];
         v.Element("entry_running", e, entry.running, kHashed);
         v.Element("entry_finished_wait", e, entry.finished_wait, kHashed);

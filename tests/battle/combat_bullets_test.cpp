@@ -86,7 +86,7 @@ TEST_F(CombatBulletsTest, ADestroyedFighterLeavesTheBulletsAlone) {
 
 TEST_F(CombatBulletsTest, BurstShotHurtsABulletWithoutBeingSpent) {
     Player().state.invulnerability = 100;  // keeps the fighter out of the way
-    jiki->pow = 1;
+    fighter->pow = 1;
     StartBurst(1);
     PlayerBattle().bursts_started = 1;
     PutShot(5, 200.0, 200.0);
@@ -130,7 +130,7 @@ TEST_F(CombatBulletsTest, ABulletDestroyedByTheBurstFeedsGaugeAndChain) {
 
 TEST_F(CombatBulletsTest, ASlowedBulletThatPassesAStandstillIsDestroyed) {
     Player().state.invulnerability = 100;
-    jiki->pow = 0;  // no life lost: only the slowing can destroy it
+    fighter->pow = 0;  // no life lost: only the slowing can destroy it
     StartBurst(1);
     PutShot(0, 200.0, 200.0);
     PoolSlot& bullet = PutBullet(0, 0, 200.0, 200.0, 0.05);
@@ -144,7 +144,7 @@ TEST_F(CombatBulletsTest, ASlowedBulletThatPassesAStandstillIsDestroyed) {
 
 TEST_F(CombatBulletsTest, BeamAndRootHurtBulletsDuringABurst) {
     Player().state.invulnerability = 100;
-    jiki->pow = 10;
+    fighter->pow = 10;
     StartBurst(1);
     LaserOn(50);
     // the burst beam is 20 wide: x 310..330, from y 50 down to 384
@@ -283,7 +283,7 @@ const Round kRounds[] = {
 };
 
 // Full pools at random, laid out as the round says.
-void RandomFullState(std::mt19937* rng, FighterDef* jiki, const Round& round) {
+void RandomFullState(std::mt19937* rng, FighterDef* fighter, const Round& round) {
     std::uniform_real_distribution<double> x(80.0, 560.0);
     std::uniform_real_distribution<double> y(-20.0, 500.0);
     std::uniform_real_distribution<double> near(-40.0, 40.0);
@@ -294,7 +294,7 @@ void RandomFullState(std::mt19937* rng, FighterDef* jiki, const Round& round) {
     Player().state.y = 26.0 + (*rng)() % 429;
     Player().state.alive = 1;
     Player().state.invulnerability = round.vulnerable ? 0 : 100;
-    jiki->pow = round.powerless ? 0 : 1 + static_cast<int>((*rng)() % 40);
+    fighter->pow = round.powerless ? 0 : 1 + static_cast<int>((*rng)() % 40);
     PlayerBattle().burst_level = 1 + static_cast<int>((*rng)() % 3);
     PlayerBattle().burst_time = 300;
     PlayerBattle().bursts_started = static_cast<int>((*rng)() % 6);
@@ -413,7 +413,7 @@ TEST_F(CombatBulletsTest, GridSearchLeavesExactlyTheLiteralState) {
             item = ItemSlot{0.0, 0.0, 0.0, 0};
         }
         ClearPool(&Player().shots);
-        RandomFullState(&rng, jiki, kRounds[r]);
+        RandomFullState(&rng, fighter, kRounds[r]);
         const Snapshot before = Take();
         SRand(static_cast<int>(r) + 1);
         ResolveBulletContactsLiterally();
@@ -449,7 +449,7 @@ TEST_F(CombatBulletsTest, DISABLED_FullBurstFrameTimings) {
             for (int pass = 0; pass < 2; pass++) {
                 std::mt19937 rng(7);
                 ClearAllEffects();
-                RandomFullState(&rng, jiki, kRounds[round]);
+                RandomFullState(&rng, fighter, kRounds[round]);
                 const auto start = std::chrono::steady_clock::now();
                 search.resolve();
                 ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -

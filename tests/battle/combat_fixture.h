@@ -52,16 +52,16 @@ class CombatTest : public ::testing::Test {
         part.size_height = 20.0;
 
         static const FighterDef kBlank{};
-        jiki = FighterSlotToFill(0);
-        *jiki = kBlank;
-        jiki->spd = 4;
-        jiki->pow = 10;
-        jiki->scount = 4;
-        jiki->stock = 3;
-        jiki->shot_sr = 2;
-        jiki->laser = 1;
-        jiki->laser_data.r = 20;
-        jiki->laser_data.spd = 10;
+        fighter = FighterSlotToFill(0);
+        *fighter = kBlank;
+        fighter->spd = 4;
+        fighter->pow = 10;
+        fighter->scount = 4;
+        fighter->stock = 3;
+        fighter->shot_sr = 2;
+        fighter->laser = 1;
+        fighter->laser_data.r = 20;
+        fighter->laser_data.spd = 10;
         ResetFighterForBattle(World(), BattleDefinitions());
         ResetCombatForBattle(World().status);
         Player().state.invulnerability = 0;
@@ -120,7 +120,7 @@ class CombatTest : public ::testing::Test {
         return live;
     }
 
-    FighterDef* jiki = nullptr;
+    FighterDef* fighter = nullptr;
 };
 
 }  // namespace combat_test

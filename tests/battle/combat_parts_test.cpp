@@ -68,7 +68,7 @@ TEST_F(CombatPartsTest, FirstHitOfAChainRaisesTheLevelAndScores) {
 TEST_F(CombatPartsTest, ShotHitsDuringABombScoreWithoutRaisingTheChain) {
     Player().bomb.active = 1;
     Player().bomb.timer = 50;
-    jiki->pow = 0;  // the bomb's own damage then leaves the hit points alone
+    fighter->pow = 0;  // the bomb's own damage then leaves the hit points alone
     PutShot(0, 320.0, 100.0);
     ResolveCombat(World(), BattleDefinitions());
     EXPECT_EQ(Battle().shot_hits, 0);

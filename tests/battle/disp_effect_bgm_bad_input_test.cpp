@@ -76,7 +76,7 @@ struct Junk {
 
 const Junk kJunks[] = {{"random bytes", RandomBytes}, {"data-like text", DataLikeText}};
 
-TEST(DispBadInput, JunkListOrLayoutFileLoadsWithinBounds) {
+TEST(LayoutBadInput, JunkListOrLayoutFileLoadsWithinBounds) {
     for (const Junk& junk : kJunks) {
         for (const bool junk_list : {true, false}) {
             SCOPED_TRACE(std::string(junk.label) + (junk_list ? " as disp.txt" : " as a layout"));

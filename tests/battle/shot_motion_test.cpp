@@ -12,8 +12,8 @@ namespace fighter_test {
 namespace {
 
 TEST_F(FighterTest, ShotsTurnByTheirStreamAndOptionShotsFlyStraight) {
-    jiki->turn[2] = 3.7;  // the integer part turns
-    jiki->shot_accel = -0.5;
+    fighter->turn[2] = 3.7;  // the integer part turns
+    fighter->shot_accel = -0.5;
     SpawnShot(&Player().shots, 2, 300, 400, 90.0, 10.0);
     SpawnShot(&Player().shots, -1, 300, 400, 90.0, 10.0);
     SpawnShot(&Player().shots, 0, 300, 0, 90.0, 20.0);  // leaves this step, still counted
@@ -58,7 +58,7 @@ TEST_F(FighterTest, TheLaserGrowsUpToTheTopAndFollowsTheFighter) {
     };
     for (const LaserCase& c : cases) {
         PlayerBattle().burst_time = c.burst_time;
-        LaserDef& laser = jiki->laser_data;
+        LaserDef& laser = fighter->laser_data;
         laser = LaserDef{};
         Player().laser = LaserInPlay{};
         Player().laser.active = 1;
@@ -97,8 +97,8 @@ TEST_F(FighterTest, TheBombTurnsEveryBulletIntoASparkUntilItEnds) {
     EXPECT_EQ(LiveShots(Player().shots), 1);
 
     // its last frame clears the fighter's shots, the laser and a running burst
-    jiki->laser = 1;
-    jiki->laser_data.spd = 4;
+    fighter->laser = 1;
+    fighter->laser_data.spd = 4;
     Frames(97, {kShot});  // focus from the tenth frame: the laser runs
     ASSERT_EQ(Player().bomb.active, 1);
     ASSERT_EQ(Player().laser.active, 1);

@@ -27,7 +27,7 @@ TEST_F(TestOverlayTest, LinesShowEnemyShotsAndFighterInDrawingOrder) {
     Boss().state.y = -5.5;
     Boss().state.hp = 750;
     Battle().step = 3;
-    std::strcpy(jiki->name, "SWIFT");
+    std::strcpy(fighter->name, "SWIFT");
     Player().state.x = 45.7;
     Player().state.y = 400.2;
     Player().state.invulnerability = 0;

@@ -68,7 +68,7 @@ TEST(SystemIni, WriterReportsAFolderItCannotWrite) {
 
 TEST(SystemIni, DisplayIndexesOutsideTheLoadedTablesFallBackToZero) {
     struct Case {
-        int design, ico, designs, layouts, expected_design, expected_layout;
+        int design, layout, designs, layouts, expected_design, expected_layout;
     };
     const Case cases[] = {
         {1, 2, 3, 3, 1, 2},
@@ -78,7 +78,7 @@ TEST(SystemIni, DisplayIndexesOutsideTheLoadedTablesFallBackToZero) {
     };
     for (const Case& c : cases) {
         Settings().active.design = c.design;
-        Settings().active.ico = c.ico;
+        Settings().active.layout = c.layout;
         ApplyDisplaySettings(c.designs, c.layouts);
         EXPECT_EQ(Settings().current_design, c.expected_design);
         EXPECT_EQ(Settings().current_layout, c.expected_layout);

@@ -15,9 +15,9 @@ namespace {
 using enemy_test::Lines;
 using test::WriteFile;
 
-class DanmakuLoader : public enemy_test::ScratchGameTest {
+class PatternLoader : public enemy_test::ScratchGameTest {
   protected:
-    DanmakuLoader() { ClearDanmaku(); }
+    PatternLoader() { ClearPatterns(); }
 };
 
 // The nine lines after "load=" of one list entry.
@@ -46,7 +46,7 @@ std::string PatternText(int count, const char* num = "3,1", int alternate = 0) {
                   "theta_plus=10,0", "accel_plus=0,0", "set_theta_plus=0", "set_accel_plus=0"});
 }
 
-TEST_F(DanmakuLoader, StoresListAndPatternValues) {
+TEST_F(PatternLoader, StoresListAndPatternValues) {
     WriteFile("list.txt",
               Lines({"load=p\\fan.txt", "no=2",      "type=7",  "hp=80,40", "reverse=0",
                      "lock=1",          "set_on=0",  "stay=60", "set=5",    "theta=30",
@@ -55,9 +55,9 @@ TEST_F(DanmakuLoader, StoresListAndPatternValues) {
     WriteFile("p/fan.txt", Lines({"num=5,2", "alternate=1", "wide=1", "count=10", "spd=3",
                                   "accel=5", "theta_move=2", "theta_plus=15,180", "accel_plus=3,-2",
                                   "set_theta_plus=7", "set_accel_plus=-1"}));
-    LoadDanmaku(4, "list.txt");
+    LoadPatterns(4, "list.txt");
     EXPECT_EQ(Log(), "");
-    const PatternDef& d = GetDanmaku(4, 1);
+    const PatternDef& d = GetPattern(4, 1);
     const struct {
         const char* field;
         double value;
@@ -92,11 +92,11 @@ TEST_F(DanmakuLoader, StoresListAndPatternValues) {
         {"can_fire", double(d.can_fire), 1},
     };
     for (const auto& f : fields) EXPECT_EQ(f.value, f.expected) << f.field;
-    EXPECT_EQ(GetDanmaku(4, 0).index, 0);
-    EXPECT_FALSE(GetDanmaku(4, 2).listed);  // not in the list
+    EXPECT_EQ(GetPattern(4, 0).index, 0);
+    EXPECT_FALSE(GetPattern(4, 2).listed);  // not in the list
 }
 
-TEST_F(DanmakuLoader, ReverseOneMirrorsOnlyTheTurning) {
+TEST_F(PatternLoader, ReverseOneMirrorsOnlyTheTurning) {
     WriteFile("p/turn.txt", Lines({"num=1,1", "alternate=0", "wide=0", "count=1", "spd=4",
                                    "accel=-5", "theta_move=3", "theta_plus=10,-20",
                                    "accel_plus=2,2", "set_theta_plus=6", "set_accel_plus=1"}));
@@ -107,8 +107,8 @@ TEST_F(DanmakuLoader, ReverseOneMirrorsOnlyTheTurning) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reverse);
         WriteFile("list.txt", ListText({{.pattern = "p/turn.txt", .reverse = c.reverse}}));
-        LoadDanmaku(0, "list.txt");
-        const PatternDef& d = GetDanmaku(0, 0);
+        LoadPatterns(0, "list.txt");
+        const PatternDef& d = GetPattern(0, 0);
         EXPECT_EQ(d.theta_move, 3 * c.sign);
         EXPECT_EQ(d.theta_plus1, 10 * c.sign);
         EXPECT_EQ(d.theta_plus2, -20 * c.sign);
@@ -124,13 +124,13 @@ TEST_F(DanmakuLoader, ReverseOneMirrorsOnlyTheTurning) {
 // Directions of the bullets of one fan, relative to the base direction (copy 0).
 std::vector<double> FanDirections(const PatternDef& d, int volley) {
     std::vector<double> directions;
-    const double offset = DanmakuFanOffset(d, volley);
-    for (int i = 0; i < DanmakuFanSize(d, volley); i++)
+    const double offset = PatternFanOffset(d, volley);
+    for (int i = 0; i < PatternFanSize(d, volley); i++)
         directions.push_back(offset + i * d.theta_plus1);
     return directions;
 }
 
-TEST(DanmakuFan, WideCentresTheFan) {
+TEST(PatternFan, WideCentresTheFan) {
     const struct {
         const char* label;
         int num1;
@@ -162,33 +162,33 @@ TEST(DanmakuFan, WideCentresTheFan) {
     }
 }
 
-TEST_F(DanmakuLoader, OnlyTheFirstHundredEntriesAreRead) {
+TEST_F(PatternLoader, OnlyTheFirstHundredEntriesAreRead) {
     std::vector<ListEntry> entries(120, ListEntry{.pattern = "p/fan.txt"});
     for (int i = 0; i < 120; i++) entries[static_cast<size_t>(i)].no = i;
     entries[100].pattern = "p/never_opened.txt";
     WriteFile("list.txt", ListText(entries));
     WriteFile("p/fan.txt", PatternText(5));
-    LoadDanmaku(0, "list.txt");
+    LoadPatterns(0, "list.txt");
     EXPECT_EQ(Log(), "");
-    EXPECT_EQ(GetDanmaku(0, 99).no, 99);
-    EXPECT_EQ(GetDanmaku(0, 99).count, 5);
-    EXPECT_EQ(GetDanmaku(0, 99).can_fire, 1);
-    EXPECT_FALSE(GetDanmaku(0, 100).listed);  // outside the table: blank
-    EXPECT_FALSE(GetDanmaku(1, 0).listed);    // the next enemy is untouched
+    EXPECT_EQ(GetPattern(0, 99).no, 99);
+    EXPECT_EQ(GetPattern(0, 99).count, 5);
+    EXPECT_EQ(GetPattern(0, 99).can_fire, 1);
+    EXPECT_FALSE(GetPattern(0, 100).listed);  // outside the table: blank
+    EXPECT_FALSE(GetPattern(1, 0).listed);    // the next enemy is untouched
 }
 
-TEST_F(DanmakuLoader, MissingPatternFileStopsTheRestOfThatEnemy) {
+TEST_F(PatternLoader, MissingPatternFileStopsTheRestOfThatEnemy) {
     WriteFile("p/fan.txt", PatternText(5));
     WriteFile("list.txt", ListText({{.pattern = "p/fan.txt", .no = 0},
                                     {.pattern = "p/gone.txt", .no = 1},
                                     {.pattern = "p/also_gone.txt", .no = 2},
                                     {.pattern = "p/fan.txt", .no = 3}}));
-    LoadDanmaku(0, "list.txt");
+    LoadPatterns(0, "list.txt");
     EXPECT_EQ(Log(), "FILE NAME -> p/gone.txt\n");
-    EXPECT_EQ(GetDanmaku(0, 0).can_fire, 1);
+    EXPECT_EQ(GetPattern(0, 0).can_fire, 1);
     for (int m = 1; m < 4; m++) {
         SCOPED_TRACE(m);
-        const PatternDef& d = GetDanmaku(0, m);
+        const PatternDef& d = GetPattern(0, m);
         EXPECT_EQ(d.no, m);  // list values kept
         EXPECT_TRUE(d.listed);
         EXPECT_EQ(d.count, 0);  // pattern values zero: it cannot fire
@@ -197,16 +197,16 @@ TEST_F(DanmakuLoader, MissingPatternFileStopsTheRestOfThatEnemy) {
     }
 }
 
-TEST_F(DanmakuLoader, MissingListIsLoggedAndLeavesNoEntries) {
-    LoadDanmaku(3, "data\\danmaku\\gone.txt");
+TEST_F(PatternLoader, MissingListIsLoggedAndLeavesNoEntries) {
+    LoadPatterns(3, "data\\danmaku\\gone.txt");
     EXPECT_EQ(Log(), "FILE NAME -> data\\danmaku\\gone.txt\n");
-    EXPECT_FALSE(GetDanmaku(3, 0).listed);
-    EXPECT_EQ(GetDanmaku(3, 0).can_fire, 0);
+    EXPECT_FALSE(GetPattern(3, 0).listed);
+    EXPECT_EQ(GetPattern(3, 0).can_fire, 0);
 }
 
 // Values the firing would divide by or index with: such an entry never fires, and what it
 // stores stays inside the tables.
-TEST_F(DanmakuLoader, EntriesThatCannotFire) {
+TEST_F(PatternLoader, EntriesThatCannotFire) {
     const struct {
         const char* label;
         std::vector<ListEntry> list;
@@ -245,52 +245,52 @@ TEST_F(DanmakuLoader, EntriesThatCannotFire) {
             WriteFile(kNames[i], PatternText(c.counts[i]));
         }
         WriteFile("list.txt", ListText(list));
-        ClearDanmaku();
-        LoadDanmaku(0, "list.txt");
-        const PatternDef& d = GetDanmaku(0, c.checked);
+        ClearPatterns();
+        LoadPatterns(0, "list.txt");
+        const PatternDef& d = GetPattern(0, c.checked);
         EXPECT_EQ(d.can_fire, c.can_fire);
         EXPECT_EQ(d.type, c.type);
         EXPECT_EQ(d.set_on, c.set_on);
     }
 }
 
-TEST_F(DanmakuLoader, HugeFansAreKeptWithinAPool) {
+TEST_F(PatternLoader, HugeFansAreKeptWithinAPool) {
     WriteFile("p/huge.txt", Lines({"num=99999999999,-99999999999", "alternate=2147483647", "wide=1",
                                    "count=1", "spd=1", "accel=0", "theta_move=0", "theta_plus=1,0",
                                    "accel_plus=0,0", "set_theta_plus=0", "set_accel_plus=0"}));
     WriteFile("list.txt", ListText({{.pattern = "p/huge.txt"}}));
-    LoadDanmaku(0, "list.txt");
-    const PatternDef& d = GetDanmaku(0, 0);
+    LoadPatterns(0, "list.txt");
+    const PatternDef& d = GetPattern(0, 0);
     EXPECT_EQ(d.num1, kPoolSlots);
     EXPECT_EQ(d.num2, -kPoolSlots);
     EXPECT_EQ(d.alternate, kPoolSlots);
-    EXPECT_EQ(DanmakuFanSize(d, 1), 2 * kPoolSlots);
+    EXPECT_EQ(PatternFanSize(d, 1), 2 * kPoolSlots);
 }
 
-TEST_F(DanmakuLoader, MissingLinesKeepWhatThePreviousFileRead) {
+TEST_F(PatternLoader, MissingLinesKeepWhatThePreviousFileRead) {
     // enemy 0: a full list and pattern file
     WriteFile("p/a.txt", PatternText(12, "4,2", 3));
     WriteFile("list_a.txt", Lines({"load=p/a.txt", "no=5", "type=6", "hp=90,10", "reverse=0",
                                    "lock=1", "set_on=2", "stay=44", "set=8", "theta=120"}));
-    LoadDanmaku(0, "list_a.txt");
+    LoadPatterns(0, "list_a.txt");
     // enemy 1: its list has no "load=" and no "lock=" line, so its entry 0 names the file the
     // previous list named there; that file, rewritten meanwhile, has no "count=" line
     WriteFile("list_b.txt", Lines({"no=1", "type=2", "hp=50,0", "reverse=0", "set_on=0", "stay=7",
                                    "set=3", "theta=0"}));
     WriteFile("p/a.txt", Lines({"num=1,1", "alternate=0", "wide=0", "spd=9"}));
-    LoadDanmaku(1, "list_b.txt");
+    LoadPatterns(1, "list_b.txt");
     EXPECT_EQ(Log(), "");
-    const PatternDef& d = GetDanmaku(1, 0);
+    const PatternDef& d = GetPattern(1, 0);
     EXPECT_EQ(d.no, 1);
     EXPECT_EQ(d.lock, 1);  // from enemy 0's list
     EXPECT_EQ(d.stay, 7);
     EXPECT_EQ(d.count, 12);  // from enemy 0's pattern file
     EXPECT_EQ(d.alternate, 0);
     EXPECT_EQ(d.spd, 9.0);
-    EXPECT_FALSE(GetDanmaku(1, 1).listed);
+    EXPECT_FALSE(GetPattern(1, 1).listed);
 }
 
-TEST_F(DanmakuLoader, TenMegabytesOfJunkLoadWithoutHarm) {
+TEST_F(PatternLoader, TenMegabytesOfJunkLoadWithoutHarm) {
     const std::vector<std::string> keys = {
         "load=",          "no=",         "type=",       "hp=",         "reverse=",
         "lock=",          "set_on=",     "stay=",       "set=",        "theta=",
@@ -306,9 +306,9 @@ TEST_F(DanmakuLoader, TenMegabytesOfJunkLoadWithoutHarm) {
     } loads[] = {{0, "random.bin"}, {1, "keys.bin"}, {2, "list.txt"}};
     for (const auto& load : loads) {
         SCOPED_TRACE(load.list);
-        LoadDanmaku(load.enemy, load.list);
-        for (int m = 0; m < kMaxDanmaku; m++) {
-            const PatternDef& d = GetDanmaku(load.enemy, m);
+        LoadPatterns(load.enemy, load.list);
+        for (int m = 0; m < kMaxPatterns; m++) {
+            const PatternDef& d = GetPattern(load.enemy, m);
             EXPECT_TRUE(d.type >= 0 && d.type < kBulletKinds);
             EXPECT_TRUE(d.set_on < kMaxParts && m + d.set_on >= 0);
             EXPECT_TRUE(d.num1 >= -kPoolSlots && d.num1 <= kPoolSlots);
@@ -319,8 +319,8 @@ TEST_F(DanmakuLoader, TenMegabytesOfJunkLoadWithoutHarm) {
             }
         }
     }
-    EXPECT_EQ(GetDanmaku(2, 0).index, 0);
-    EXPECT_EQ(GetDanmaku(2, 1).index, 1);
+    EXPECT_EQ(GetPattern(2, 0).index, 0);
+    EXPECT_EQ(GetPattern(2, 1).index, 1);
 }
 
 }  // namespace

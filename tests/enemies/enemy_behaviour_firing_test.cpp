@@ -306,7 +306,7 @@ class EnemyBehaviourLoadedFanTest : public enemy_test::ScratchGameTest {
   protected:
     void SetUp() override {
         ClearEnemies();
-        ClearDanmaku();
+        ClearPatterns();
         NewWorld();
         Enemy().hp_max = 100;
         Enemy().start_x = 320.0;
@@ -316,7 +316,7 @@ class EnemyBehaviourLoadedFanTest : public enemy_test::ScratchGameTest {
     }
     void TearDown() override {
         ClearEnemies();
-        ClearDanmaku();
+        ClearPatterns();
         NewWorld();
     }
     static EnemyDef& Enemy() { return EnemyToFill(0); }
@@ -331,8 +331,8 @@ class EnemyBehaviourLoadedFanTest : public enemy_test::ScratchGameTest {
             enemy_test::Lines({"num=" + std::to_string(num1) + ",1", "alternate=0", "wide=1",
                                "count=1", "spd=2", "accel=0", "theta_move=0", "theta_plus=10,0",
                                "accel_plus=0,0", "set_theta_plus=0", "set_accel_plus=0"}));
-        ClearDanmaku();
-        LoadDanmaku(0, "list.txt");
+        ClearPatterns();
+        LoadPatterns(0, "list.txt");
         ResetEnemyForBattle(World(), BattleDefinitions());
         Boss().state.entering = 0;
         UpdateEnemy(World(), BattleDefinitions());

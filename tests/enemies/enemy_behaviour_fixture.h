@@ -40,7 +40,7 @@ class EnemyBehaviourTest : public ::testing::Test {
 
     static void ClearTables() {
         ClearEnemies();
-        ClearDanmaku();
+        ClearPatterns();
         NewWorld();
     }
 
@@ -80,7 +80,7 @@ class EnemyBehaviourTest : public ::testing::Test {
 
     // Every unused entry disabled, as a real list leaves them only when they were read.
     static void DisableOtherEntries(int from) {
-        for (int l = from; l < kMaxDanmaku; l++) PatternToFill(0, l).no = -1;
+        for (int l = from; l < kMaxPatterns; l++) PatternToFill(0, l).no = -1;
     }
 
     // Battle start with the entry already over: the enemy stands at its start position.

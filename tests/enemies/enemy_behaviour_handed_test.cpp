@@ -11,10 +11,10 @@ TEST_F(EnemyBehaviourTest, StepsReadTheEnemyAndPatternsTheyAreHanded) {
     // the tables' enemy 0: 100 hit points at (320, 200), one part, no pattern entry; the handed
     // patterns: the fixture's entry, firing into pool 3
     AddPart(0);
-    auto patterns = std::make_unique<PatternDef[]>(kMaxDanmaku);
+    auto patterns = std::make_unique<PatternDef[]>(kMaxPatterns);
     patterns[0] = AddEntry(0);
     patterns[0].type = 3;
-    for (int l = 1; l < kMaxDanmaku; l++) patterns[l].no = -1;
+    for (int l = 1; l < kMaxPatterns; l++) patterns[l].no = -1;
     DisableOtherEntries(0);
 
     EnemyDef handed{};

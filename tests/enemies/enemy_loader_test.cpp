@@ -78,8 +78,8 @@ TEST_F(EnemyLoader, ReadsTheFixtureEnemiesWithTheirPatternsAndRankings) {
     EXPECT_EQ(Boss().state.y, -64.0);
     EXPECT_EQ(Boss().state.entering, 1);
     for (int p = 0; p < kMaxParts; p++) EXPECT_EQ(Boss().parts[p].present, p < 2 ? 1 : 0) << p;
-    for (int l = 0; l < kMaxDanmaku; l++) {
-        EXPECT_EQ(Boss().entries[l].running, GetDanmaku(0, l).listed ? 1 : 0) << l;
+    for (int l = 0; l < kMaxPatterns; l++) {
+        EXPECT_EQ(Boss().entries[l].running, GetPattern(0, l).listed ? 1 : 0) << l;
     }
 
     ASSERT_EQ(PresentParts(golem), 2);
@@ -111,8 +111,8 @@ TEST_F(EnemyLoader, ReadsTheFixtureEnemiesWithTheirPatternsAndRankings) {
     EXPECT_EQ(GetRanking(0).row[0].group[2], 2u);
     EXPECT_STREQ(GetRanking(1).file_name, "data/score/wisp.txt");
     EXPECT_TRUE(test::FileExists("data/score/wisp.txt"));
-    EXPECT_EQ(GetDanmaku(0, 1).type, 14);
-    EXPECT_EQ(GetDanmaku(1, 0).count, 10);
+    EXPECT_EQ(GetPattern(0, 1).type, 14);
+    EXPECT_EQ(GetPattern(1, 0).count, 10);
 }
 
 TEST_F(EnemyLoader, CrlfAndNoFinalLineBreakReadTheSame) {
@@ -177,7 +177,7 @@ TEST_F(EnemyLoader, SecondFileInheritsEachMissingLineFromTheFirst) {
     auto spd = [](const EnemyDef& e) { return Num(e.spd); };
     auto move = [](const EnemyDef& e) { return Num(e.move); };
     auto r = [](const EnemyDef& e) { return Num(e.r_vertical) + "," + Num(e.r_horizontal); };
-    auto pattern_no = [](const EnemyDef&) { return Num(GetDanmaku(1, 0).no); };
+    auto pattern_no = [](const EnemyDef&) { return Num(GetPattern(1, 0).no); };
     auto order = [](const EnemyDef& e) { return Num(e.parts[0].order); };
     auto part_hp = [](const EnemyDef& e) {
         return Num(e.parts[0].hp_first) + "," + Num(e.parts[0].hp_break);
@@ -285,7 +285,7 @@ TEST_F(EnemyLoader, MissingListIsLoggedInsteadOfTheClosingLine) {
     EXPECT_EQ(Log(), "FILE NAME -> data/load/enemy.txt\n");
     // the tables are emptied: nothing of the earlier load is left to choose
     EXPECT_EQ(PresentParts(GetEnemy(0)), 0);
-    EXPECT_FALSE(GetDanmaku(0, 0).listed);
+    EXPECT_FALSE(GetPattern(0, 0).listed);
 }
 
 struct BlockCase {
@@ -410,8 +410,8 @@ TEST_F(EnemyLoader, TenMegabytesOfJunkLoadWithoutHarm) {
         const EnemyDef& enemy = GetEnemy(e);
         EXPECT_GE(enemy.hp_max, 1);
         EXPECT_LT(std::strlen(enemy.name), static_cast<size_t>(kPathSize));
-        for (int d = 0; d < kMaxDanmaku; d++) {
-            const PatternDef& entry = GetDanmaku(e, d);
+        for (int d = 0; d < kMaxPatterns; d++) {
+            const PatternDef& entry = GetPattern(e, d);
             EXPECT_TRUE(entry.type >= 0 && entry.type < kBulletKinds);
             EXPECT_LT(entry.set_on, kMaxParts);
             EXPECT_GE(d + entry.set_on, 0);

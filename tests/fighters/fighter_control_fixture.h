@@ -38,23 +38,23 @@ class FighterTest : public ::testing::Test {
         Boss().state.y = 100.0;
 
         static const FighterDef kBlank{};
-        jiki = FighterSlotToFill(0);
-        *jiki = kBlank;
-        jiki->spd = 4;
-        jiki->pow = 1;
-        jiki->scount = 4;
-        jiki->shot_speed = 10.0;
+        fighter = FighterSlotToFill(0);
+        *fighter = kBlank;
+        fighter->spd = 4;
+        fighter->pow = 1;
+        fighter->scount = 4;
+        fighter->shot_speed = 10.0;
         for (int i = 0; i < kStreams; i++) {
-            jiki->base_angle[i] = 90.0;
+            fighter->base_angle[i] = 90.0;
             Player().stream_angle[i] = 90.0;
         }
-        jiki->theta_plus = 5.0;
-        jiki->theta_min = 60;
-        jiki->theta_max = 120;
-        jiki->move_count = 3;
-        jiki->stock = 3;
+        fighter->theta_plus = 5.0;
+        fighter->theta_min = 60;
+        fighter->theta_max = 120;
+        fighter->move_count = 3;
+        fighter->stock = 3;
         const int alpha[kBombAlphaLevels] = {168, 142, 124, 104, 84};
-        for (int i = 0; i < kBombAlphaLevels; i++) jiki->bomb_data.alpha[i] = alpha[i];
+        for (int i = 0; i < kBombAlphaLevels; i++) fighter->bomb_data.alpha[i] = alpha[i];
         for (int k = 0; k < kOptions; k++) {
             Player().options.aim[k] = 90.0;
             Player().options.sweep_direction[k] = 1;
@@ -101,7 +101,7 @@ class FighterTest : public ::testing::Test {
 
     PlayerState& State() { return Player().state; }
 
-    FighterDef* jiki = nullptr;
+    FighterDef* fighter = nullptr;
 };
 
 // The default key layout: Shot left Shift, Bomber X, Auto Z, Burst C.

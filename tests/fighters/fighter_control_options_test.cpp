@@ -39,8 +39,8 @@ TEST(LockOnAim, PointsAtTheEnemy) {
 }
 
 TEST_F(FighterTest, SweepTurnsBetweenStraightUpAndItsLimit) {
-    jiki->option = 1;
-    OptionsDef& options = jiki->option_data;
+    fighter->option = 1;
+    OptionsDef& options = fighter->option_data;
     options.lock = 0;
     options.theta_plus = 20.0;
     options.theta_min = 50;
@@ -48,20 +48,20 @@ TEST_F(FighterTest, SweepTurnsBetweenStraightUpAndItsLimit) {
     const double left[] = {70.0, 50.0, 70.0, 90.0, 70.0};
     const double right[] = {110.0, 130.0, 150.0, 130.0, 110.0};
     for (int i = 0; i < 5; i++) {
-        UpdateOptionAim(World().player, *jiki, 0, 0.0, 0.0);
-        UpdateOptionAim(World().player, *jiki, 1, 0.0, 0.0);
+        UpdateOptionAim(World().player, *fighter, 0, 0.0, 0.0);
+        UpdateOptionAim(World().player, *fighter, 1, 0.0, 0.0);
         EXPECT_EQ(Player().options.aim[0], left[i]) << i;
         EXPECT_EQ(Player().options.aim[1], right[i]) << i;
     }
     options.lock = 7;  // any other lock keeps the aim
-    UpdateOptionAim(World().player, *jiki, 0, 0.0, 0.0);
+    UpdateOptionAim(World().player, *fighter, 0, 0.0, 0.0);
     EXPECT_EQ(Player().options.aim[0], 70.0);
 }
 
 TEST_F(FighterTest, AnOptionOnTopOfTheEnemyKeepsFiniteShotsThatLeave) {
-    jiki->option = 1;
-    jiki->laser = 2;
-    OptionsDef& options = jiki->option_data;
+    fighter->option = 1;
+    fighter->laser = 2;
+    OptionsDef& options = fighter->option_data;
     options.lock = 1;
     options.spd = 5;
     options.set1[0] = -20;

@@ -49,15 +49,15 @@ TEST_F(FighterTest, BattleStartPutsTheFighterInPlay) {
 TEST_F(FighterTest, ChoosingAFighterMakesTheFighterInPlayFresh) {
     for (int option : {1, 0}) {
         SCOPED_TRACE(option);
-        jiki->option = option;
+        fighter->option = option;
         SpawnShot(&Player().shots, 0, 300, 300, 90.0, 1.0);
         Player().state = PlayerState{1, 3, 100.0, 200.0, 50, 1};
         Player().laser = LaserInPlay{1, 320, 200, 1, 40};
         Player().options = OptionsInPlay{{30, 30}, {12, 12}, {60.0, 120.0}, {-1, -1}, 1, 0};
         Player().bomb = BombInPlay{1, 20};
-        jiki->base_angle[4] = 75.0;
+        fighter->base_angle[4] = 75.0;
         Player().stream_angle[4] = 30.0;
-        PrepareFighterInPlay(World().player, jiki);
+        PrepareFighterInPlay(World().player, fighter);
         const FighterInPlay& player = Player();
         EXPECT_EQ(player.stream_angle[4], 75.0);  // the streams point as the fighter file says
         EXPECT_EQ(player.state.alive, 0);
@@ -95,10 +95,10 @@ std::vector<int> FiringFrames(const ProjectilePool& pool, std::initializer_list<
 }
 
 TEST_F(FighterTest, HeldShotFiresOnTheCadenceFramesFromEveryStream) {
-    jiki->sx[3] = -7.0;
-    jiki->sy[3] = -12.0;
+    fighter->sx[3] = -7.0;
+    fighter->sy[3] = -12.0;
     Player().stream_angle[3] = 100.0;
-    jiki->base_angle[3] = 100.0;
+    fighter->base_angle[3] = 100.0;
     EXPECT_EQ(FiringFrames(Player().shots, {kShot}, 9), (std::vector<int>{1, 5, 9}));
     // the first volley: stream 3 spawned at (313, 388) and has flown 9 frames at 10 px
     const PoolSlot& slot = Player().shots.slots[3];
@@ -109,14 +109,14 @@ TEST_F(FighterTest, HeldShotFiresOnTheCadenceFramesFromEveryStream) {
 }
 
 TEST_F(FighterTest, AutoFiresOnItsOwnCadenceAndSilencesShot) {
-    jiki->scount = 3;
+    fighter->scount = 3;
     EXPECT_EQ(FiringFrames(Player().shots, {kAuto}, 7), (std::vector<int>{1, 4, 7}));
     // Shot pressed while Auto is held: only Auto's cadence counts (Auto at 8, 9, 10)
     EXPECT_EQ(FiringFrames(Player().shots, {kAuto, kShot}, 3), (std::vector<int>{3}));
 }
 
 TEST_F(FighterTest, ScountOneFiresEveryFrame) {
-    jiki->scount = 1;
+    fighter->scount = 1;
     EXPECT_EQ(FiringFrames(Player().shots, {kShot}, 4), (std::vector<int>{1, 2, 3, 4}));
 }
 
@@ -137,7 +137,7 @@ TEST_F(FighterTest, FocusFromTheTenthFrameMovesAtHalfSpeedAndFiresFaster) {
 }
 
 TEST_F(FighterTest, SpeedOneMovesOnePixelInFocusMode) {
-    jiki->spd = 1;
+    fighter->spd = 1;
     Frames(9, {kShot});
     const double y = State().y;
     Frame({kShot, kKeyUp});
@@ -159,7 +159,7 @@ TEST_F(FighterTest, TheFighterStaysInsideThePlayArea) {
         {kKeyUp, kKeyRight, true, 464.0, 26.0},
         {kKeyDown, kKeyLeft, true, 176.0, 454.0},
     };
-    jiki->spd = 7;
+    fighter->spd = 7;
     for (const CornerCase& c : cases) {
         ResetFighterForBattle(World(), BattleDefinitions());
         ResetInputCounters();
@@ -231,13 +231,13 @@ TEST_F(FighterTest, LeftSwingsTheLowGroupAndRightTheHighGroup) {
 }
 
 TEST_F(FighterTest, AMoveCountAboveSixteenSwingsEveryStreamWithoutLeavingTheTable) {
-    jiki->move_count = 40;
+    fighter->move_count = 40;
     Frame({kKeyDown});
     for (int i = 0; i < kStreams; i++) {
         // low then high: -10 then +10, then returned by neither rule (back at 90)
         EXPECT_EQ(Player().stream_angle[i], 90.0) << i;
     }
-    jiki->move_count = -3;
+    fighter->move_count = -3;
     Frame({kKeyDown});
     for (int i = 0; i < kStreams; i++) EXPECT_EQ(Player().stream_angle[i], 90.0) << i;
 }
@@ -280,10 +280,10 @@ TEST_F(FighterTest, DestroyedFighterRespawnsUntilTheStockRunsOut) {
 }
 
 TEST_F(FighterTest, DestructionStopsTheBurstTheLaserAndTheOptions) {
-    jiki->laser = 1;
-    jiki->option = 1;
-    jiki->option_data.set1[0] = -20;
-    jiki->option_data.set2[0] = 20;
+    fighter->laser = 1;
+    fighter->option = 1;
+    fighter->option_data.set1[0] = -20;
+    fighter->option_data.set2[0] = 20;
     Frames(12, {kShot});
     ASSERT_EQ(Player().laser.active, 1);
     ASSERT_EQ(Player().options.deployed, 1);
@@ -317,8 +317,8 @@ TEST_F(FighterTest, BomberSpendsABombOnlyWhenNoneRunsAndBombsRemain) {
 }
 
 TEST_F(FighterTest, FocusStartsTheLaserAndLeavingFocusEndsIt) {
-    jiki->laser = 1;
-    jiki->laser_data.spd = 8;
+    fighter->laser = 1;
+    fighter->laser_data.spd = 8;
     Frames(9, {kShot});
     EXPECT_EQ(Player().laser.active, 0);
     const int shots = World().moved.shots;
@@ -335,8 +335,8 @@ TEST_F(FighterTest, FocusStartsTheLaserAndLeavingFocusEndsIt) {
 }
 
 TEST_F(FighterTest, OptionsDeployInFocusFireInPositionAndRetract) {
-    jiki->option = 1;
-    OptionsDef& options = jiki->option_data;
+    fighter->option = 1;
+    OptionsDef& options = fighter->option_data;
     options.set1[0] = -30;
     options.set1[1] = 12;
     options.set2[0] = 30;
@@ -347,7 +347,7 @@ TEST_F(FighterTest, OptionsDeployInFocusFireInPositionAndRetract) {
     options.theta_plus = 5.0;
     options.theta_min = 60;
     options.theta_max = 120;
-    jiki->laser = 2;  // no streams and no laser in focus: only the options fire
+    fighter->laser = 2;  // no streams and no laser in focus: only the options fire
     Frames(9, {kShot});
     const int normal_shots = World().moved.shots;
     Frames(5, {kShot});  // frames 10..14: five deploy steps of (-6, 2) and (6, 2)
@@ -377,10 +377,10 @@ TEST_F(FighterTest, OptionsDeployInFocusFireInPositionAndRetract) {
 }
 
 TEST_F(FighterTest, AnOptionOffsetBelowFivePixelsIsNeverReached) {
-    jiki->option = 1;
-    jiki->option_data.set1[0] = -4;
-    jiki->option_data.set2[0] = 20;
-    jiki->laser = 2;
+    fighter->option = 1;
+    fighter->option_data.set1[0] = -4;
+    fighter->option_data.set2[0] = 20;
+    fighter->laser = 2;
     Frames(30, {kShot});
     EXPECT_EQ(Player().options.offset_x[0], 0);
     EXPECT_EQ(Player().options.offset_x[1], 20);

@@ -45,7 +45,7 @@ TEST_F(FighterDrawTest, TheBodyCellFollowsTheBank) {
             pixels[static_cast<size_t>(y * 160 + x)] = kCellColours[x / 32];
     }
     const std::string path = platform_test::WriteImage("body.png", 160, 32, pixels, true);
-    ASSERT_EQ(LoadDivGraph(path.c_str(), 5, 5, 1, 32, 32, jiki->body_cells), 0);
+    ASSERT_EQ(LoadDivGraph(path.c_str(), 5, 5, 1, 32, 32, fighter->body_cells), 0);
     const int banks[] = {0, 4, 5, 9, 10, 14, 15, 19, 20, -3, 99};
     const int cells[] = {0, 0, 1, 1, 2, 2, 3, 3, 4, 0, 4};
     for (size_t i = 0; i < std::size(banks); i++) {
@@ -75,10 +75,10 @@ struct BeamCase {
 
 TEST_F(FighterDrawTest, TheBeamReachesFromSixteenAboveTheFighterToTheTip) {
     const std::vector<std::uint32_t> white(2, 0xFFFFFFFF);
-    jiki->laser_data.beam_image =
+    fighter->laser_data.beam_image =
         LoadGraph(platform_test::WriteImage("beam.png", 2, 1, white, true).c_str());
-    ASSERT_NE(jiki->laser_data.beam_image, -1);
-    jiki->laser_data.r = 5;  // half width 2
+    ASSERT_NE(fighter->laser_data.beam_image, -1);
+    fighter->laser_data.r = 5;  // half width 2
     State().alive = 0;
     State().x = 300.0;
     State().y = 400.0;

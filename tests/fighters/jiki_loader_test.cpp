@@ -132,63 +132,63 @@ bool IsAllZero(const void* bytes, size_t size) {
     return true;
 }
 
-TEST(JikiLoader, CompleteFighterWithoutLaserAndOptions) {
+TEST(FighterLoader, CompleteFighterWithoutLaserAndOptions) {
     FighterFiles files;
     ASSERT_TRUE(files.Load({Join(AceLines())}));
     EXPECT_EQ(FighterCount(), 1);
     EXPECT_EQ(files.Log(), "JIKI ALL OK\n");
 
-    const FighterDef& jiki = Slot(0);
-    EXPECT_STREQ(jiki.name, "ace");
-    for (int cell : jiki.body_cells) EXPECT_EQ(cell, -1);  // the platform is not started here
-    EXPECT_EQ(jiki.spd, 4);
-    EXPECT_EQ(jiki.pow, 3);
-    EXPECT_EQ(jiki.scount, 5);
-    EXPECT_DOUBLE_EQ(jiki.shot_speed, 12.0);
-    EXPECT_DOUBLE_EQ(jiki.shot_accel, 0.2);
+    const FighterDef& fighter = Slot(0);
+    EXPECT_STREQ(fighter.name, "ace");
+    for (int cell : fighter.body_cells) EXPECT_EQ(cell, -1);  // the platform is not started here
+    EXPECT_EQ(fighter.spd, 4);
+    EXPECT_EQ(fighter.pow, 3);
+    EXPECT_EQ(fighter.scount, 5);
+    EXPECT_DOUBLE_EQ(fighter.shot_speed, 12.0);
+    EXPECT_DOUBLE_EQ(fighter.shot_accel, 0.2);
     for (int i = 0; i < kStreams; i++) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(jiki.sx[i], -15 + 2 * i);
-        EXPECT_EQ(jiki.sy[i], i);
+        EXPECT_EQ(fighter.sx[i], -15 + 2 * i);
+        EXPECT_EQ(fighter.sy[i], i);
         const double theta = i < 8 ? i - 8 : i - 7;
-        EXPECT_EQ(jiki.base_angle[i], theta + 90.0);
+        EXPECT_EQ(fighter.base_angle[i], theta + 90.0);
     }
-    EXPECT_EQ(jiki.turn[7], 1.0);
-    EXPECT_EQ(jiki.turn[8], -1.0);
-    EXPECT_EQ(jiki.turn[15], 3.0);
-    EXPECT_EQ(jiki.theta_plus, 2.0);
-    EXPECT_EQ(jiki.theta_min, 60);  // absolute directions: not shifted
-    EXPECT_EQ(jiki.theta_max, 120);
-    EXPECT_EQ(jiki.move_count, 2);
-    EXPECT_EQ(jiki.stock, 3);
-    EXPECT_EQ(jiki.laser, 0);
-    EXPECT_EQ(jiki.option, 0);
+    EXPECT_EQ(fighter.turn[7], 1.0);
+    EXPECT_EQ(fighter.turn[8], -1.0);
+    EXPECT_EQ(fighter.turn[15], 3.0);
+    EXPECT_EQ(fighter.theta_plus, 2.0);
+    EXPECT_EQ(fighter.theta_min, 60);  // absolute directions: not shifted
+    EXPECT_EQ(fighter.theta_max, 120);
+    EXPECT_EQ(fighter.move_count, 2);
+    EXPECT_EQ(fighter.stock, 3);
+    EXPECT_EQ(fighter.laser, 0);
+    EXPECT_EQ(fighter.option, 0);
 
-    EXPECT_EQ(jiki.shot_sr, 3);
-    EXPECT_EQ(jiki.shot_image, -1);
+    EXPECT_EQ(fighter.shot_sr, 3);
+    EXPECT_EQ(fighter.shot_image, -1);
 
-    EXPECT_TRUE(IsAllZero(&jiki.laser_data, sizeof jiki.laser_data));
-    EXPECT_TRUE(IsAllZero(&jiki.option_data, sizeof jiki.option_data));
-    EXPECT_EQ(jiki.bomb_data.image, -1);
+    EXPECT_TRUE(IsAllZero(&fighter.laser_data, sizeof fighter.laser_data));
+    EXPECT_TRUE(IsAllZero(&fighter.option_data, sizeof fighter.option_data));
+    EXPECT_EQ(fighter.bomb_data.image, -1);
     EXPECT_EQ(Player().bomb.active, 0);
     EXPECT_EQ(Player().bomb.timer, 0);
     const int alpha[] = {168, 142, 124, 104, 84};
-    for (int i = 0; i < kBombAlphaLevels; i++) EXPECT_EQ(jiki.bomb_data.alpha[i], alpha[i]);
+    for (int i = 0; i < kBombAlphaLevels; i++) EXPECT_EQ(fighter.bomb_data.alpha[i], alpha[i]);
 }
 
-TEST(JikiLoader, LaserAndOptionBlocksAreBuiltWhenTheirFlagIsOne) {
+TEST(FighterLoader, LaserAndOptionBlocksAreBuiltWhenTheirFlagIsOne) {
     FighterFiles files;
     ASSERT_TRUE(files.Load({Join(WithBlocks("1", "1"))}));
-    const FighterDef& jiki = Slot(0);
+    const FighterDef& fighter = Slot(0);
 
-    const LaserDef& laser = jiki.laser_data;
+    const LaserDef& laser = fighter.laser_data;
     EXPECT_EQ(laser.beam_image, -1);
     for (int cell : laser.root_cells) EXPECT_EQ(cell, -1);
     for (int cell : laser.tip_cells) EXPECT_EQ(cell, -1);
     EXPECT_EQ(laser.r, 24);
     EXPECT_EQ(laser.spd, 30);
 
-    const OptionsDef& option = jiki.option_data;
+    const OptionsDef& option = fighter.option_data;
     EXPECT_EQ(option.image, -1);
     EXPECT_EQ(option.set1[0], -20);
     EXPECT_EQ(option.set1[1], 10);
@@ -207,7 +207,7 @@ TEST(JikiLoader, LaserAndOptionBlocksAreBuiltWhenTheirFlagIsOne) {
     EXPECT_EQ(option.lock, 1);
 }
 
-TEST(JikiLoader, FlagOtherThanZeroOrOneReadsTheBlockButBuildsNothing) {
+TEST(FighterLoader, FlagOtherThanZeroOrOneReadsTheBlockButBuildsNothing) {
     struct FlagCase {
         const char* laser;
         const char* option;
@@ -234,20 +234,20 @@ TEST(JikiLoader, FlagOtherThanZeroOrOneReadsTheBlockButBuildsNothing) {
         after[kOption] = "option=1";
         FighterFiles files;
         ASSERT_TRUE(files.Load({Join(AceLines()), Join(lines), Join(after)}));
-        const FighterDef& jiki = Slot(1);
-        EXPECT_EQ(jiki.laser, std::stoi(c.laser));
-        EXPECT_EQ(jiki.option, std::stoi(c.option));
-        EXPECT_EQ(IsAllZero(&jiki.laser_data, sizeof jiki.laser_data), !c.laser_built);
-        EXPECT_EQ(IsAllZero(&jiki.option_data, sizeof jiki.option_data), !c.option_built);
+        const FighterDef& fighter = Slot(1);
+        EXPECT_EQ(fighter.laser, std::stoi(c.laser));
+        EXPECT_EQ(fighter.option, std::stoi(c.option));
+        EXPECT_EQ(IsAllZero(&fighter.laser_data, sizeof fighter.laser_data), !c.laser_built);
+        EXPECT_EQ(IsAllZero(&fighter.option_data, sizeof fighter.option_data), !c.option_built);
         if (c.option_built) {
-            EXPECT_EQ(jiki.option_data.lock, 1);
+            EXPECT_EQ(fighter.option_data.lock, 1);
         }
-        EXPECT_EQ(jiki.bomb_data.alpha[0], 168);
+        EXPECT_EQ(fighter.bomb_data.alpha[0], 168);
         EXPECT_EQ(Slot(2).option_data.set1[0], set1_x);
     }
 }
 
-TEST(JikiLoader, ClampsAndConversions) {
+TEST(FighterLoader, ClampsAndConversions) {
     struct ClampCase {
         Line line;
         const char* text;
@@ -293,7 +293,7 @@ TEST(JikiLoader, ClampsAndConversions) {
     }
 }
 
-TEST(JikiLoader, MissingLineInheritsThePreviousFightersValue) {
+TEST(FighterLoader, MissingLineInheritsThePreviousFightersValue) {
     std::vector<std::string> first = AceLines();
     first[kPow] = "pow=7";
     first[kSr] = "sr=9";
@@ -309,20 +309,20 @@ TEST(JikiLoader, MissingLineInheritsThePreviousFightersValue) {
 
     FighterFiles files;
     ASSERT_TRUE(files.Load({Join(first_lines), Join(second)}));
-    const FighterDef& jiki = Slot(1);
-    EXPECT_STREQ(jiki.name, "ace");
-    EXPECT_EQ(jiki.spd, 2);
-    EXPECT_EQ(jiki.pow, 7);
-    EXPECT_EQ(jiki.shot_sr, 9);
+    const FighterDef& fighter = Slot(1);
+    EXPECT_STREQ(fighter.name, "ace");
+    EXPECT_EQ(fighter.spd, 2);
+    EXPECT_EQ(fighter.pow, 7);
+    EXPECT_EQ(fighter.shot_sr, 9);
     // the inherited flag reads the laser block, which is missing too: its values are inherited
-    EXPECT_EQ(jiki.laser, 1);
-    EXPECT_EQ(jiki.laser_data.r, 24);
-    EXPECT_EQ(jiki.laser_data.spd, 30);
-    EXPECT_EQ(jiki.option, 0);
+    EXPECT_EQ(fighter.laser, 1);
+    EXPECT_EQ(fighter.laser_data.r, 24);
+    EXPECT_EQ(fighter.laser_data.spd, 30);
+    EXPECT_EQ(fighter.option, 0);
     EXPECT_STREQ(SharedBuffers().name, "ace");
 }
 
-TEST(JikiLoader, LineBreaksAndBlankLinesDoNotChangeTheRecord) {
+TEST(FighterLoader, LineBreaksAndBlankLinesDoNotChangeTheRecord) {
     struct Variant {
         const char* what;
         std::string text;
@@ -356,7 +356,7 @@ TEST(JikiLoader, LineBreaksAndBlankLinesDoNotChangeTheRecord) {
     }
 }
 
-TEST(JikiLoader, ListOf300EntriesYields256Fighters) {
+TEST(FighterLoader, ListOf300EntriesYields256Fighters) {
     FighterFiles files;
     test::WriteFile(files.dir() / "data/jiki/ace.txt", Join(AceLines()));
     std::string list;
@@ -369,7 +369,7 @@ TEST(JikiLoader, ListOf300EntriesYields256Fighters) {
     EXPECT_EQ(FighterSlot(-1), nullptr);
 }
 
-TEST(JikiLoader, MissingListedFileLeavesAnEmptySlotThatStillCounts) {
+TEST(FighterLoader, MissingListedFileLeavesAnEmptySlotThatStillCounts) {
     FighterFiles files;
     test::WriteFile(files.dir() / "data/jiki/ace.txt", Join(AceLines()));
     // the slot is filled by an earlier load first: it must not keep that fighter
@@ -384,7 +384,7 @@ TEST(JikiLoader, MissingListedFileLeavesAnEmptySlotThatStillCounts) {
     EXPECT_STREQ(Slot(2).name, "ace");
 }
 
-TEST(JikiLoader, MissingListFailsTheLoad) {
+TEST(FighterLoader, MissingListFailsTheLoad) {
     FighterFiles files;
     ASSERT_TRUE(files.Load({Join(AceLines())}));
     std::remove((files.dir() / "data/load/jiki.txt").c_str());
@@ -395,7 +395,7 @@ TEST(JikiLoader, MissingListFailsTheLoad) {
     EXPECT_EQ(files.Log(), "FILE NAME -> data/load/jiki.txt\n");
 }
 
-TEST(JikiLoader, AnyBytesLoadWithinTheClamps) {
+TEST(FighterLoader, AnyBytesLoadWithinTheClamps) {
     std::mt19937 random(20240611);
     std::string noise(10 * 1024 * 1024, '\0');
     for (char& byte : noise) byte = static_cast<char>(random() & 0xFF);
@@ -424,18 +424,18 @@ TEST(JikiLoader, AnyBytesLoadWithinTheClamps) {
         ASSERT_TRUE(files.Load({input, input}));
         EXPECT_EQ(FighterCount(), 2);
         for (int i = 0; i < 2; i++) {
-            const FighterDef& jiki = Slot(i);
-            EXPECT_LT(std::strlen(jiki.name), static_cast<size_t>(kPathSize));
-            EXPECT_GE(jiki.spd, 1);
-            EXPECT_LE(jiki.spd, 10);
-            EXPECT_GE(jiki.pow, 1);
-            EXPECT_LE(jiki.pow, 40);
-            EXPECT_GE(jiki.scount, 1);
-            EXPECT_LE(jiki.scount, 20);
-            EXPECT_GE(jiki.shot_speed, 1.0);
-            EXPECT_LE(jiki.shot_speed, 100.0);
-            EXPECT_GE(jiki.stock, 0);
-            EXPECT_LE(jiki.stock, 6);
+            const FighterDef& fighter = Slot(i);
+            EXPECT_LT(std::strlen(fighter.name), static_cast<size_t>(kPathSize));
+            EXPECT_GE(fighter.spd, 1);
+            EXPECT_LE(fighter.spd, 10);
+            EXPECT_GE(fighter.pow, 1);
+            EXPECT_LE(fighter.pow, 40);
+            EXPECT_GE(fighter.scount, 1);
+            EXPECT_LE(fighter.scount, 20);
+            EXPECT_GE(fighter.shot_speed, 1.0);
+            EXPECT_LE(fighter.shot_speed, 100.0);
+            EXPECT_GE(fighter.stock, 0);
+            EXPECT_LE(fighter.stock, 6);
         }
         EXPECT_EQ(files.Log(), "JIKI ALL OK\n");
     }
@@ -496,7 +496,7 @@ void MakeFighter(int laser, int option, FighterFileBuffers* own, SharedReadBuffe
     std::snprintf(own->option_image, kPathSize, "%s", "data/jiki/img/rt_option.png");
 }
 
-TEST(JikiLoader, WhatTheWriterMakesReadsBackAsTheSameFighter) {
+TEST(FighterLoader, WhatTheWriterMakesReadsBackAsTheSameFighter) {
     struct Case {
         const char* what;
         int laser;
@@ -516,34 +516,34 @@ TEST(JikiLoader, WhatTheWriterMakesReadsBackAsTheSameFighter) {
         FighterFiles files;
         ASSERT_TRUE(files.Load({FormatFighterFile(own, shared)}));
         ASSERT_EQ(FighterCount(), 1);
-        const FighterDef& jiki = Slot(0);
+        const FighterDef& fighter = Slot(0);
 
-        EXPECT_STREQ(jiki.name, shared.name);
-        EXPECT_EQ(jiki.spd, own.spd);
-        EXPECT_EQ(jiki.pow, own.pow);
-        EXPECT_EQ(jiki.scount, own.scount);
-        EXPECT_EQ(jiki.shot_speed, own.shot_spd);
-        EXPECT_DOUBLE_EQ(jiki.shot_accel, own.accel * 0.1);
+        EXPECT_STREQ(fighter.name, shared.name);
+        EXPECT_EQ(fighter.spd, own.spd);
+        EXPECT_EQ(fighter.pow, own.pow);
+        EXPECT_EQ(fighter.scount, own.scount);
+        EXPECT_EQ(fighter.shot_speed, own.shot_spd);
+        EXPECT_DOUBLE_EQ(fighter.shot_accel, own.accel * 0.1);
         for (int i = 0; i < kStreams; i++) {
             SCOPED_TRACE(i);
-            EXPECT_EQ(jiki.sx[i], own.sx[i]);
-            EXPECT_EQ(jiki.sy[i], own.sy[i]);
-            EXPECT_EQ(jiki.base_angle[i], own.theta[i] + 90.0);
-            EXPECT_EQ(jiki.turn[i], own.theta_move[i]);
+            EXPECT_EQ(fighter.sx[i], own.sx[i]);
+            EXPECT_EQ(fighter.sy[i], own.sy[i]);
+            EXPECT_EQ(fighter.base_angle[i], own.theta[i] + 90.0);
+            EXPECT_EQ(fighter.turn[i], own.theta_move[i]);
         }
-        EXPECT_EQ(jiki.theta_plus, own.theta_plus);
-        EXPECT_EQ(jiki.theta_min, own.theta_min);
-        EXPECT_EQ(jiki.theta_max, own.theta_max);
-        EXPECT_EQ(jiki.move_count, own.move_count);
-        EXPECT_EQ(jiki.shot_sr, shared.shot_sr);
-        EXPECT_EQ(jiki.stock, own.stock);
-        EXPECT_EQ(jiki.laser, c.laser);
-        EXPECT_EQ(jiki.option, c.option);
+        EXPECT_EQ(fighter.theta_plus, own.theta_plus);
+        EXPECT_EQ(fighter.theta_min, own.theta_min);
+        EXPECT_EQ(fighter.theta_max, own.theta_max);
+        EXPECT_EQ(fighter.move_count, own.move_count);
+        EXPECT_EQ(fighter.shot_sr, shared.shot_sr);
+        EXPECT_EQ(fighter.stock, own.stock);
+        EXPECT_EQ(fighter.laser, c.laser);
+        EXPECT_EQ(fighter.option, c.option);
 
         // a block that is not written reads as no block at all
-        EXPECT_EQ(jiki.laser_data.r, c.laser == 1 ? own.laser_r : 0);
-        EXPECT_EQ(jiki.laser_data.spd, c.laser == 1 ? own.laser_spd : 0);
-        const OptionsDef& option = jiki.option_data;
+        EXPECT_EQ(fighter.laser_data.r, c.laser == 1 ? own.laser_r : 0);
+        EXPECT_EQ(fighter.laser_data.spd, c.laser == 1 ? own.laser_spd : 0);
+        const OptionsDef& option = fighter.option_data;
         const bool options = c.option == 1;
         EXPECT_EQ(option.set1[0], options ? own.set1[0] : 0);
         EXPECT_EQ(option.set1[1], options ? own.set1[1] : 0);
@@ -570,7 +570,7 @@ void CollectFinding(const std::string& path, int line, const std::string& messag
     findings.push_back(path + ":" + std::to_string(line) + ": " + message);
 }
 
-TEST(JikiLoader, CheckedValuesAreNotedAtTheirLines) {
+TEST(FighterLoader, CheckedValuesAreNotedAtTheirLines) {
     FighterFileBuffers own;
     SharedReadBuffers shared;
     MakeFighter(2, -1, &own, &shared);
@@ -603,7 +603,7 @@ TEST(JikiLoader, CheckedValuesAreNotedAtTheirLines) {
 // restart would load it: reading on from the buffers the last fighter file left, not from what
 // the enemy, shot and other files loaded since left in the shared buffers, which the game in
 // play keeps.
-TEST(JikiLoader, AFighterAddedLaterLoadsAsARestartWould) {
+TEST(FighterLoader, AFighterAddedLaterLoadsAsARestartWould) {
     // stops at its third line: everything after carries over from the fighter before it
     const std::string partial = "name=late\nimage=data/jiki/late.png\nspeed=9\n";
     FighterFiles restart;

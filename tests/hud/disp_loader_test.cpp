@@ -100,7 +100,7 @@ void ExpectBlueLayout(const HudLayout& d) {
     });
 }
 
-TEST(DispLoader, ListedLayoutsFillTheirSlotsAndTheSecondInheritsMissingLines) {
+TEST(LayoutLoader, ListedLayoutsFillTheirSlotsAndTheSecondInheritsMissingLines) {
     test::TempDir dir;
     CopyLayoutFixture(dir);
     StartLog(dir);
@@ -127,7 +127,7 @@ TEST(DispLoader, ListedLayoutsFillTheirSlotsAndTheSecondInheritsMissingLines) {
     });
 }
 
-TEST(DispLoader, LineEndingsAndBlankLinesDoNotChangeWhatIsRead) {
+TEST(LayoutLoader, LineEndingsAndBlankLinesDoNotChangeWhatIsRead) {
     const std::string lf = BlueLayoutText();
     std::string crlf;
     std::string spaced;
@@ -162,7 +162,7 @@ TEST(DispLoader, LineEndingsAndBlankLinesDoNotChangeWhatIsRead) {
     }
 }
 
-TEST(DispLoader, ListSizeAndMissingFiles) {
+TEST(LayoutLoader, ListSizeAndMissingFiles) {
     {
         SCOPED_TRACE("no disp.txt: logged instead of the closing line, no layouts");
         test::TempDir dir;
@@ -188,7 +188,7 @@ TEST(DispLoader, ListSizeAndMissingFiles) {
     }
 }
 
-TEST(DispLoader, MissingLayoutFileLeavesItsSlotAsItWas) {
+TEST(LayoutLoader, MissingLayoutFileLeavesItsSlotAsItWas) {
     test::TempDir dir;
     StartLog(dir);
     test::WriteFile(dir / "data/load/disp.txt", "load=data/disp/a.txt\nload=data/disp/b.txt\n");
@@ -206,7 +206,7 @@ TEST(DispLoader, MissingLayoutFileLeavesItsSlotAsItWas) {
     EXPECT_NE(LogText(dir).find("FILE NAME -> data/disp/b.txt\nDISP ALL OK\n"), std::string::npos);
 }
 
-TEST(DispLoader, ItemLoopAndGaugeCountsAreHeldToSafeValues) {
+TEST(LayoutLoader, ItemLoopAndGaugeCountsAreHeldToSafeValues) {
     struct Case {
         const char* pixel_max;
         const char* picel_max;
@@ -239,7 +239,7 @@ TEST(DispLoader, ItemLoopAndGaugeCountsAreHeldToSafeValues) {
     }
 }
 
-TEST(DispLayout, ItemCellStaysInsideTheStrip) {
+TEST(HudLayout, ItemCellStaysInsideTheStrip) {
     struct Case {
         int count;
         int frame;
@@ -258,7 +258,7 @@ TEST(DispLayout, ItemCellStaysInsideTheStrip) {
     }
 }
 
-TEST(DispLayout, ItemFrameWrapsEvenForAnEmptyLayout) {
+TEST(HudLayout, ItemFrameWrapsEvenForAnEmptyLayout) {
     struct Case {
         int count;
         int frames_per_loop;
@@ -274,7 +274,7 @@ TEST(DispLayout, ItemFrameWrapsEvenForAnEmptyLayout) {
     }
 }
 
-TEST(DispLayout, BattleStartResetEmptiesItemsAndKeepsOverlayOffsets) {
+TEST(HudLayout, BattleStartResetEmptiesItemsAndKeepsOverlayOffsets) {
     Hud().gauge_target = 40.0;
     Hud().gauge_shown = 35.0;
     Hud().gauge_fade = 200;
@@ -309,7 +309,7 @@ TEST(DispLayout, BattleStartResetEmptiesItemsAndKeepsOverlayOffsets) {
     }
 }
 
-TEST(DispLayout, IndexOutsideTheTableGivesLayoutZero) {
+TEST(HudLayout, IndexOutsideTheTableGivesLayoutZero) {
     EXPECT_EQ(&Layout(-1), &Layout(0));
     EXPECT_EQ(&Layout(kMaxLayouts), &Layout(0));
     EXPECT_NE(&Layout(kMaxLayouts - 1), &Layout(0));

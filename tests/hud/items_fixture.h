@@ -34,8 +34,8 @@ class ItemsTest : public ::testing::Test {
         layout->gauge_pixel_max = 200;
         ResetHudForBattle(Hud());
         static const FighterDef kBlankFighter{};
-        jiki = FighterSlotToFill(0);
-        *jiki = kBlankFighter;
+        fighter = FighterSlotToFill(0);
+        *fighter = kBlankFighter;
         Player().state.alive = 1;
         Player().state.x = 320.0;
         Player().state.y = 400.0;
@@ -51,7 +51,7 @@ class ItemsTest : public ::testing::Test {
     }
 
     HudLayout* layout = nullptr;
-    FighterDef* jiki = nullptr;
+    FighterDef* fighter = nullptr;
 };
 
 }  // namespace items_test

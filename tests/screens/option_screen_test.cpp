@@ -104,7 +104,7 @@ TEST_F(OptionScreen, ValuesWrapAndIndexesStayInsideTheLoadedTables) {
         {"design past the last", kOptionDesign, true, 0, kKeyRight, &SystemIni::design, 2, 0},
         {"design from the file, up", kOptionDesign, true, 0, kKeyRight, &SystemIni::design, 7, 0},
         {"design from the file, down", kOptionDesign, true, 0, kKeyLeft, &SystemIni::design, 7, 2},
-        {"layout wraps over two", kOptionDesign, true, 1, kKeyRight, &SystemIni::ico, 1, 0},
+        {"layout wraps over two", kOptionDesign, true, 1, kKeyRight, &SystemIni::layout, 1, 0},
         {"pad 10 up", kOptionJoypad, true, 0, kKeyRight, &SystemIni::shot, 10, 1},
         {"pad 1 down", kOptionJoypad, true, 0, kKeyLeft, &SystemIni::shot, 1, 10},
         {"pad line 4", kOptionJoypad, true, 4, kKeyRight, &SystemIni::pause, 9, 10},
@@ -139,7 +139,7 @@ TEST_F(OptionScreen, NothingLoadedKeepsTheIndexAtZero) {
     Tap(kKeyDown);
     for (int key : {kKeyLeft, kKeyRight}) {
         Tap(key);
-        EXPECT_EQ(Edit().ico, 0);
+        EXPECT_EQ(Edit().layout, 0);
     }
     Tap(kKeyX);
     GoTo(kOptionSave);
