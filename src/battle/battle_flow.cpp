@@ -207,7 +207,7 @@ void UpdateBattle() {
         case kPhaseFighterSelect:
         case kPhaseEnemySelect:
         case kPhaseMusicSelect:
-            UpdateSelection(battle.phase);
+            UpdateSelection(world, battle.phase);
             break;
         case kPhaseStart:
             StartBattle(world, defs);
@@ -216,13 +216,13 @@ void UpdateBattle() {
             UpdatePlayingFrame(world, defs);
             break;
         case kPhasePause:
-            GlideBattleMenuIn();
-            UpdatePauseMenu();
+            GlideBattleMenuIn(battle);
+            UpdatePauseMenu(battle);
             break;
         case kPhaseGameOver:
         case kPhaseEnemyDefeated:
-            GlideBattleMenuIn();
-            UpdateResultMenu();
+            GlideBattleMenuIn(battle);
+            UpdateResultMenu(battle);
             break;
         default:
             break;

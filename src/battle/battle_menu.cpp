@@ -28,19 +28,18 @@ void ResetBattleMenuAnimation() {
     StepMenuHighlights(&pause);
 }
 
-void GlideBattleMenuIn() {
+void GlideBattleMenuIn(const BattleStatus& battle) {
     DesignData& design = CurrentDesign();
     PauseSection& pause = design.pause;
     for (int layer = 0; layer < kMenuLayers; layer++) {
         for (int i = 0; i < kPauseItems; i++) GlideIn(&pause.items[layer][i]);
     }
     GlideIn(&design.title.window_glide);
-    for (int i = 0; i < kPauseItems; i++) pause.item_flags[i] = (i == Battle().menu_cursor);
+    for (int i = 0; i < kPauseItems; i++) pause.item_flags[i] = (i == battle.menu_cursor);
     StepMenuHighlights(&pause);
 }
 
-void LeaveBattle() {
-    BattleStatus& battle = Battle();
+void LeaveBattle(BattleStatus& battle) {
     if (battle.test_battle) {
         SetQuitFlag();
     } else {
@@ -48,18 +47,17 @@ void LeaveBattle() {
         SetScene(kSceneTitle);
         RequestTitleMenu();
     }
-    StopBattleMusic();
+    StopBattleMusic(battle);
 }
 
-void StopBattleMusic() {
-    const int music = Battle().chosen_music;
+void StopBattleMusic(const BattleStatus& battle) {
+    const int music = battle.chosen_music;
     if (music < 0) return;
     const int handle = Tune(music).sound;
     if (handle != -1 && CheckSoundMem(handle) != 0) StopSoundMem(handle);
 }
 
-void UpdatePauseMenu() {
-    BattleStatus& battle = Battle();
+void UpdatePauseMenu(BattleStatus& battle) {
     if (MenuRepeat(Button(kButtonUp))) {
         battle.menu_cursor--;
         if (battle.menu_cursor < 0) battle.menu_cursor = 2;
@@ -82,7 +80,7 @@ void UpdatePauseMenu() {
                 break;
             case kPauseLeave:
                 PlaySe(kSeCancel);
-                LeaveBattle();
+                LeaveBattle(battle);
                 break;
             default:
                 break;
@@ -97,8 +95,7 @@ void UpdatePauseMenu() {
 
 // false when the ranking file could not be rewritten: the rest of the frame is skipped. The
 // table in memory keeps the score, and the result screen says that it was not recorded.
-static bool RecordResult() {
-    BattleStatus& battle = Battle();
+static bool RecordResult(BattleStatus& battle) {
     if (battle.result_written) return true;
     battle.result_written = true;
     if (battle.test_battle || battle.replayed) return true;
@@ -115,9 +112,8 @@ static bool RecordResult() {
     return false;
 }
 
-void UpdateResultMenu() {
-    if (!RecordResult()) return;
-    BattleStatus& battle = Battle();
+void UpdateResultMenu(BattleStatus& battle) {
+    if (!RecordResult(battle)) return;
     // the result menu has items 1 and 2; a cursor left on 2 by an earlier pause stays there
     if (battle.menu_cursor < kPauseRestart || battle.menu_cursor > kPauseLeave) {
         battle.menu_cursor = kPauseRestart;
@@ -138,7 +134,7 @@ void UpdateResultMenu() {
             battle.phase = kPhaseStart;
         } else {
             PlaySe(kSeCancel);
-            LeaveBattle();
+            LeaveBattle(battle);
         }
     }
 }

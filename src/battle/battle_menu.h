@@ -2,6 +2,8 @@
 // leaving the battle.
 #pragma once
 
+#include "world/battle_status.h"
+
 constexpr int kPauseResume = 0;
 constexpr int kPauseRestart = 1;  // also the result menu's retry
 constexpr int kPauseLeave = 2;    // also the result menu's back to the title
@@ -11,13 +13,13 @@ constexpr int kPauseLeave = 2;    // also the result menu's back to the title
 void ResetBattleMenuAnimation();
 // The menu animation of phases 5 to 7: the items and the window glide in and the menu cursor's
 // item lights up.
-void GlideBattleMenuIn();
+void GlideBattleMenuIn(const BattleStatus& battle);
 // Phase 5.
-void UpdatePauseMenu();
+void UpdatePauseMenu(BattleStatus& battle);
 // Phases 6 and 7: the result is ranked once per battle, then the retry / back menu.
-void UpdateResultMenu();
+void UpdateResultMenu(BattleStatus& battle);
 // Ends the battle: the test battle ends the program, a normal battle returns to the title's menu
 // page. The music stops either way.
-void LeaveBattle();
+void LeaveBattle(BattleStatus& battle);
 // Stops the chosen tune when it plays.
-void StopBattleMusic();
+void StopBattleMusic(const BattleStatus& battle);

@@ -43,8 +43,7 @@ int MoveGridCursor(int position, ButtonId direction, int row, int line, int last
 
 // The list size of a selection screen: fighters, enemies, or the tunes plus "RANDAM" and
 // "NO MUSIC".
-static int SelectionPositions(int screen) {
-    const BattleStatus& battle = Battle();
+static int SelectionPositions(const BattleStatus& battle, int screen) {
     if (screen == kBlockFighter) return battle.fighter_count;
     if (screen == kBlockEnemy) return battle.enemy_count;
     return battle.music_count + 2;
@@ -55,8 +54,7 @@ static bool ConfirmPressed() {
            Button(kButtonBurst) == 1 || Button(kButtonPause) == 1;
 }
 
-static void ChooseMusic(int cursor) {
-    BattleStatus& battle = Battle();
+static void ChooseMusic(BattleStatus& battle, int cursor) {
     const int count = battle.music_count;
     if (cursor == count) {
         // "RANDAM": a tune drawn uniformly; an empty list has none to draw
@@ -68,12 +66,12 @@ static void ChooseMusic(int cursor) {
     }
 }
 
-void UpdateSelection(int screen) {
+void UpdateSelection(BattleWorld& world, int screen) {
     if (screen < 0 || screen >= kSelectionBlocks) return;
-    BattleStatus& battle = Battle();
+    BattleStatus& battle = world.status;
     const SelectionBlock& block = CurrentDesign().selection.blocks[screen];
     int& cursor = battle.cursors[screen];
-    const int positions = SelectionPositions(screen);
+    const int positions = SelectionPositions(battle, screen);
     const int last = positions - 1;
     const int up_base = screen == kBlockMusic ? battle.music_count : last;
 
@@ -88,16 +86,16 @@ void UpdateSelection(int screen) {
     switch (screen) {
         case kBlockFighter:
             battle.chosen_fighter = cursor;
-            PrepareFighterInPlay(World().player, FighterSlot(cursor));
+            PrepareFighterInPlay(world.player, FighterSlot(cursor));
             battle.phase = kPhaseEnemySelect;
             break;
         case kBlockEnemy:
             battle.chosen_enemy = cursor;
-            PrepareEnemyInPlay(World(), cursor);
+            PrepareEnemyInPlay(world, cursor);
             battle.phase = kPhaseMusicSelect;
             break;
         default:
-            ChooseMusic(cursor);
+            ChooseMusic(battle, cursor);
             battle.phase = kPhaseStart;
             break;
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/input.h"
+#include "world/battle_world.h"
 
 // Where a grid cursor goes on one press of `direction` (Right, Left, Down or Up) over positions
 // 0..last, on a grid `row` wide and `line` high. `up_base` is where an Up that wraps past the end
@@ -11,4 +12,4 @@
 int MoveGridCursor(int position, ButtonId direction, int row, int line, int last, int up_base);
 
 // Phases 0, 1 and 2: at most one cursor move, then the confirmation.
-void UpdateSelection(int screen);
+void UpdateSelection(BattleWorld& world, int screen);

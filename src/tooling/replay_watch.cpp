@@ -73,7 +73,7 @@ void HoldEveryButton(ButtonCounters* counters) {
 
 // Back to the viewer, the replay's row chosen, the player's game as it was.
 void EndWatching() {
-    StopBattleMusic();
+    StopBattleMusic(Battle());
     platform::SetReplayInput(false);
     RestoreBattleSetup(watch.before);
     BattleStatus& battle = Battle();
