@@ -5,6 +5,7 @@
 #include "battle/battle_definitions.h"
 #include "battle/battle_draw.h"
 #include "battle/battle_flow.h"
+#include "battle/practice.h"
 #include "battle/test_overlay.h"
 #include "core/scene.h"
 #include "maker/maker_flow.h"
@@ -43,6 +44,7 @@ static void UpdateScoreScene() {
 
 // Scene 4: a watched change, F5 and F6, then the battle.
 static void UpdateTestBattleScene() {
+    UpdatePracticeKeys(World(), BattleDefinitions());
     ReloadOnRequest();
     UpdateBattle();
 }

@@ -5,6 +5,8 @@
 #include "battle/battle_flow.h"
 #include "battle/battle_texts.h"
 #include "battle/bgm_loader.h"
+#include "battle/result_panel.h"
+#include "battle/selection_info.h"
 #include "battle/test_overlay.h"
 #include "core/settings.h"
 #include "design/design_loader.h"
@@ -24,8 +26,6 @@ static constexpr int kHalf = 128;
 static constexpr int kExplosionAlpha = 160;
 static constexpr int kBodyPictureCell = 2;
 static constexpr double kBodyCellSize = 32.0;
-// A grid from a design file is drawn no wider or higher than this; the screen holds far fewer.
-static constexpr int kMaxGridSide = 64;
 static constexpr int kMaxItemNumber = 1 << 20;  // beyond every list
 
 static void DrawBackdrop(const BattleWorld& world, const SelectionSection& selection) {
@@ -186,6 +186,7 @@ void DrawSelectionGrid(int screen, int cursor) {
     }
     SetDrawBlendMode(BlendMode::kOpaque, 0);
     DrawFormatString(block.name_x, block.name_y, GetColor(255, 255, 255), "%s", name);
+    DrawSelectionInfo(screen, cursor, block);
 }
 
 static void DrawMenuOverlay(const BattleStatus& battle, int phase) {
@@ -221,4 +222,5 @@ void DrawBattle(const BattleWorld& world, const Definitions& defs, bool hit_area
     if (phase >= kPhaseFighterSelect && phase <= kPhaseMusicSelect)
         DrawSelectionGrid(phase, world.status.cursors[phase]);
     if (phase >= kPhasePause && phase <= kPhaseEnemyDefeated) DrawMenuOverlay(world.status, phase);
+    DrawResultPanel(world);
 }

@@ -11,6 +11,9 @@ void DrawBattle(const BattleWorld& world, const Definitions& defs, bool hit_area
 
 // A selection screen's heading, grid and the name of the item under `cursor` (fighters, enemies
 // or music, by block); the score viewer draws its enemy choice with it too.
+// A grid from a design file is drawn no wider or higher than this; the screen holds far fewer.
+constexpr int kMaxGridSide = 64;
+
 void DrawSelectionGrid(int screen, int cursor);
 
 // The parts of the chosen enemy by layer, its barrier and its break explosions.

@@ -2,6 +2,7 @@
 #include "battle/battle_flow.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "battle/battle_definitions.h"
 #include "battle/battle_menu.h"
@@ -10,6 +11,7 @@
 #include "battle/bgm_loader.h"
 #include "battle/check_ini.h"
 #include "battle/combat.h"
+#include "battle/practice.h"
 #include "battle/shot_motion.h"
 #include "core/file_io.h"
 #include "core/input.h"
@@ -87,6 +89,7 @@ void StartupBattle(bool remembered_test_battle) {
     battle.menu_cursor = 0;
     battle.result_written = false;
     battle.test_battle = false;
+    battle.practice_window = 0;
     battle.fighter_count = FighterCount();
     battle.enemy_count = EnemyCount();
     battle.music_count = TuneCount();
@@ -132,6 +135,12 @@ void StartBattle(BattleWorld& world, const Definitions& defs) {
 
     ResetFighterForBattle(world, defs);
     ResetEnemyForBattle(world, defs);
+    // the test battle's practice: the boss at the top of the chosen hit-point window
+    const std::optional<PracticeWindow> window =
+        StartWindow(battle, PracticeWindows(defs.patterns));
+    if (window.has_value() && defs.enemy != nullptr) {
+        world.boss.state.hp = PracticeHitPoints(defs.enemy->hp_max, *window);
+    }
     ResetCombatForBattle(battle);
     battle.step = 0;
     battle.step_frame = 0;
@@ -144,6 +153,10 @@ void StartBattle(BattleWorld& world, const Definitions& defs) {
 
     ResetScoring(battle);  // bullet kills keep their count
     battle.result_written = false;
+    battle.ranked_row = -1;
+    battle.battle_frames = 0;
+    world.player_battle.lives_lost = 0;
+    world.player_battle.bombs_used = 0;
 
     StartMusic(battle);
     PrepareBurstRing();
@@ -178,6 +191,7 @@ void ScrollBattleBackground(BattleWorld& world) {
 }
 
 void UpdatePlayingFrame(BattleWorld& world, const Definitions& defs) {
+    world.status.battle_frames++;
     UpdateFighter(world, defs);
     UpdateEnemy(world, defs);
     MoveShotsAndBullets(world, defs);

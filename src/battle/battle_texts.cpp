@@ -44,12 +44,10 @@ const char* NoMusicName() { return no_music_name.c_str(); }
 
 const char* BattleMenuDescription(int item) {
     if (item < 0 || item >= kMenuDescriptions) return "";
-    const char* given = CurrentDesignText(kTextPause, item);
-    return given != nullptr ? given : menu_texts[item].c_str();
+    return CurrentDesignTextOr(kTextPause, item, menu_texts[item].c_str());
 }
 
 const char* ReplayText(int id) {
     if (id < 0 || id >= kReplayTextCount) return "";
-    const char* given = CurrentDesignText(kTextReplay, id);
-    return given != nullptr ? given : replay_texts[id].c_str();
+    return CurrentDesignTextOr(kTextReplay, id, replay_texts[id].c_str());
 }

@@ -298,6 +298,7 @@ void BulletAgainstFighter(BattleWorld& world, const PoolContact& pool, PoolSlot*
         PlayerBattleState& battle = world.player_battle;
         if (Settings().active.bomb == 0 && battle.bombs > 0) {
             battle.bombs--;
+            battle.bombs_used++;
             fighter.invulnerability = kAutoBombInvulnerability;
             world.player.bomb.timer = kAutoBombTime;
             world.player.bomb.active = true;

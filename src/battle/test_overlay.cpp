@@ -9,6 +9,7 @@
 
 #include "battle/battle_definitions.h"
 #include "battle/battle_draw.h"
+#include "battle/practice.h"
 #include "battle/shot_motion.h"
 #include "core/game_math.h"
 #include "core/input.h"
@@ -25,6 +26,7 @@ static constexpr int kLeftColumn = 0;
 static constexpr int kRightColumn = 320;
 static constexpr int kNameBufferSize = 256;
 static constexpr int kWayOutLineY = 40;
+static constexpr int kPracticeLineY = 270;
 
 // Appends one formatted line; the formats are fixed here, so the compiler checks the values.
 [[gnu::format(printf, 5, 6)]] static void AddLine(OverlayLine* lines, int* count, int x, int y,
@@ -239,6 +241,11 @@ void DrawTestBattle(TestBattleAids& aids) {
                        "To the title: hold Esc while loading, or start with --title");
         DrawBackedLine(kLeftColumn, kWayOutLineY + 20, hint,
                        "F5: reload the data   F6: reload and play back to here");
+        // below the enemy's data: the window the battle started in, or how to choose one
+        const std::string practice = PracticeText(world.status, defs);
+        DrawBackedLine(kRightColumn, kPracticeLineY,
+                       practice.empty() ? hint : GetColor(255, 220, 90),
+                       practice.empty() ? "PgUp/PgDn: practice" : practice.c_str());
     }
     DrawTestReport(aids.report);
 }

@@ -29,6 +29,8 @@ static constexpr TextGroupKey kGroupKeys[kTextGroups] = {
     {"maker_next", 1, false},
     {"maker_save_failed", 1, false},
     {"replay", kReplayTextItems, true},
+    {"result", kResultTextItems, true},
+    {"select", kSelectTextItems, true},
 };
 
 // The largest group: the maker's shot and option stages.
@@ -158,6 +160,11 @@ const char* DesignText(int index, DesignTextGroup group, int item) {
 
 const char* CurrentDesignText(DesignTextGroup group, int item) {
     return DesignText(Settings().current_design, group, item);
+}
+
+const char* CurrentDesignTextOr(DesignTextGroup group, int item, const char* builtin) {
+    const char* given = CurrentDesignText(group, item);
+    return given != nullptr ? given : builtin;
 }
 
 void ClearDesignTexts() {

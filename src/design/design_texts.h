@@ -20,6 +20,8 @@ enum DesignTextGroup {
     kTextMakerNext,        // maker_next
     kTextMakerSaveFailed,  // maker_save_failed
     kTextReplay,           // replay1..: watching a kept replay (see ReplayTextId)
+    kTextResult,           // result1..: the results panel of the result screen (ResultTextId)
+    kTextSelect,           // select1..: what the selections say of the item (SelectTextId)
     kTextGroups,
 };
 
@@ -30,6 +32,11 @@ constexpr int kMakerHelpLines[kMakerStages] = {6, 11, 3, 11, 2};
 // The texts of watching a replay: its tag, the two items of its pause, the message of a replay
 // that no longer matches the game, and the score viewer's line on choosing one.
 constexpr int kReplayTextItems = 5;
+
+// The results panel's labels and the words of its rank line.
+constexpr int kResultTextItems = 9;
+// The selections' words for a fighter's values and an enemy's record.
+constexpr int kSelectTextItems = 11;
 
 constexpr const char* kDesignTextsName = "texts.txt";
 
@@ -42,6 +49,8 @@ void LoadDesignTexts(int index, const char* design_path);
 const char* DesignText(int index, DesignTextGroup group, int item);
 // The same for the design every screen draws with, which the option screen may change any time.
 const char* CurrentDesignText(DesignTextGroup group, int item);
+// The current design's text for `item` of `group`, or `builtin` when it gives none.
+const char* CurrentDesignTextOr(DesignTextGroup group, int item, const char* builtin);
 
 // No design has texts of its own (tests, and before the designs load again).
 void ClearDesignTexts();

@@ -9,6 +9,7 @@
 #include "enemies/danmaku_loader.h"
 #include "platform/platform.h"
 #include "rankings/ranking.h"
+#include "rankings/replay_summary.h"
 
 static char enemy_paths[kMaxEnemies][kPathSize];
 static int enemy_count;
@@ -135,6 +136,7 @@ static void ReadEnemyFile(int index, DataFile* file) {
 void LoadEnemies() {
     // every load starts as the first did: a reload reads as a cold start
     enemy_buffers = {};
+    ForgetEnemyRecords();
     ClearEnemies();
     ClearPatterns();
     ClearRankings();

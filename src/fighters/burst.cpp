@@ -87,7 +87,10 @@ void PressBurst(BattleWorld& world, const Definitions& defs) {
     battle.start_flag = true;
     if (!running) {
         if (!bomb_buys && !full) battle.start_flag = false;
-        if (!full && bomb_buys) battle.bombs--;
+        if (!full && bomb_buys) {
+            battle.bombs--;
+            battle.bombs_used++;
+        }
         PlaySe(kSeBurstUp);
         if (battle.start_flag) {
             LevelUp(battle);

@@ -141,6 +141,9 @@ static double HalfStep(const PlayerState& state, const FighterDef& fighter) {
     return MoveStep(state, fighter) * 0.5;
 }
 
+double NormalSpeed(const FighterDef& fighter) { return MoveStep(PlayerState{}, fighter); }
+double FocusSpeed(const FighterDef& fighter) { return HalfStep(PlayerState{}, fighter); }
+
 // Moving down fans the shot out; left swings the low group out to the left while the high group
 // comes back, right the opposite.
 static void MoveNormal(FighterInPlay& player, const FighterDef* fighter) {
@@ -279,6 +282,7 @@ static void UpdateDestroyed(BattleWorld& world, const FighterDef* fighter) {
     // "at or below" rather than "at": a countdown that somehow started at 0 still ends
     if (battle.respawn_countdown <= 0) {
         battle.lives--;
+        battle.lives_lost++;
         if (battle.lives < 0) {
             world.status.phase = kPhaseGameOver;
         } else {
@@ -311,6 +315,7 @@ static void UpdateAlive(BattleWorld& world, const Definitions& defs) {
     BombInPlay& bomb = player.bomb;
     if (Button(kButtonBomber) == 1 && !bomb.active && battle.bombs > 0) {
         battle.bombs--;
+        battle.bombs_used++;
         bomb.timer = kBombTime;
         bomb.active = true;
         state.invulnerability = kBombInvulnerability;

@@ -23,3 +23,7 @@ void UpdateFighter(BattleWorld& world, const Definitions& defs);
 void PutFighterInPlay(PlayerState* state);
 // Switches the laser off (active, position and frame counter 0; the hit flag is kept).
 void LaserOff(LaserInPlay* laser);
+
+// The fighter's step in pixels per frame outside a burst, normal and focused (Shot held).
+double NormalSpeed(const FighterDef& fighter);
+double FocusSpeed(const FighterDef& fighter);

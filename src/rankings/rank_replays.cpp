@@ -7,6 +7,7 @@
 #include "core/file_io.h"
 #include "platform/platform.h"
 #include "rankings/ranking.h"
+#include "rankings/replay_summary.h"
 
 namespace fs = std::filesystem;
 
@@ -47,6 +48,7 @@ bool HasRankReplay(const char* ranking_file, int row) {
 }
 
 bool KeepRankReplay(const char* ranking_file, int row, const std::string& replay) {
+    ForgetEnemyRecords();
     const std::string live = RankReplayFolder(ranking_file);
     if (live.empty() || row < 0 || row >= kRankRows) return false;
     // the rows as they become, in a new folder beside the old one, then swapped in

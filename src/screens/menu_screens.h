@@ -5,6 +5,7 @@
 
 #include "battle/test_overlay.h"
 #include "rankings/ranking.h"  // kRankRows
+#include "rankings/replay_summary.h"
 
 // The title screen and main menu (Scene 0).
 enum TitleStateId {
@@ -65,6 +66,8 @@ struct ScoreViewerState {
     int row = -1;     // the ranking row chosen to watch; -1 when no row has a replay
     // which rows of the shown ranking have a replay, read when it is shown
     bool replay[kRankRows] = {};
+    // what each row's replay says of its battle (fighter, date, length), read with the marks
+    ReplaySummary summaries[kRankRows];
     int watch = -1;  // a row whose replay the player asked to watch, until the game takes it
 };
 

@@ -1,15 +1,20 @@
 // The score viewer.
 #include "screens/score_viewer.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "battle/battle_draw.h"
 #include "battle/battle_select.h"
 #include "battle/battle_texts.h"
+#include "battle/result_panel.h"
 #include "core/input.h"
 #include "core/scene.h"
 #include "design/design_loader.h"
 #include "design/menu_mechanics.h"
+#include "fighters/fighter_def.h"
+#include "fighters/jiki_loader.h"
 #include "platform/platform.h"
 #include "rankings/rank_replays.h"
 #include "rankings/ranking.h"
@@ -17,13 +22,57 @@
 
 static bool Pressed(ButtonId button) { return Button(button) == 1; }
 
+// The parts of a row's text, dropped from the date on while they do not fit.
+struct RowTextParts {
+    std::string fighter;
+    std::string date;
+    std::string time;
+};
+
+static RowTextParts RowParts(const ReplaySummary& summary) {
+    RowTextParts parts;
+    if (!summary.read) return parts;
+    const FighterDef* fighter = FighterSlot(summary.fighter);
+    if (summary.fighter >= 0 && summary.fighter < FighterCount() && fighter != nullptr) {
+        parts.fighter = fighter->name;
+    }
+    // "2026-12-18T04:20" shows as "12-18 04:20": the year is rarely what a player looks for
+    const std::string& date = summary.record.date;
+    if (date.size() == 16) parts.date = date.substr(5, 5) + " " + date.substr(11, 5);
+    parts.time = BattleTimeText(static_cast<int>(std::min<long long>(summary.passes, INT32_MAX)));
+    return parts;
+}
+
+static std::string Joined(const RowTextParts& parts, bool with_date) {
+    std::string text = parts.fighter;
+    for (const std::string* part : {with_date ? &parts.date : nullptr, &parts.time}) {
+        if (part == nullptr || part->empty()) continue;
+        if (!text.empty()) text += "  ";
+        text += *part;
+    }
+    return text;
+}
+
+std::string ReplayRowText(const ReplaySummary& summary) {
+    if (!summary.read) return "";
+    return Joined(RowParts(summary), true);
+}
+
+static int TextWidth(const std::string& text) {
+    return GetDrawStringWidth(text.c_str(), static_cast<int>(text.size()));
+}
+
 void ShowRanking(ScoreViewerState& viewer, int enemy, int row) {
     viewer.cursor = enemy;
     viewer.showing = 1;
     viewer.row = row;
     viewer.watch = -1;
     const char* file = GetRanking(enemy).file_name;
-    for (int r = 0; r < kRankRows; r++) viewer.replay[r] = HasRankReplay(file, r);
+    for (int r = 0; r < kRankRows; r++) {
+        viewer.replay[r] = HasRankReplay(file, r);
+        viewer.summaries[r] =
+            viewer.replay[r] ? ReadReplaySummary(RankReplayPath(file, r)) : ReplaySummary{};
+    }
     // without a row of its own the best marked row is chosen, so Shot plays what the frame shows
     if (viewer.row < 0 || viewer.row >= kRankRows || !viewer.replay[viewer.row]) {
         viewer.row = -1;
@@ -145,6 +194,35 @@ static void DrawHowToWatch() {
     DrawFormatString((kScreenWidth - width) / 2, kTop, GetColor(255, 255, 255), "%s", text);
 }
 
+// A row's replay in the free middle of the row, between its rank label and its digits: the whole
+// text, or without the date, or the time alone, whichever fits first.
+static void DrawReplayRowText(const ScoreSection& score, const RankData& ranking, int r,
+                              const ReplaySummary& summary) {
+    if (!summary.read) return;
+    const double x = score.rows[r].x;
+    const double y = score.rows[r].y;
+    int label_width = 0;
+    int label_height = 0;
+    GetGraphSize(score.rank_cells[r], &label_width, &label_height);
+    const int left = ToPixel(x + score.rank_pos.x) + label_width + 8;
+    const int length = ranking.length[r] < kRankCells ? ranking.length[r] : kRankCells;
+    // digit cell f is drawn at digit_pos - f * width: the highest digit is the leftmost
+    const int digits_left = ToPixel(
+        x + score.digit_pos.x -
+        (score.digit_side == 1 ? (length - 1) * static_cast<double>(score.digit_width) : 0.0));
+    const int right = digits_left - 8;
+    const RowTextParts parts = RowParts(summary);
+    for (const std::string& text : {Joined(parts, true), Joined(parts, false), parts.time}) {
+        if (text.empty() || left + TextWidth(text) > right) continue;
+        int row_width = 0;
+        int row_height = 0;
+        GetGraphSize(score.row_image, &row_width, &row_height);
+        const int top = ToPixel(y) + (row_height - 16) / 2;
+        DrawFormatString(left, top, GetColor(210, 220, 235), "%s", text.c_str());
+        return;
+    }
+}
+
 static void DrawRanking(const ScoreViewerState& viewer) {
     const ScoreSection& score = CurrentDesign().score;
     const RankData& ranking = GetRanking(viewer.cursor);
@@ -152,6 +230,7 @@ static void DrawRanking(const ScoreViewerState& viewer) {
     for (int r = 0; r < kRankRows && r < kScoreRowGlides && r < kRankLabels; r++) {
         DrawRankingRow(score, ranking, r);
         if (viewer.replay[r]) {
+            DrawReplayRowText(score, ranking, r, viewer.summaries[r]);
             DrawReplayMark(score, r, viewer.row);
             any_replay = true;
         }

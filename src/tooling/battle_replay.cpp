@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
 #include "battle/battle_definitions.h"
@@ -269,10 +270,27 @@ void AddCheckLine() {
                       GameStateHash(recording.first_pass) + "\n";
 }
 
+// When the battle was played (local time) and how it ended, for the rankings to show.
+ReplayRecord RecordOfThisBattle() {
+    ReplayRecord record;
+    const std::time_t now = std::time(nullptr);
+    if (const std::tm* local = std::localtime(&now)) {
+        char date[32];
+        if (std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M", local) > 0) record.date = date;
+    }
+    const int phase = Battle().phase;
+    record.end = phase == kPhaseEnemyDefeated ? BattleEnd::kDefeated
+                 : phase == kPhaseGameOver    ? BattleEnd::kGameOver
+                                              : BattleEnd::kLeft;
+    return record;
+}
+
 void SaveRecording() {
     recording.active = false;
-    const std::string text = "# telum battle replay\n" + recording.setup + recording.body;
+    const std::string text = "# telum battle replay\n" + recording.setup +
+                             ReplayRecordLine(RecordOfThisBattle()) + recording.body;
     kept_replay = text;
+    ForgetEnemyRecords();
     if (!MakeGameFolder(kReplayFolder) || !WriteGameFile(kLastReplayPath, text)) {
         ReportFailedSave("The battle's replay could not be kept", kLastReplayPath,
                          LastWriteFailure(), kShortNoticeFrames);
@@ -283,11 +301,12 @@ void SaveRecording() {
 
 bool IsBattleSetupWord(const std::string& word) {
     return word == "battle" || word == "setting" || word == "carry" || word == "buttons" ||
-           word == "random";
+           word == "random" || word == "record";
 }
 
 bool ParseBattleSetupLine(const std::string& word, const std::string& rest, BattleSetup* setup,
                           std::string* why) {
+    if (word == "record") return ParseReplayRecord(rest, &setup->record, why);
     if (word == "random") {
         if (rest.empty()) {
             *why = "random needs the generator's state";
@@ -354,6 +373,7 @@ std::string BattleSetupLines(const BattleSetup& setup) {
     }
     if (!setup.buttons.empty()) text += numbers("buttons", setup.buttons);
     if (!setup.random.empty()) text += "random " + setup.random + "\n";
+    text += ReplayRecordLine(setup.record);
     return text;
 }
 

@@ -6,9 +6,7 @@
 #include <utility>
 #include <vector>
 
-// Where the last normal battle's replay is kept, in the game folder.
-constexpr const char* kReplayFolder = "replays";
-constexpr const char* kLastReplayPath = "replays/last.txt";
+#include "rankings/replay_summary.h"
 
 // The start of a recorded battle, as the script's setup lines give it.
 struct BattleSetup {
@@ -21,10 +19,11 @@ struct BattleSetup {
     std::vector<std::pair<std::string, long long>> settings;
     std::vector<std::pair<std::string, std::string>> carried;
     std::vector<std::pair<std::string, long long>> buttons;
-    std::string random;  // the generator's state at the start; empty: as the seed left it
+    std::string random;   // the generator's state at the start; empty: as the seed left it
+    ReplayRecord record;  // when it was played and how it ended: shown, never applied
 };
 
-// Whether `word` starts a setup line: battle, setting, carry, buttons, random.
+// Whether `word` starts a setup line: battle, setting, carry, buttons, random, record.
 bool IsBattleSetupWord(const std::string& word);
 // Reads the rest of a setup line into `setup`; false with the reason for a bad one.
 bool ParseBattleSetupLine(const std::string& word, const std::string& rest, BattleSetup* setup,

@@ -29,7 +29,8 @@ const NamedKey kKeyNames[] = {
     {"N", 0x31},      {"M", 0x32},         {"RSHIFT", 0x36}, {"SPACE", 0x39},  {"F1", 0x3B},
     {"F2", 0x3C},     {"F3", 0x3D},        {"F4", 0x3E},     {"F5", 0x3F},     {"F6", 0x40},
     {"F7", 0x41},     {"F8", 0x42},        {"F9", 0x43},     {"F10", 0x44},    {"F11", 0x57},
-    {"F12", 0x58},    {"UP", 0xC8},        {"LEFT", 0xCB},   {"RIGHT", 0xCD},  {"DOWN", 0xD0},
+    {"F12", 0x58},    {"UP", 0xC8},        {"PGUP", 0xC9},   {"LEFT", 0xCB},   {"RIGHT", 0xCD},
+    {"DOWN", 0xD0},   {"PGDN", 0xD1},
 };
 
 struct NamedPad {

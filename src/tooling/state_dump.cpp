@@ -10,6 +10,8 @@
 #include "battle/battle_definitions.h"
 #include "battle/battle_flow.h"
 #include "battle/bgm_loader.h"
+#include "battle/result_panel.h"
+#include "battle/selection_info.h"
 #include "battle/shot_motion.h"
 #include "battle/test_overlay.h"
 #include "core/file_io.h"
@@ -185,6 +187,35 @@ std::string StateDumpJson() {
     }
     dump["test_report"] = report;
 
+    // the results panel as the result screen shows it: empty outside a result
+    Json result_panel = Json::array();
+    const int phase = World().status.phase;
+    if (phase == kPhaseGameOver || phase == kPhaseEnemyDefeated) {
+        for (const ResultRow& row : ResultRows(World())) {
+            result_panel.push_back(
+                {{"label", DumpText(row.label)}, {"value", DumpText(row.value)}});
+        }
+    }
+    dump["result_panel"] = result_panel;
+
+    // what a selection grid says of the item under its cursor: the battle's fighter and enemy
+    // selections, and the score viewer's enemy grid
+    Json selection_info = Json::array();
+    int screen = -1;
+    int item = -1;
+    if ((Scene() == kSceneBattle || Scene() == kSceneTestBattle) && phase >= kPhaseFighterSelect &&
+        phase <= kPhaseMusicSelect) {
+        screen = phase;
+        item = World().status.cursors[phase];
+    } else if (Scene() == kSceneScore && Screens().score.showing == 0) {
+        screen = kBlockEnemy;
+        item = Screens().score.cursor;
+    }
+    for (const std::string& line : SelectionInfoLines(screen, item)) {
+        selection_info.push_back(DumpText(line));
+    }
+    dump["selection_info"] = selection_info;
+
     dump["counts"] = {{"shots", World().moved.shots},
                       {"bullets", World().moved.bullets},
                       {"items", LiveItemCount()},
@@ -196,11 +227,25 @@ std::string StateDumpJson() {
         ranking_rows.push_back(ScoreText(row));
     Json replay_rows = Json::array();
     for (bool has : Screens().score.replay) replay_rows.push_back(Flag(has));
+    // what each row's replay says of its battle: null for a row without one
+    Json replay_summaries = Json::array();
+    for (const ReplaySummary& summary : Screens().score.summaries) {
+        if (!summary.read) {
+            replay_summaries.push_back(nullptr);
+            continue;
+        }
+        replay_summaries.push_back({{"fighter", summary.fighter},
+                                    {"date", summary.record.date},
+                                    {"passes", summary.passes},
+                                    {"result", BattleEndName(summary.record.end)},
+                                    {"text", DumpText(ReplayRowText(summary))}});
+    }
     dump["score_viewer"] = {{"cursor", Screens().score.cursor},
                             {"showing", Screens().score.showing},
                             {"rows", ranking_rows},
                             {"row", Screens().score.row},
-                            {"replays", replay_rows}};
+                            {"replays", replay_rows},
+                            {"replay_rows", replay_summaries}};
     static const char* const kWatchStates[] = {"off", "playing", "paused", "stopped"};
     dump["watch"] = {{"state", kWatchStates[static_cast<int>(Watching())]},
                      {"passes", Watching() == WatchState::kOff ? 0 : WatchedPass()},

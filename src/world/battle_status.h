@@ -43,7 +43,11 @@ struct BattleStatus {
     // the score entered row `ranked_row` of the enemy's ranking and the file was written; the
     // battle's replay is still to be kept beside that row
     bool ranked;
-    int ranked_row;
+    int ranked_row;     // -1 when this battle's score entered no ranking (yet)
+    int battle_frames;  // playing frames since the battle's start: the time the results show
+    // the test battle's practice: the boss's hit-point window a start puts it in (0 the whole
+    // fight); kept from start to start
+    int practice_window;
     // the enemy's step state
     int step;            // the `no` of the pattern list that is current
     int step_frame;      // frames since the step began (only frames when firing is possible)
@@ -75,4 +79,8 @@ struct PlayerBattleState {
     int timer_counter;
     int timer_period;
     int test_invulnerability = -1;  // -1 off, 1 on; kept for the whole run
+    // what the results show of the battle: lives lost (the last one included) and bombs spent
+    // (the Bomber's, automatic ones and those a burst buys)
+    int lives_lost;
+    int bombs_used;
 };

@@ -137,6 +137,12 @@ void Visit(BattleStatus& b, V& v) {
     v.Field("replayed", b.replayed, kNotHashed);
     v.Field("ranked", b.ranked, kNotHashed);
     v.Field("ranked_row", b.ranked_row, kNotHashed);
+    // the results' record of the battle: it follows from the hashed state, and recorded replays
+    // hold hashes made before it existed
+    v.Field("battle_frames", b.battle_frames, kNotHashed);
+    // which window a test battle starts in: what it does is hashed (the boss's hit points), and
+    // recorded replays hold hashes made before it existed
+    v.Field("practice_window", b.practice_window, kNotHashed);
     // image handles of the barrier's strip, copied from the enemy's definition
     VisitList(v, "barrier_images", b.barrier_images, kNotHashed);
 
@@ -166,6 +172,9 @@ void Visit(PlayerBattleState& p, V& v) {
     v.Field("center_period", p.center_period, kNotHashed);
     v.Field("aura_period", p.aura_period, kNotHashed);
     v.Field("timer_period", p.timer_period, kNotHashed);
+    // the results' record, as the battle's time above
+    v.Field("lives_lost", p.lives_lost, kNotHashed);
+    v.Field("bombs_used", p.bombs_used, kNotHashed);
 
     v.Carried("start_flag", 0, p.start_flag);
 }

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "battle/result_panel.h"
 #include "integration/default_game.h"
 #include "test_util.h"
 
@@ -37,6 +39,7 @@ struct PlayedBattle {
     const char* name;
     std::string script;  // the whole run, from the title
     long long passes;
+    const char* end;  // how its replay's record line says it ended
 };
 
 // A game over that enters the ranking; a battle restarted from the pause menu (it starts with
@@ -45,13 +48,13 @@ std::vector<PlayedBattle> PlayedBattles() {
     const fs::path heron = fs::path(TELUM_SOURCE_DIR) / "tests" / "replays" / "heron.txt";
     const std::string ranked = test::ReadFile(heron);
     return {
-        {"game_over", ranked, test::LastPass(ranked) + 1},
+        {"game_over", ranked, test::LastPass(ranked) + 1, "game_over"},
         {"restarted",
          "5 press LSHIFT\n40 press LSHIFT\n80 press LSHIFT\n100 press LSHIFT\n120 press LSHIFT\n"
          "140 down LSHIFT\n200 down LEFT\n260 up LEFT\n300 press X\n320 up LSHIFT\n"
          "400 down RIGHT\n480 up RIGHT\n500 press C\n600 press ESCAPE\n620 press DOWN\n"
          "640 press Z\n660 down LSHIFT\n700 down LEFT\n760 up LEFT\n800 press X\n900 press C\n",
-         1200},
+         1200, "left"},
     };
 }
 
@@ -72,6 +75,11 @@ TEST(BattleReplay, TheLastBattlePlaysBackToTheSameEnd) {
         ASSERT_TRUE(fs::exists(last));
         const std::string replay = test::ReadFile(last);
         ASSERT_EQ(replay.find("battle fighter="), replay.find('\n') + 1) << replay;
+        // when it was played and how it ended, among the setup lines
+        const std::regex record("\nrecord date=\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d result=" +
+                                std::string(battle.end) + "\n");
+        EXPECT_TRUE(std::regex_search(replay.substr(0, replay.find("\n0 check") + 1), record))
+            << replay.substr(0, 2000);
 
         // played where the battle's score is already in its ranking
         const std::map<std::string, std::string> data_before = WrittenData(game.path());
@@ -119,6 +127,26 @@ TEST(BattleReplay, ARankedScoreKeepsItsReplayBesideItsRow) {
     EXPECT_EQ(kept, std::vector<std::string>{row + ".txt"});
     EXPECT_EQ(test::ReadFile(enemy / "score-replays" / (row + ".txt")),
               test::ReadFile(game.path() / "replays" / "last.txt"));
+
+    // the result screen's panel tells the same run: its score, its time, every life lost (the
+    // default stock of 2 and the last one), and the row the score entered
+    const json& panel = dump["result_panel"];
+    ASSERT_EQ(panel.size(), 5u) << dump.dump();
+    EXPECT_EQ(panel[0]["label"], "SCORE");
+    const std::string digits = score.substr(score.find_first_not_of('0'));
+    std::string grouped;
+    for (size_t i = 0; i < digits.size(); i++) {
+        if (i != 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    EXPECT_EQ(panel[0]["value"], grouped);
+    const int frames = dump["battle"]["battle_frames"];
+    EXPECT_GT(frames, 0);
+    EXPECT_EQ(panel[1]["value"], BattleTimeText(frames));
+    EXPECT_EQ(dump["player"]["lives_lost"], 3);
+    EXPECT_EQ(panel[2]["value"], "3");
+    EXPECT_EQ(panel[3]["value"], std::to_string(dump["player"]["bombs_used"].get<int>()));
+    EXPECT_EQ(panel[4]["value"], row == "1st" ? "1st  NEW RECORD" : row);
 }
 
 // A replay whose battle the game cannot set up, or with a broken setup line, is a bad script.

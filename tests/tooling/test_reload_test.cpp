@@ -12,6 +12,7 @@
 
 #include "battle/battle_definitions.h"
 #include "battle/battle_flow.h"
+#include "battle/practice.h"
 #include "battle/test_overlay.h"
 #include "core/input.h"
 #include "core/scene.h"
@@ -61,16 +62,18 @@ class TestReload : public ::testing::Test {
     static void Frames(int count) {
         for (int i = 0; i < count; i++) {
             UpdateKeyboard();
+            UpdatePracticeKeys(World(), BattleDefinitions());
             ReloadOnRequest();
             UpdateBattle();
         }
     }
-    static void PressReload() {
-        platform::SetScriptKey(kReloadKey, true);
+    static void Press(int key) {
+        platform::SetScriptKey(key, true);
         Frames(1);
-        platform::SetScriptKey(kReloadKey, false);
+        platform::SetScriptKey(key, false);
         Frames(1);
     }
+    static void PressReload() { Press(kReloadKey); }
     // Each speed the live enemy bullets have, in tenths.
     static std::set<long> BulletSpeeds() {
         std::set<long> speeds;
@@ -214,3 +217,35 @@ TEST(TestReloadHeadless, F6LandsOnTheSamePassAndPlaysOnAsBefore) {
 }
 
 }  // namespace
+
+// Page Down walks the boss's hit-point windows from the top; each press restarts the battle with
+// the boss at the top of the window, and a reload (F5) starts in the same window again.
+TEST_F(TestReload, PracticeStartsTheBattleAtTheTopOfAHitPointWindow) {
+    Frames(30);
+    const std::vector<PracticeWindow> windows = PracticeWindows(BattleDefinitions().patterns);
+    ASSERT_GE(windows.size(), 2u) << "Drifter's patterns change with its hit points";
+    const int hp_max = BattleDefinitions().enemy->hp_max;
+    ASSERT_EQ(Boss().state.hp, hp_max);
+
+    Press(kPracticeUpKey);
+    EXPECT_EQ(Battle().practice_window, 0) << "nothing above the whole fight";
+    for (size_t w = 1; w <= windows.size(); w++) {
+        Press(kPracticeDownKey);
+        ASSERT_EQ(Battle().practice_window, static_cast<int>(w));
+        EXPECT_EQ(Battle().phase, kPhasePlaying);
+        EXPECT_EQ(Boss().state.hp, PracticeHitPoints(hp_max, windows[w - 1])) << w;
+        EXPECT_TRUE(Boss().state.entering) << "a fresh start: the boss enters again";
+    }
+    Press(kPracticeDownKey);
+    EXPECT_EQ(Battle().practice_window, static_cast<int>(windows.size())) << "nothing below";
+    const int bottom = PracticeHitPoints(hp_max, windows.back());
+    EXPECT_LT(bottom, hp_max);
+
+    PressReload();
+    EXPECT_EQ(Battle().practice_window, static_cast<int>(windows.size()));
+    EXPECT_EQ(Boss().state.hp, bottom) << "the reload starts in the same window";
+
+    for (size_t w = windows.size(); w > 0; w--) Press(kPracticeUpKey);
+    EXPECT_EQ(Battle().practice_window, 0);
+    EXPECT_EQ(Boss().state.hp, hp_max) << "window 0 is the whole fight again";
+}
