@@ -17,7 +17,7 @@ namespace {
 const std::vector<std::string> kLayers = {
     "platform",     // window, pictures, text, sound, input, clock, chance: the only SDL
     "core",         // data-file reading, file I/O, settings, input counters, texts, scene ids
-    "rankings",     // scores and the per-enemy ranking tables
+    "rankings",     // scores, the per-enemy ranking tables, kept replays and their summaries
     "design",       // the menu designs, their glides and levels, sound effects
     "world",        // the records of the battle in play, as one value
     "match",        // the scoring rules
@@ -26,7 +26,7 @@ const std::vector<std::string> kLayers = {
     "fighters",     // fighter definitions, control, options, bursts, drawing
     "enemies",      // enemy definitions, bullet patterns, movement, firing, breaking
     "hud",          // display layouts, gauges, the heads-up display, items
-    "battle",       // the battle's flow, combat, motion, menus, selection, music, check.ini
+    "battle",       // the battle's flow, combat, motion, menus, selection, results, check.ini
     "screens",      // title, help, option screen, score viewer
     "maker",        // the fighter maker
     "tooling",      // headless runner, input scripts, replays, dump, hash, data check, reload
