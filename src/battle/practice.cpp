@@ -67,6 +67,8 @@ void UpdatePracticeKeys(BattleWorld& world, const Definitions& defs) {
 }
 
 std::string PracticeText(const BattleStatus& battle, const Definitions& defs) {
+    // drawn every frame of the test battle: the whole fight needs no list of windows
+    if (!battle.test_battle || battle.practice_window < 1) return "";
     const std::vector<PracticeWindow> windows = PracticeWindows(defs.patterns);
     const std::optional<PracticeWindow> window = StartWindow(battle, windows);
     if (!window.has_value()) return "";
